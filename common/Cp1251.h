@@ -1,0 +1,31 @@
+#pragma once
+// Text inside the core is single-byte Windows-1251. These are the only
+// conversions between it and UTF-8 (the window and the command line).
+
+#include <string>
+#include <string_view>
+
+namespace zorvik {
+
+// Upper case under Windows-1251: a-z -> A-Z, а-я (224-255) -> А-Я (192-223),
+// ё (184) -> Ё (168); every other byte unchanged.
+char UpperCase1251(char c);
+std::string UpperCase1251(std::string_view text);
+
+// Every one of the 256 bytes maps to one code point and back, so a text
+// survives Cp1251 -> UTF-8 -> Cp1251 unchanged (the undefined byte 0x98 is
+// carried as U+0098).
+std::string Cp1251ToUtf8(std::string_view bytes);
+
+// Characters that Windows-1251 lacks become a space (a separator), never a
+// sendable sign. Invalid UTF-8 sequences are treated the same way.
+std::string Utf8ToCp1251(std::string_view utf8);
+
+// True when the bytes are valid UTF-8 and contain at least one non-ASCII byte.
+bool IsUtf8WithNonAscii(std::string_view bytes);
+
+// The contents of a text file as Windows-1251: decoded from UTF-8 when
+// IsUtf8WithNonAscii, taken as they are otherwise.
+std::string TextFileToCp1251(std::string_view bytes);
+
+} // namespace zorvik

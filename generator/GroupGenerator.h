@@ -1,0 +1,35 @@
+#pragma once
+// Random group texts of a text type or of a typed symbol selection.
+
+#include <string>
+
+namespace zorvik {
+
+// The text types 0-5: Latin, Cyrillic, digits, digits with the zero as "T",
+// Latin and digits, Latin, digits and signs. Any other value acts as 0.
+int NormalisedTextType(int textType);
+
+extern const char* const kDefaultSelectionText; // Windows-1251
+
+struct SymbolSelection {
+    bool selectedOnly = false;                // "только указанные"
+    std::string text = kDefaultSelectionText; // Windows-1251
+
+    friend bool operator==(const SymbolSelection&, const SymbolSelection&) = default;
+};
+
+// One-character string of a symbol index 1-72; " " above 72.
+std::string IndexToSymbol(int index);
+
+// Step 1 of generation: a blank selection text becomes the default, then the
+// text is upper-cased. Applied in selected mode only.
+void NormaliseSelection(SymbolSelection& selection);
+
+// Groups of `groupSize` symbols (0 means 10), each followed by a space,
+// seeded from the digits n1..n4 (passed on unchanged). Normalises the
+// selection in selected mode. Throws Error(NoSelectableSymbol) when the
+// selection holds no symbol that can be generated.
+std::string GenerateGroups(int groups, int textType, int n1, int n2, int n3, int n4, int groupSize,
+                           SymbolSelection& selection);
+
+} // namespace zorvik

@@ -1,0 +1,45 @@
+#pragma once
+// The Standard MIDI File (format 0, one track) that sounds an element stream:
+// 16 ticks a dot unit, the tempo set from the speed.
+
+#include "morse/ElementStream.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zorvik {
+
+struct RenderParameters {
+    std::string text;              // Windows-1251, before framing
+    std::filesystem::path path;    // where WriteMidiFile puts the file
+    int speed = 50;                // characters per minute, at least 5
+    int tone = 73;                 // MIDI note number, 40-110
+    int channel = 0;               // 0-15
+    int program = 70;              // 0-127
+    int pauseFactor = 3;           // 3, 5, 7 or 9
+    FramingOptions framing;
+};
+
+struct NoteEvents {
+    std::string bytes;        // starting with 00 9c, running status after it
+    std::int64_t nominal = 0; // nominal length in ticks (standard gaps)
+};
+
+NoteEvents BuildNoteEvents(std::string_view elementStream, int note, int channel, int pauseFactor);
+std::string MidiVarLen(std::uint32_t value);
+// "MThd" up to and including the track length field; division is the ticks
+// per quarter note (255 unless the tempo had to be brought into 24 bits).
+std::string MidiHeader(std::uint32_t trackLength, std::uint16_t division = 255);
+
+// The whole file as bytes. Throws Error: EmptyText when nothing of the text
+// is sendable, InvalidParameter for values the file format cannot hold.
+std::string RenderMidiBytes(const RenderParameters& parameters);
+
+// Writes RenderMidiBytes to parameters.path through a temporary file in the
+// same folder and a rename, so a failure leaves any old file as it was.
+// Throws Error (FileWrite with the path, or the errors of RenderMidiBytes).
+void WriteMidiFile(const RenderParameters& parameters);
+
+} // namespace zorvik

@@ -1,0 +1,60 @@
+#pragma once
+// What the send run and the competition need of a media player: open a
+// file, play it, stop it, ask where it stands, and hear once per Play that
+// it ended. The text player plays the rendered MIDI file, the noise player a
+// noise recording.
+
+#include <QObject>
+#include <QString>
+
+#include <stdexcept>
+
+namespace zorvik {
+
+// A device failure, with its message in Russian (for the window) and in
+// English (for the command line).
+class PlayerError : public std::runtime_error {
+public:
+    PlayerError(QString russian, const std::string& english)
+        : std::runtime_error(english), russian_(std::move(russian)) {}
+    const QString& russian() const noexcept { return russian_; }
+
+private:
+    QString russian_;
+};
+
+class MediaPlayer : public QObject {
+    Q_OBJECT
+public:
+    enum class PlayerMode { NoDevice, NotReady, Open, Stopped, Playing };
+
+    using QObject::QObject;
+    ~MediaPlayer() override = default;
+
+    void SetFileName(const QString& fileName) { fileName_ = fileName; }
+    QString FileName() const { return fileName_; }
+
+    // Opens a device for FileName, closing any open one first. Throws
+    // PlayerError when the file cannot be opened.
+    virtual void Open() = 0;
+    // Starts from the current position (from the start when at the end) and
+    // returns at once. Throws PlayerError when no device is open.
+    virtual void Play() = 0;
+    // Stops at once. Throws PlayerError when no device is open.
+    virtual void Stop() = 0;
+
+    virtual PlayerMode Mode() const = 0;
+    // Position and Length in one common unit; only their ratio is used.
+    virtual qint64 Position() const = 0;
+    virtual qint64 Length() const = 0;
+
+signals:
+    // Once per Play: at the natural end, after Stop, or when the device
+    // closes; always queued, after the handler that called Play or Stop.
+    void Notify();
+
+private:
+    QString fileName_;
+};
+
+} // namespace zorvik

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Sets Zorvik up on Debian 12 from a fresh clone: installs the packages that
+# are missing, builds, and then either starts the program or runs every test.
+#
+#   scripts/setup.sh run    install, build, start the program
+#   scripts/setup.sh test   install, build, run the whole test suite
+#   scripts/setup.sh build  install and build only
+set -euo pipefail
+
+mode=${1:-build}
+case "$mode" in
+  run|test|build) ;;
+  *) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+esac
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-qpa-plugins libgl-dev
+  libfluidsynth-dev libsndfile1-dev libsamplerate0-dev
+  timgm6mb-soundfont fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev
+  python3-mido multimon-ng sox fluidsynth xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+cmake --preset default
+cmake --build --preset default --parallel "$jobs"
+
+case "$mode" in
+  run)
+    exec "$root/build/default/app/zorvik" ;;
+  test)
+    ctest --preset default --parallel "$jobs" ;;
+esac

@@ -1,0 +1,63 @@
+#pragma once
+// Everything the user sets for a transmission, in one record, with the
+// defaults, the composed values and the PARIS speed conversion.
+
+#include "generator/GroupGenerator.h"
+#include "morse/ElementStream.h"
+
+#include <array>
+#include <string>
+
+namespace zorvik {
+
+enum class TextSource : int {
+    None = -1, // possible only from a stored value; acts like Manual
+    Auto = 0,  // "Авто": a run generates the text
+    Manual = 1 // "Ручной"
+};
+
+struct TransmissionSettings {
+    std::array<int, 4> Number{0, 0, 0, 0};
+    std::array<int, 3> NumberSpeed{0, 5, 0};
+    std::array<int, 3> NumberGroupe{0, 5, 0};
+    int CharInGroupe = 5;
+    std::array<int, 3> StartNumberSpeed{0, 1, 0};
+    std::array<int, 3> StopNumberSpeed{3, 9, 0};
+    int MorseTextType = 0;
+    int MorseNoiseType = 0;
+    int PauseDelay = 3;
+    int MidiChanell = 0;
+    int MidiPatch = 70;
+    int Tone = 73;
+    TextSource textSource = TextSource::Auto;
+    bool ParisSystem = false;
+    bool TrainTextNeed = true;
+    bool ProtocolNeed = false;
+    FramingOptions framing;
+    SymbolSelection selection;
+    std::array<std::string, 4> noiseFiles; // UTF-8 paths
+
+    // Sets every field that the reset covers (all but TrainTextNeed and the
+    // noise files) to its default.
+    void Reset();
+
+    int Speed() const;       // composed from NumberSpeed, 0-399
+    int GroupCount() const;  // composed from NumberGroupe, 0-199 (0 stands for 50)
+    int StartSpeed() const;
+    int StopSpeed() const;
+
+    friend bool operator==(const TransmissionSettings&, const TransmissionSettings&) = default;
+};
+
+// Characters per minute for a speed of the chosen system: unchanged, or the
+// PARIS conversion for the text type (letters 0.87, digits 0.56, mixed 0.70,
+// truncated, then down to a multiple of 5). Exact for every speed 0-399.
+int EffectiveSpeed(const TransmissionSettings& settings, int speed);
+
+// EffectiveSpeed raised to at least 5: the speed every rendering uses.
+int RenderSpeed(const TransmissionSettings& settings, int speed);
+
+// The automatic text's group count: GroupCount, or 50 when it is 0.
+int AutoGroupCount(const TransmissionSettings& settings);
+
+} // namespace zorvik
