@@ -87,7 +87,6 @@ TEST(ExtendedHardware, SequenceMatchesTheX87OverAMillionDraws)
     const Range ranges[] = {{1, 26}, {42, 72}, {27, 36}, {1, 36}, {1, 41}, {1, 72}, {0, 1000000}, {-50, 50}};
     std::mt19937 pick(20240417);
     std::uniform_int_distribution<int> digit(-1, 14); // shifted digits of a competition included
-    int draws = 0;
     for (int seed = 0; seed < 2000; ++seed) {
         const Range r = ranges[seed % std::size(ranges)];
         const int n[4] = {digit(pick), digit(pick), digit(pick), digit(pick)};
@@ -96,11 +95,10 @@ TEST(ExtendedHardware, SequenceMatchesTheX87OverAMillionDraws)
         exact.Seed(r.min, r.max, n[0], n[1], n[2], n[3]);
         hardware.Seed(r.min, r.max, n[0], n[1], n[2], n[3]);
         ASSERT_EQ(exact.state(), hardware.state());
-        for (int i = 0; i < 500; ++i, ++draws)
+        for (int i = 0; i < 500; ++i) // 2000 seeds of 500 draws: a million
             ASSERT_EQ(exact.Next(), hardware.Next())
                 << "digits " << n[0] << " " << n[1] << " " << n[2] << " " << n[3] << " draw " << i;
     }
-    EXPECT_EQ(draws, 1000000);
 }
 
 // Random operands: any sign, a full mantissa and exponents wide enough for
