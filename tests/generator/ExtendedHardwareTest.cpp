@@ -117,7 +117,8 @@ TEST(ExtendedHardware, OperationsMatchTheX87)
         Extended a = RandomExtended(random);
         Extended b = RandomExtended(random);
         if (i % 4 == 0) // close magnitudes, for cancellation
-            b = Extended::FromBits(!a.negative(), a.mantissa() ^ (random() & 0xFFFF), a.biasedExponent() - static_cast<int>(random() % 2));
+            b = Extended::FromBits(!a.negative(), a.mantissa() ^ (random() & 0xFFFF),
+                                   a.biasedExponent() - static_cast<int>(random() % 2));
         const volatile long double x = ToLong(a);
         const volatile long double y = ToLong(b);
         ExpectSame(a + b, x + y, "+");

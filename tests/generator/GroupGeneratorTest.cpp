@@ -25,7 +25,8 @@ TEST(GroupGenerator, ProducesTheKnownTexts)
     const Example examples[] = {
         {0, 0, 0, 0, 0, 4, 5, nullptr, "ERVHJ YXDKQ FJCVG UXLAG "},
         {0, 0, 0, 0, 0, 2, 0, nullptr, "ERVHJYXDKQ FJCVGUXLAG "},
-        {1, 0, 0, 0, 0, 3, 5, nullptr, "\xC4\xD5\xD9\xC9\xCA \xDE\xDC\xC3\xCC\xD3 \xC6\xCB\xC2\xD9\xC7 "}, // ДХЩЙК ЮЬГМУ ЖЛВЩЗ
+        // ДХЩЙК ЮЬГМУ ЖЛВЩЗ
+        {1, 0, 0, 0, 0, 3, 5, nullptr, "\xC4\xD5\xD9\xC9\xCA \xDE\xDC\xC3\xCC\xD3 \xC6\xCB\xC2\xD9\xC7 "},
         {2, 1, 2, 3, 4, 4, 5, nullptr, "60488 57875 67984 73473 "},
         {3, 1, 2, 3, 4, 4, 5, nullptr, "6T488 57875 67984 73473 "},
         {2, 0, 0, 5, 9, 2, 5, nullptr, "22170 72857 "},

@@ -105,12 +105,22 @@ TEST(Indicators, WrapEdges)
         int result;
     };
     const Case cases[] = {
-        {Indicator::Pause, 9, true, 3},         {Indicator::Pause, 3, false, 9},       {Indicator::Pause, 5, true, 7},
-        {Indicator::Pause, 4, true, 6},         {Indicator::Pause, 8, true, 3},        {Indicator::Pause, 4, false, 9},
-        {Indicator::CharInGroupe, 9, true, 1},  {Indicator::CharInGroupe, 1, false, 9},
-        {Indicator::CharInGroupe, 0, false, 9}, {Indicator::CharInGroupe, 0, true, 1},
-        {Indicator::Speed1, 3, true, 0},        {Indicator::Groups1, 1, true, 0},      {Indicator::Groups1, 0, false, 1},
-        {Indicator::Channel, 15, true, 0},      {Indicator::Patch, 0, false, 127},     {Indicator::TextType, 0, false, 5},
+        {Indicator::Pause, 9, true, 3},
+        {Indicator::Pause, 3, false, 9},
+        {Indicator::Pause, 5, true, 7},
+        {Indicator::Pause, 4, true, 6},
+        {Indicator::Pause, 8, true, 3},
+        {Indicator::Pause, 4, false, 9},
+        {Indicator::CharInGroupe, 9, true, 1},
+        {Indicator::CharInGroupe, 1, false, 9},
+        {Indicator::CharInGroupe, 0, false, 9},
+        {Indicator::CharInGroupe, 0, true, 1},
+        {Indicator::Speed1, 3, true, 0},
+        {Indicator::Groups1, 1, true, 0},
+        {Indicator::Groups1, 0, false, 1},
+        {Indicator::Channel, 15, true, 0},
+        {Indicator::Patch, 0, false, 127},
+        {Indicator::TextType, 0, false, 5},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Stepped(c.indicator, c.start, c.up), c.result)

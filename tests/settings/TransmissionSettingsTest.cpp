@@ -86,7 +86,8 @@ TEST(TransmissionSettings, ComposedValues)
 TEST(TransmissionSettings, AutoGroupCountReadsZeroAsFifty)
 {
     TransmissionSettings s;
-    const std::pair<std::array<int, 3>, int> cases[] = {{{0, 0, 0}, 50}, {{0, 0, 1}, 1}, {{1, 9, 9}, 199}, {{0, 5, 0}, 50}};
+    const std::pair<std::array<int, 3>, int> cases[] = {
+        {{0, 0, 0}, 50}, {{0, 0, 1}, 1}, {{1, 9, 9}, 199}, {{0, 5, 0}, 50}};
     for (const auto& [digits, count] : cases) {
         s.NumberGroupe = digits;
         EXPECT_EQ(AutoGroupCount(s), count);
