@@ -136,15 +136,20 @@ TEST(ExtendedHardware, OperationsMatchTheX87)
     }
 }
 
-TEST(ExtendedHardware, HalfwayOperandsRoundLikeTheX87)
+TEST(ExtendedHardware, RoundingToIntegersAndDoublesLikeTheX87)
 {
-    // Values at and next to .5 of the units place and of the last place.
+    // Values at .5 of the units place, values of every magnitude up to 2^62,
+    // and ties at the last place of a double.
     std::mt19937_64 random(7);
     for (int i = 0; i < 100000; ++i) {
         const std::int64_t whole = static_cast<std::int64_t>(random() % 2000000) - 1000000;
         const Extended half = Extended::FromInt(whole * 2 + 1) / Extended::FromInt(2);
         const volatile long double x = ToLong(half);
         ASSERT_EQ(half.RoundHalfEven(), static_cast<std::int64_t>(std::nearbyint(x)));
+        const Extended ordinary = Extended::FromBits((random() & 1) != 0, random() | (std::uint64_t{1} << 63),
+                                                     16383 - 2 + static_cast<int>(random() % 64));
+        const volatile long double o = ToLong(ordinary);
+        ASSERT_EQ(ordinary.RoundHalfEven(), static_cast<std::int64_t>(std::nearbyint(o)));
         const std::uint64_t mantissa = ((random() | (std::uint64_t{1} << 63)) & ~std::uint64_t{0x7FF}) | 0x400;
         const Extended tie = Extended::FromBits(false, mantissa, 16383);
         const volatile long double t = ToLong(tie);

@@ -30,7 +30,9 @@ TEST(Extended, RoundsHalfToEvenAtTheUnitsPlace)
     };
     const Case cases[] = {{0.5, 0},    {1.5, 2},    {2.5, 2},    {3.5, 4},  {-0.5, 0},
                           {-1.5, -2},  {-2.5, -2},  {2.4999, 2}, {2.5001, 3}, {-7.75, -8},
-                          {0.0, 0},    {1e15 + 0.5, 1000000000000000}};
+                          {0.0, 0},    {1e15 + 0.5, 1000000000000000},
+                          {1e19, std::numeric_limits<std::int64_t>::max()}, // saturated
+                          {-1e19, std::numeric_limits<std::int64_t>::min()}};
     for (const Case& c : cases)
         EXPECT_EQ(Extended::FromDouble(c.value).RoundHalfEven(), c.rounded) << c.value;
 }
