@@ -20,7 +20,7 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]]; then
 fi
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --parallel "${ZORVIK_JOBS:-4}"
+cmake --build --preset fuzz --parallel "${ZORVIK_JOBS:-4}" --target fuzzers
 
 bin=build/fuzz/tests/fuzz
 if (($#)); then
