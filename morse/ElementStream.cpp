@@ -45,7 +45,7 @@ std::string FrameText(std::string_view text, const FramingOptions& framing)
         }
     }
     if (result.empty())
-        result = kStandardCoda;
+        return std::string(kStandardCoda);
     return result;
 }
 

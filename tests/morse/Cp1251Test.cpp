@@ -105,8 +105,9 @@ TEST(Cp1251, UpperCase)
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
         const bool lower = (b >= 'a' && b <= 'z') || b >= 0xE0 || b == 0xB8;
-        if (!lower)
+        if (!lower) {
             EXPECT_EQ(UpperCase1251(c), c) << b;
+        }
     }
 }
 

@@ -144,50 +144,50 @@ Playback Read(const std::string& file)
             at += static_cast<std::size_t>(length);
             continue;
         }
-        if (byte(at) >= 0x80)
-            at += (byte(at) & 0xF0) == 0xC0 ? 2 : 1;
-        else
+        if (byte(at) < 0x80)
             at += 2; // running status: key and velocity
+        else
+            at += (byte(at) & 0xF0) == 0xC0 ? 2 : 3;
     }
     return playback;
 }
 
-TEST(MidiWriter, TempoTooLargeForThreeBytesKeepsTheDuration)
+// Every file lasts symbols/speed minutes at pause factor 3. A tempo that fits
+// three bytes keeps the standard division and its exact value; a larger one
+// gets a smaller division instead.
+TEST(MidiWriter, TempoAndDuration)
 {
+    constexpr std::int64_t kTooLarge = 0;
     struct Case {
         const char* text;
         int speed;
         int symbols;
+        std::int64_t standardTempo;
     };
-    const Case cases[] = {{"E", 5, 1}, {"PARIS", 5, 5}, {"EEEEE", 16, 5}, {"E", 50, 1}, {"E", 56, 1}};
+    const Case cases[] = {
+        {"PARIS", 60, 5, 1853198},
+        {"PARIS", 300, 5, 370640},
+        {"E", 57, 1, 16776316}, // 1/57*60/16*255e6 = 16 776 315.8, just inside
+        {"E", 56, 1, kTooLarge},
+        {"E", 50, 1, kTooLarge},
+        {"E", 5, 1, kTooLarge},
+        {"PARIS", 5, 5, kTooLarge},
+        {"EEEEE", 16, 5, kTooLarge},
+    };
     for (const Case& c : cases) {
         RenderParameters parameters = Paris();
         parameters.text = c.text;
         parameters.speed = c.speed;
         const Playback playback = Read(RenderMidiBytes(parameters));
-        EXPECT_LT(playback.division, 255) << c.text << " at " << c.speed;
-        EXPECT_LE(playback.tempo, 0xFFFFFF) << c.text << " at " << c.speed;
-        EXPECT_NEAR(playback.Seconds(), 60.0 * c.symbols / c.speed, playback.TickSeconds())
-            << c.text << " at " << c.speed;
-    }
-}
-
-TEST(MidiWriter, TempoThatFitsKeepsTheStandardDivision)
-{
-    struct Case {
-        const char* text;
-        int speed;
-        std::int64_t tempo;
-    };
-    // «E» at 57: 1/57*60/16*255e6 = 16 776 315.8, just inside three bytes.
-    const Case cases[] = {{"PARIS", 60, 1853198}, {"E", 57, 16776316}, {"PARIS", 300, 370640}};
-    for (const Case& c : cases) {
-        RenderParameters parameters = Paris();
-        parameters.text = c.text;
-        parameters.speed = c.speed;
-        const Playback playback = Read(RenderMidiBytes(parameters));
-        EXPECT_EQ(playback.division, 255) << c.text << " at " << c.speed;
-        EXPECT_EQ(playback.tempo, c.tempo) << c.text << " at " << c.speed;
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.speed));
+        if (c.standardTempo == kTooLarge) {
+            EXPECT_LT(playback.division, 255);
+            EXPECT_LE(playback.tempo, 0xFFFFFF);
+        } else {
+            EXPECT_EQ(playback.division, 255);
+            EXPECT_EQ(playback.tempo, c.standardTempo);
+        }
+        EXPECT_NEAR(playback.Seconds(), 60.0 * c.symbols / c.speed, playback.TickSeconds());
     }
 }
 
