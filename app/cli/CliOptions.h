@@ -49,6 +49,8 @@ public:
     static std::string Help(unsigned groups);
 
 private:
+    // Records one option; true when it took `next` as its value.
+    bool TakeOption(const std::string& argument, const std::string* next, unsigned groups);
     std::optional<std::string> Value(std::string_view name) const;
     int IntValue(std::string_view name, int lowest, int highest) const;
     void ApplyGenerator();
