@@ -103,9 +103,7 @@ void CheckFile(const std::string& bytes, const zorvik::RenderParameters& p, cons
     FUZZ_CHECK(DecodeElements(events, 2, events.size() - 1, p.channel, p.tone, p.pauseFactor) == stream.elements);
 
     // The whole text lasts symbol count / speed minutes at standard gaps.
-    std::uint32_t tempo = 0;
-    for (char c : events[0].data)
-        tempo = tempo << 8 | static_cast<std::uint8_t>(c);
+    const std::uint32_t tempo = zorvik::fuzz::FirstTempo(smf.file);
     FUZZ_CHECK(tempo >= 1);
     const long double division = smf.file.division;
     const long double nominal = NominalTicks(stream.elements);

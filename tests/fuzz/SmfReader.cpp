@@ -150,4 +150,25 @@ SmfResult ReadSmf(std::string_view bytes)
     return result;
 }
 
+std::uint32_t FirstTempo(const SmfFile& file)
+{
+    for (const SmfEvent& event : file.events) {
+        if (event.status == 0xFF && event.metaType == 0x51 && event.data.size() == 3) {
+            std::uint32_t tempo = 0;
+            for (char c : event.data)
+                tempo = tempo << 8 | static_cast<std::uint8_t>(c);
+            return tempo;
+        }
+    }
+    return 0;
+}
+
+std::uint64_t TotalTicks(const SmfFile& file)
+{
+    std::uint64_t ticks = 0;
+    for (const SmfEvent& event : file.events)
+        ticks += event.delta;
+    return ticks;
+}
+
 } // namespace zorvik::fuzz

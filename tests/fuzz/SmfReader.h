@@ -31,4 +31,9 @@ struct SmfResult {
 
 SmfResult ReadSmf(std::string_view bytes);
 
+// The first Set Tempo in microseconds per quarter note, 0 without one.
+std::uint32_t FirstTempo(const SmfFile& file);
+// The sum of the delta times: the track's length in ticks.
+std::uint64_t TotalTicks(const SmfFile& file);
+
 } // namespace zorvik::fuzz
