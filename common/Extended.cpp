@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 // A value is mantissa * 2^(exponent - kBias - 63). Every operation works on
 // an exact wide intermediate and rounds once, as the x87 does with its
@@ -150,7 +151,8 @@ Extended Extended::FromBits(bool negative, std::uint64_t mantissa, int biasedExp
 Extended Extended::FromInt(std::int64_t value)
 {
     // Negating in unsigned arithmetic keeps INT64_MIN exact.
-    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const auto bits = static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = value < 0 ? 0 - bits : bits;
     return Pack(value < 0, {0, magnitude}, false, 0);
 }
 
@@ -161,7 +163,7 @@ Extended Extended::FromDouble(double value)
     const bool negative = (bits >> 63) != 0;
     const int field = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (field == 0x7FF) // infinity or NaN: kept as the extended infinity
+    if (field == 0x7FF) // infinity or NaN, never met here: the extended one
         return FromBits(negative, kTopBit | (fraction << 11), kMaxBiasedExponent);
     if (field == 0) // zero or subnormal
         return Pack(negative, {0, fraction}, false, -1074);

@@ -87,7 +87,6 @@ TEST(ExtendedHardware, SequenceMatchesTheX87OverAMillionDraws)
     const Range ranges[] = {{1, 26}, {42, 72}, {27, 36}, {1, 36}, {1, 41}, {1, 72}, {0, 1000000}, {-50, 50}};
     std::mt19937 pick(20240417);
     std::uniform_int_distribution<int> digit(-1, 14); // shifted digits of a competition included
-    int draws = 0;
     for (int seed = 0; seed < 2000; ++seed) {
         const Range r = ranges[seed % std::size(ranges)];
         const int n[4] = {digit(pick), digit(pick), digit(pick), digit(pick)};
@@ -96,11 +95,10 @@ TEST(ExtendedHardware, SequenceMatchesTheX87OverAMillionDraws)
         exact.Seed(r.min, r.max, n[0], n[1], n[2], n[3]);
         hardware.Seed(r.min, r.max, n[0], n[1], n[2], n[3]);
         ASSERT_EQ(exact.state(), hardware.state());
-        for (int i = 0; i < 500; ++i, ++draws)
+        for (int i = 0; i < 500; ++i) // 2000 seeds of 500 draws: a million
             ASSERT_EQ(exact.Next(), hardware.Next())
                 << "digits " << n[0] << " " << n[1] << " " << n[2] << " " << n[3] << " draw " << i;
     }
-    EXPECT_EQ(draws, 1000000);
 }
 
 // Random operands: any sign, a full mantissa and exponents wide enough for
@@ -119,7 +117,8 @@ TEST(ExtendedHardware, OperationsMatchTheX87)
         Extended a = RandomExtended(random);
         Extended b = RandomExtended(random);
         if (i % 4 == 0) // close magnitudes, for cancellation
-            b = Extended::FromBits(!a.negative(), a.mantissa() ^ (random() & 0xFFFF), a.biasedExponent() - static_cast<int>(random() % 2));
+            b = Extended::FromBits(!a.negative(), a.mantissa() ^ (random() & 0xFFFF),
+                                   a.biasedExponent() - static_cast<int>(random() % 2));
         const volatile long double x = ToLong(a);
         const volatile long double y = ToLong(b);
         ExpectSame(a + b, x + y, "+");
@@ -137,15 +136,20 @@ TEST(ExtendedHardware, OperationsMatchTheX87)
     }
 }
 
-TEST(ExtendedHardware, HalfwayOperandsRoundLikeTheX87)
+TEST(ExtendedHardware, RoundingToIntegersAndDoublesLikeTheX87)
 {
-    // Values at and next to .5 of the units place and of the last place.
+    // Values at .5 of the units place, values of every magnitude up to 2^62,
+    // and ties at the last place of a double.
     std::mt19937_64 random(7);
     for (int i = 0; i < 100000; ++i) {
         const std::int64_t whole = static_cast<std::int64_t>(random() % 2000000) - 1000000;
         const Extended half = Extended::FromInt(whole * 2 + 1) / Extended::FromInt(2);
         const volatile long double x = ToLong(half);
         ASSERT_EQ(half.RoundHalfEven(), static_cast<std::int64_t>(std::nearbyint(x)));
+        const Extended ordinary = Extended::FromBits((random() & 1) != 0, random() | (std::uint64_t{1} << 63),
+                                                     16383 - 2 + static_cast<int>(random() % 64));
+        const volatile long double o = ToLong(ordinary);
+        ASSERT_EQ(ordinary.RoundHalfEven(), static_cast<std::int64_t>(std::nearbyint(o)));
         const std::uint64_t mantissa = ((random() | (std::uint64_t{1} << 63)) & ~std::uint64_t{0x7FF}) | 0x400;
         const Extended tie = Extended::FromBits(false, mantissa, 16383);
         const volatile long double t = ToLong(tie);

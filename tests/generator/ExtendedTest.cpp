@@ -28,15 +28,19 @@ TEST(Extended, RoundsHalfToEvenAtTheUnitsPlace)
         double value;
         std::int64_t rounded;
     };
-    const Case cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},   {3.5, 4},      {-0.5, 0},  {-1.5, -2},
-                          {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-7.75, -8}, {0.0, 0},   {1e15 + 0.5, 1000000000000000}};
+    const Case cases[] = {{0.5, 0},    {1.5, 2},    {2.5, 2},    {3.5, 4},  {-0.5, 0},
+                          {-1.5, -2},  {-2.5, -2},  {2.4999, 2}, {2.5001, 3}, {-7.75, -8},
+                          {0.0, 0},    {1e15 + 0.5, 1000000000000000},
+                          {1e19, std::numeric_limits<std::int64_t>::max()}, // saturated
+                          {-1e19, std::numeric_limits<std::int64_t>::min()}};
     for (const Case& c : cases)
         EXPECT_EQ(Extended::FromDouble(c.value).RoundHalfEven(), c.rounded) << c.value;
 }
 
 TEST(Extended, TruncatesTowardZero)
 {
-    const double cases[][2] = {{2.75, 2}, {-2.75, -2}, {0.3, 0}, {-0.3, 0}, {1e300, 1e300}, {5, 5}, {0x1p52 + 0.5, 0x1p52}};
+    const double cases[][2] = {{2.75, 2}, {-2.75, -2}, {0.3, 0},    {-0.3, 0},
+                               {1e300, 1e300}, {5, 5}, {0x1p51 + 0.5, 0x1p51}};
     for (const auto& c : cases)
         EXPECT_EQ(Extended::FromDouble(c[0]).Trunc().ToDouble(), c[1]) << c[0];
 }
@@ -69,7 +73,8 @@ TEST(Extended, AdditionTiesGoToEven)
     // 1 - 2^-65 lies halfway between 1 - 2^-64 (odd) and 1 (even).
     ExpectBits(Extended::FromInt(1) - PowerOfTwo(-65), false, kTop, kBias);
     // Just below that tie the lost bits of the subtrahend must round down.
-    ExpectBits(Extended::FromInt(1) - Extended::FromBits(false, kTop + 1, kBias - 65), false, ~std::uint64_t{0}, kBias - 1);
+    const Extended aboveTie = Extended::FromBits(false, kTop + 1, kBias - 65);
+    ExpectBits(Extended::FromInt(1) - aboveTie, false, ~std::uint64_t{0}, kBias - 1);
     ExpectBits(Extended::FromInt(1) - PowerOfTwo(-200), false, kTop, kBias);
 }
 

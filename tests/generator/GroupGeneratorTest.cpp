@@ -25,7 +25,8 @@ TEST(GroupGenerator, ProducesTheKnownTexts)
     const Example examples[] = {
         {0, 0, 0, 0, 0, 4, 5, nullptr, "ERVHJ YXDKQ FJCVG UXLAG "},
         {0, 0, 0, 0, 0, 2, 0, nullptr, "ERVHJYXDKQ FJCVGUXLAG "},
-        {1, 0, 0, 0, 0, 3, 5, nullptr, "\xC4\xD5\xD9\xC9\xCA \xDE\xDC\xC3\xCC\xD3 \xC6\xCB\xC2\xD9\xC7 "}, // ДХЩЙК ЮЬГМУ ЖЛВЩЗ
+        // ДХЩЙК ЮЬГМУ ЖЛВЩЗ
+        {1, 0, 0, 0, 0, 3, 5, nullptr, "\xC4\xD5\xD9\xC9\xCA \xDE\xDC\xC3\xCC\xD3 \xC6\xCB\xC2\xD9\xC7 "},
         {2, 1, 2, 3, 4, 4, 5, nullptr, "60488 57875 67984 73473 "},
         {3, 1, 2, 3, 4, 4, 5, nullptr, "6T488 57875 67984 73473 "},
         {2, 0, 0, 5, 9, 2, 5, nullptr, "22170 72857 "},
@@ -62,8 +63,8 @@ TEST(GroupGenerator, RuleAgainstTriplesChangesOnlyRuns)
 // The symbols each type may write.
 const char* const kTypeSymbols[] = {
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-    "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9"
-    "\xDB\xDC\xDD\xDE\xDF",
+    ("\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9"
+     "\xDB\xDC\xDD\xDE\xDF"),
     "0123456789",
     "T123456789",
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789",
