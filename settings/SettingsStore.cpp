@@ -45,11 +45,17 @@ StoredValue Number(const char* name)
             nullptr, nullptr};
 }
 
-template <auto Digits, std::size_t Index>
+// Digits that size a text (the group count, the competition speeds) are
+// kept to one digit: a stored 1000000 would have a run generate for ever.
+// The others are taken as they are.
+enum class Sizes { Nothing, Text };
+
+template <auto Digits, std::size_t Index, Sizes sizes = Sizes::Nothing>
 StoredValue Digit(const char* name)
 {
     return {name, [](const Record& r) { return (r.*Digits)[Index]; },
-            [](Record& r, int value) { (r.*Digits)[Index] = value; }, nullptr, nullptr};
+            [](Record& r, int value) { (r.*Digits)[Index] = sizes == Sizes::Text ? std::clamp(value, 0, 9) : value; },
+            nullptr, nullptr};
 }
 
 // Texts the core keeps in Windows-1251, stored as Unicode.
@@ -77,11 +83,13 @@ StoredValue TextSourceValue()
             nullptr, nullptr};
 }
 
-// The track bar takes only its own range.
-StoredValue ToneValue()
+// The track bar takes only its own range; a group has at most 10 symbols
+// (0 stands for 10), for the same reason as the digits above.
+template <auto Field, int Lowest, int Highest>
+StoredValue Bounded(const char* name)
 {
-    return {"Tone", [](const Record& r) { return r.Tone; },
-            [](Record& r, int value) { r.Tone = std::clamp(value, kLowestTone, kHighestTone); }, nullptr, nullptr};
+    return {name, [](const Record& r) { return r.*Field; },
+            [](Record& r, int value) { r.*Field = std::clamp(value, Lowest, Highest); }, nullptr, nullptr};
 }
 
 StoredValue AllSymbolsValue()
@@ -100,19 +108,19 @@ const StoredValue kStoredValues[] = {
     Digit<&Record::NumberSpeed, 1>("Number Speed 2"),
     Digit<&Record::NumberSpeed, 2>("Number Speed 3"),
     TextSourceValue(),
-    ToneValue(),
+    Bounded<&Record::Tone, kLowestTone, kHighestTone>("Tone"),
     Number<&Record::MidiChanell>("Midi Chanell"),
     Number<&Record::MidiPatch>("Midi Patch"),
-    Digit<&Record::NumberGroupe, 0>("Number Groupe 1"),
-    Digit<&Record::NumberGroupe, 1>("Number Groupe 2"),
-    Digit<&Record::NumberGroupe, 2>("Number Groupe 3"),
-    Number<&Record::CharInGroupe>("Char In Groupe"),
-    Digit<&Record::StartNumberSpeed, 0>("Start Number Speed 1"),
-    Digit<&Record::StartNumberSpeed, 1>("Start Number Speed 2"),
-    Digit<&Record::StartNumberSpeed, 2>("Start Number Speed 3"),
-    Digit<&Record::StopNumberSpeed, 0>("Stop Number Speed 1"),
-    Digit<&Record::StopNumberSpeed, 1>("Stop Number Speed 2"),
-    Digit<&Record::StopNumberSpeed, 2>("Stop Number Speed 3"),
+    Digit<&Record::NumberGroupe, 0, Sizes::Text>("Number Groupe 1"),
+    Digit<&Record::NumberGroupe, 1, Sizes::Text>("Number Groupe 2"),
+    Digit<&Record::NumberGroupe, 2, Sizes::Text>("Number Groupe 3"),
+    Bounded<&Record::CharInGroupe, 0, 10>("Char In Groupe"),
+    Digit<&Record::StartNumberSpeed, 0, Sizes::Text>("Start Number Speed 1"),
+    Digit<&Record::StartNumberSpeed, 1, Sizes::Text>("Start Number Speed 2"),
+    Digit<&Record::StartNumberSpeed, 2, Sizes::Text>("Start Number Speed 3"),
+    Digit<&Record::StopNumberSpeed, 0, Sizes::Text>("Stop Number Speed 1"),
+    Digit<&Record::StopNumberSpeed, 1, Sizes::Text>("Stop Number Speed 2"),
+    Digit<&Record::StopNumberSpeed, 2, Sizes::Text>("Stop Number Speed 3"),
     Number<&Record::MorseTextType>("Morse Text Type"),
     Number<&Record::PauseDelay>("Pause Delay"),
     Number<&Record::MorseNoiseType>("Morse Noise Type"),

@@ -31,7 +31,10 @@ public:
     // as empty; a missing number or flag, or one that is not an integer,
     // ends the reading and resets the record (the noise files and
     // TrainTextNeed read so far stay). An unreadable store resets it too.
-    // Never throws.
+    // Numbers are taken as they are, except: the text source into -1..1,
+    // the tone into 40-110, the digits of the group count and of the
+    // competition speeds into 0-9, the group size into 0-10; texts are cut
+    // at kMaxTextLength. Never throws.
     void Load(TransmissionSettings& settings) const;
     // Writes every value. Throws Error(FileWrite) naming the store when it
     // cannot be written.

@@ -182,6 +182,16 @@ INSTANTIATE_TEST_SUITE_P(
                  Changed([](TransmissionSettings& s) { s.MorseTextType = 7; })},
         EditCase{"ChannelOutOfRange", "Midi Chanell", 99,
                  Changed([](TransmissionSettings& s) { s.MidiChanell = 99; })},
+        EditCase{"DigitTakenAsItIs", "Number 4", 12, Changed([](TransmissionSettings& s) { s.Number[3] = 12; })},
+        // Values that size a text are kept small enough for a run to end.
+        EditCase{"HugeGroupCountDigit", "Number Groupe 1", 1000000,
+                 Changed([](TransmissionSettings& s) { s.NumberGroupe[0] = 9; })},
+        EditCase{"HugeStopSpeedDigit", "Stop Number Speed 1", 1000000,
+                 Changed([](TransmissionSettings& s) { s.StopNumberSpeed[0] = 9; })},
+        EditCase{"NegativeStartSpeedDigit", "Start Number Speed 2", -4,
+                 Changed([](TransmissionSettings& s) { s.StartNumberSpeed[1] = 0; })},
+        EditCase{"HugeGroupSize", "Char In Groupe", 1000000000,
+                 Changed([](TransmissionSettings& s) { s.CharInGroupe = 10; })},
         EditCase{"FlagOtherThanOne", "Paris system", 5,
                  Changed([](TransmissionSettings& s) { s.ParisSystem = true; })}),
     [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });
