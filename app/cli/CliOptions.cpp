@@ -55,6 +55,13 @@ const OptionInfo* FindOption(std::string_view name, unsigned groups)
     return option == std::end(kOptions) ? nullptr : option;
 }
 
+// Only --word and -o are options, so texts such as "-.-" need no "--".
+bool IsOption(const std::string& argument)
+{
+    return argument == "-o" ||
+           (argument.size() > 2 && argument.starts_with("--") && std::isalpha(static_cast<unsigned char>(argument[2])));
+}
+
 // The digits of a value, most significant first.
 std::array<int, 3> ThreeDigits(int value)
 {
@@ -65,40 +72,20 @@ std::array<int, 3> ThreeDigits(int value)
 
 CliOptions::CliOptions(const std::vector<std::string>& arguments, unsigned groups, std::size_t maxPositionals)
 {
-    bool onlyPositionals = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        // Only --word and -o are options, so texts such as "-.-" need no "--".
-        const bool isOption = argument == "-o" || (argument.size() > 2 && argument.starts_with("--") &&
-                                                   std::isalpha(static_cast<unsigned char>(argument[2])));
-        if (onlyPositionals || (!isOption && argument != "--")) {
+        if (argument == "--") {
+            positionals_.insert(positionals_.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                arguments.end());
+            break;
+        }
+        if (!IsOption(argument)) {
             positionals_.push_back(argument);
             continue;
         }
-        if (argument == "--") {
-            onlyPositionals = true;
-            continue;
-        }
-        std::string name = argument == "-o" ? "output" : argument.substr(2);
-        std::optional<std::string> inlineValue;
-        if (const auto equals = name.find('='); equals != std::string::npos) {
-            inlineValue = name.substr(equals + 1);
-            name.resize(equals);
-        }
-        const OptionInfo* option = FindOption(name, groups);
-        if (!option)
-            throw UsageError("unknown option '" + argument + "'");
-        if (option->value.empty()) {
-            if (inlineValue)
-                throw UsageError("option --" + name + " takes no value");
-            values_[name] = "";
-        } else if (inlineValue) {
-            values_[name] = *inlineValue;
-        } else if (i + 1 < arguments.size()) {
-            values_[name] = arguments[++i];
-        } else {
-            throw UsageError("option --" + name + " needs a value (" + std::string(option->value) + ")");
-        }
+        const std::string* next = i + 1 < arguments.size() ? &arguments[i + 1] : nullptr;
+        if (TakeOption(argument, next, groups))
+            ++i;
     }
     if (positionals_.size() > maxPositionals)
         throw UsageError("unexpected argument '" + positionals_[maxPositionals] + "'");
@@ -109,6 +96,29 @@ CliOptions::CliOptions(const std::vector<std::string>& arguments, unsigned group
     ApplyFraming();
     ApplyCompetition();
     CheckEncoding();
+}
+
+bool CliOptions::TakeOption(const std::string& argument, const std::string* next, unsigned groups)
+{
+    std::string name = argument == "-o" ? "output" : argument.substr(2);
+    std::optional<std::string> inlineValue;
+    if (const auto equals = name.find('='); equals != std::string::npos) {
+        inlineValue = name.substr(equals + 1);
+        name.resize(equals);
+    }
+    const OptionInfo* option = FindOption(name, groups);
+    if (!option)
+        throw UsageError("unknown option '" + argument + "'");
+    if (option->value.empty()) {
+        if (inlineValue)
+            throw UsageError("option --" + name + " takes no value");
+        values_[name] = "";
+        return false;
+    }
+    if (!inlineValue && !next)
+        throw UsageError("option --" + name + " needs a value (" + std::string(option->value) + ")");
+    values_[name] = inlineValue ? *inlineValue : *next;
+    return !inlineValue;
 }
 
 bool CliOptions::Has(std::string_view name) const

@@ -51,6 +51,8 @@ public:
     static std::string Help(unsigned groups);
 
 private:
+    // Records one option; true when it took `next` as its value.
+    bool TakeOption(const std::string& argument, const std::string* next, unsigned groups);
     int IntValue(std::string_view name, int lowest, int highest) const;
     void ApplyGenerator();
     void ApplyRender();

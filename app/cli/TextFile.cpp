@@ -10,6 +10,14 @@
 
 namespace zorvik::cli {
 
+namespace {
+
+// Weeks of Morse code; a larger "text" is a device or a wrong file, and
+// reading it on would only exhaust the memory.
+constexpr std::size_t kLargestText = 16 * 1024 * 1024;
+
+} // namespace
+
 std::string ReadTextFile(const std::string& path)
 {
     const auto fail = [&] { throw Error(ErrorKind::FileRead, path, std::strerror(errno)); };
@@ -19,8 +27,11 @@ std::string ReadTextFile(const std::string& path)
     std::string bytes;
     char buffer[65536];
     std::size_t read;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
         bytes.append(buffer, read);
+        if (bytes.size() > kLargestText)
+            throw Error(ErrorKind::FileRead, path, "larger than 16 MB, too large for a text");
+    }
     if (std::ferror(file.get()))
         fail();
     return TextFileToCp1251(bytes);

@@ -12,9 +12,9 @@ import unittest
 CLI = None
 
 
-def run(*arguments, cwd=None):
+def run(*arguments):
     """Exit code, stdout bytes and stderr text of one run."""
-    done = subprocess.run([CLI, *arguments], capture_output=True, cwd=cwd, timeout=60)
+    done = subprocess.run([CLI, *arguments], capture_output=True, timeout=60)
     return done.returncode, done.stdout, done.stderr.decode("utf-8", "replace")
 
 

@@ -26,11 +26,13 @@ class Generate(FolderTest):
                 self.assertEqual(out.decode("utf-8"), text)
 
     def test_defaults_are_fifty_groups_of_five(self):
-        code, out, _ = run("generate")
-        self.assertEqual(code, 0)
-        groups = out.decode().split()
-        self.assertEqual(len(groups), 50)
-        self.assertTrue(all(re.fullmatch("[A-Z]{5}", g) for g in groups))
+        for arguments in [[], ["--groups", "0"]]:
+            with self.subTest(arguments=arguments):
+                code, out, _ = run("generate", *arguments)
+                self.assertEqual(code, 0)
+                groups = out.decode().split()
+                self.assertEqual(len(groups), 50)
+                self.assertTrue(all(re.fullmatch("[A-Z]{5}", g) for g in groups))
 
     def test_windows_1251_output(self):
         code, out, _ = run("generate", "--type", "1", "--groups", "1", "--encoding", "cp1251")
@@ -152,6 +154,7 @@ class BadInput(FolderTest):
         out_mid = self.path("out.mid")
         cases = [
             (["stream", "--file", missing], missing),
+            (["stream", "--file", "/dev/zero"], "/dev/zero"),
             (["render", "-o", out_mid, "--file", folder_as_file], folder_as_file),
             (["check", missing, missing], missing),
             (["render", "-o", self.path("no/such/folder/out.mid"), "ABC"], self.path("no/such/folder/out.mid")),
