@@ -6,6 +6,8 @@
 
 #include "common/Error.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -23,17 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AtomicFileTest : public ::testing::Test {
+class AtomicFileTest : public test::ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() / ("zorvik-atomic-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     static std::string Contents(const fs::path& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -41,8 +34,6 @@ protected:
     }
     // Only the entries the test made itself, no temporary left over.
     std::size_t Entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {})); }
-
-    fs::path folder_;
 };
 
 TEST_F(AtomicFileTest, FifoWithAReaderReceivesTheBytesAndStaysAFifo)
