@@ -4,11 +4,10 @@
 // samples (a NaN would silence the whole mix, the Morse text with it).
 
 #include "FuzzCheck.h"
+#include "FuzzScratch.h"
 
 #include "playback/MediaPlayer.h"
 #include "playback/NoiseRecording.h"
-
-#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
@@ -17,22 +16,9 @@
 #include <fstream>
 #include <string>
 
-namespace {
-
-namespace fs = std::filesystem;
-
-fs::path ScratchFile()
-{
-    const fs::path shm = "/dev/shm";
-    const fs::path base = fs::is_directory(shm) ? shm : fs::temp_directory_path();
-    return base / ("zorvik-fuzz-noise-" + std::to_string(::getpid()) + ".wav");
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const fs::path file = ScratchFile();
+    static const std::filesystem::path file = zorvik::fuzz::ScratchFile("noise.wav");
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     try {

@@ -4,6 +4,7 @@
 // loaded settings ends with a file or a refusal, never a crash or a hang.
 
 #include "FuzzCheck.h"
+#include "FuzzScratch.h"
 
 #include "common/Error.h"
 #include "generator/GroupGenerator.h"
@@ -15,8 +16,6 @@
 #include <QSettings>
 #include <QString>
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -26,18 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path ScratchFile(const char* name)
-{
-    static const fs::path folder = [] {
-        const fs::path shm = "/dev/shm";
-        fs::path base = fs::is_directory(shm) ? shm : fs::temp_directory_path();
-        fs::path made = base / ("zorvik-fuzz-settings-" + std::to_string(::getpid()));
-        fs::create_directories(made);
-        return made;
-    }();
-    return folder / name;
-}
 
 zorvik::TransmissionSettings LoadFrom(const fs::path& path)
 {
@@ -90,8 +77,8 @@ void Run(zorvik::TransmissionSettings settings)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fs::path stored = ScratchFile("stored.ini");
-    const fs::path saved = ScratchFile("saved.ini");
+    static const fs::path stored = zorvik::fuzz::ScratchFile("stored.ini");
+    static const fs::path saved = zorvik::fuzz::ScratchFile("saved.ini");
     std::ofstream(stored, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                      static_cast<std::streamsize>(size));
     fs::remove(saved);
