@@ -3,6 +3,7 @@
 #include "check/ReceptionCheck.h"
 #include "common/Error.h"
 #include "common/Messages.h"
+#include "ui/CompetitionWiring.h"
 #include "ui/CoreText.h"
 #include "ui/FileDialogs.h"
 #include "ui/Fonts.h"
@@ -57,6 +58,9 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, MessageR
     TrainTimer = new QTimer(this);
     TrainTimer->setObjectName(QStringLiteral("TrainTimer"));
     TrainTimer->setInterval(100);
+    CompTimer = new QTimer(this);
+    CompTimer->setObjectName(QStringLiteral("CompTimer"));
+    CompTimer->setInterval(1000);
 
     ConnectHandlers();
     FormCreate();
@@ -76,6 +80,15 @@ void TMainForm::ConnectHandlers()
     connect(TrainTimer, &QTimer::timeout, this, &TMainForm::TrainTimerTimer);
     connect(&textPlayer_, &MediaPlayer::Notify, this, &TMainForm::MediaPlayerTextNotify);
     connect(&noisePlayer_, &MediaPlayer::Notify, this, &TMainForm::MediaPlayerNoiseNotify);
+
+    connect(CompRun, &QPushButton::clicked, this, &TMainForm::CompRunClick);
+    connect(CompStop, &QPushButton::clicked, this, &TMainForm::CompStopClick);
+    connect(CompTimer, &QTimer::timeout, this, &TMainForm::CompTimerTimer);
+    PageControl1->SetChangeVeto([this] {
+        bool allowChange = true;
+        PageControl1Changing(allowChange);
+        return allowChange;
+    });
 
     connect(ButtonClear, &QPushButton::clicked, this, &TMainForm::ButtonClearClick);
     connect(ButtonOpen, &QPushButton::clicked, this, &TMainForm::ButtonOpenClick);
@@ -102,7 +115,7 @@ void TMainForm::ConnectHandlers()
 
 void TMainForm::FormCreate()
 {
-    compRunning_ = false;
+    competition_ = std::make_unique<CompetitionWiring>(*this);
     ApplyControls();
     IndicatorRefresh();
 }
@@ -348,6 +361,7 @@ void TMainForm::FormClose()
         return;
     closed_ = true;
     TrainTimer->stop();
+    CompTimer->stop();
     // Nothing may sound on after the window has gone.
     for (MediaPlayer* player : {&textPlayer_, &noisePlayer_}) {
         if (player->Mode() == MediaPlayer::PlayerMode::Playing) {

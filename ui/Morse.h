@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,7 @@ class QTextEdit;
 class QTimer;
 
 namespace zorvik::ui {
+class CompetitionWiring;
 class FileDialogs;
 class IndicatorCell;
 class MessageReporter;
@@ -89,7 +91,13 @@ public:
     // The window's closing: the rendered file goes, the players stop.
     void FormClose();
 
-    bool CompRunning() const { return compRunning_; }
+    // Competition (the controller decides; MorseCompetition.cpp) ------------
+    void CompRunClick();
+    void CompStopClick();
+    void CompTimerTimer();
+    void PageControl1Changing(bool& allowChange);
+    bool CompRunning() const;
+
     // RadioGroupTextType's item index: 0 "Авто", 1 "Ручной", -1 neither.
     int TextSourceIndex() const;
     void SetTextSourceIndex(int index);
@@ -154,12 +162,15 @@ public:
     QPushButton* SaveProtocol = nullptr;
 
     QTimer* TrainTimer = nullptr;
+    QTimer* CompTimer = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class zorvik::ui::CompetitionWiring;
+
     void FormCreate();
     // Page builders (Pages.cpp), in tab order.
     void BuildPanelPage(QWidget* page);
@@ -180,11 +191,12 @@ private:
 
     // Send run steps shared with the competition.
     void RenderCurrentText(int speed);
-    void PlayRendered();
+    void PlayRendered(int play);
     void SetRunButtons(bool running);
     void SetGauges(int value);
     void StartNoise();
     void EndOfSendRun();
+    void CompetitionTextEnded(int play);
 
     // Text-file steps.
     void SaveText(const QString& proposedName, const QString& text);
@@ -205,9 +217,10 @@ private:
     zorvik::TransmissionSettings settings_;
     std::array<zorvik::ui::IndicatorCell*, zorvik::kIndicatorCount> cells_{};
     zorvik::ui::RenderedFile renderedFile_;
-    // Plays of the text player whose end event has not arrived yet: only
-    // the end of the last one is the end of the text now sounding.
-    int textPlaysPending_ = 0;
-    bool compRunning_ = false;
+    // The plays of the text player whose end event has not arrived yet, in
+    // order (one end event for each): a send run's as kForeignPlay, a
+    // competition text's with its number.
+    std::deque<int> textPlays_;
+    std::unique_ptr<zorvik::ui::CompetitionWiring> competition_;
     bool closed_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "generator/GroupGenerator.h"
 #include "morse/MidiWriter.h"
+#include "playback/CompetitionHost.h"
 #include "ui/CoreText.h"
 
 #include <QFileInfo>
@@ -60,7 +61,7 @@ void TMainForm::ButtonRunClick()
         if (CurrentText().isEmpty())
             MemoText->setPlainText(QStringLiteral("*"));
         RenderCurrentText(speed);
-        PlayRendered();
+        PlayRendered(kForeignPlay);
         SetRunButtons(true);
         StartNoise();
     });
@@ -80,7 +81,7 @@ void TMainForm::RenderCurrentText(int speed)
     WriteMidiFile(parameters);
 }
 
-void TMainForm::PlayRendered()
+void TMainForm::PlayRendered(int play)
 {
     try {
         textPlayer_.SetFileName(renderedFile_.FilePath());
@@ -91,7 +92,7 @@ void TMainForm::PlayRendered()
         renderedFile_.Remove();
         throw;
     }
-    ++textPlaysPending_;
+    textPlays_.push_back(play);
 }
 
 void TMainForm::StartNoise()
@@ -153,12 +154,14 @@ void TMainForm::TrainTimerTimer()
 
 void TMainForm::MediaPlayerTextNotify()
 {
-    if (textPlaysPending_ > 0)
-        --textPlaysPending_;
+    const int play = textPlays_.empty() ? kForeignPlay : textPlays_.front();
+    if (!textPlays_.empty())
+        textPlays_.pop_front();
+    if (CompRunning())
+        return CompetitionTextEnded(play);
     // The end of a play that a later one has cut short ends nothing.
-    if (textPlaysPending_ > 0)
-        return;
-    EndOfSendRun();
+    if (textPlays_.empty())
+        EndOfSendRun();
 }
 
 void TMainForm::EndOfSendRun()

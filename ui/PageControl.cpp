@@ -33,9 +33,17 @@ void PageTab::paintEvent(QPaintEvent*)
     option.position = QStyleOptionTab::Middle;
     if (selected_)
         option.state |= QStyle::State_Selected;
-    if (hasFocus())
-        option.state |= QStyle::State_HasFocus;
-    painter.drawControl(QStyle::CE_TabBarTab, option);
+    // The shape from the style, the caption centred by hand: the style's own
+    // tab margins would clip the longer captions at the fixed tab width.
+    painter.drawControl(QStyle::CE_TabBarTabShape, option);
+    painter.drawItemText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+                         QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 PageControl::PageControl(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this))

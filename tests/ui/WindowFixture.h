@@ -1,0 +1,72 @@
+#pragma once
+// A main window on scripted players, with its messages recorded and its file
+// dialogs answered by the test.
+
+#include "ScriptedPlayer.h"
+
+#include "ui/FileDialogs.h"
+#include "ui/IndicatorCell.h"
+#include "ui/MessageReporter.h"
+#include "ui/Morse.h"
+#include "ui/PageControl.h"
+
+#include <QLabel>
+#include <QStringList>
+#include <QTest>
+#include <QToolButton>
+
+class RecordingReporter : public zorvik::ui::MessageReporter {
+public:
+    void Report(const QString& message) override { messages << message; }
+    QStringList messages;
+};
+
+class ScriptedDialogs : public zorvik::ui::FileDialogs {
+public:
+    QString OpenText(QWidget*) override { return answer; }
+    QString SaveText(QWidget*, const QString& proposedName) override
+    {
+        proposedNames << proposedName;
+        return answer;
+    }
+    QString OpenNoise(QWidget*) override
+    {
+        ++noiseDialogs;
+        return answer;
+    }
+
+    QString answer; // the path the user chooses; empty cancels
+    QStringList proposedNames;
+    int noiseDialogs = 0;
+};
+
+struct WindowFixture {
+    ScriptedPlayer textPlayer;
+    ScriptedPlayer noisePlayer;
+    RecordingReporter reporter;
+    ScriptedDialogs dialogs;
+    TMainForm form{textPlayer, noisePlayer, &reporter, &dialogs};
+
+    template <typename Widget = QWidget>
+    Widget* Find(const char* name)
+    {
+        auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control named %s", name);
+        return widget;
+    }
+    // Shows the page that holds the control, then clicks it as the user would.
+    void Click(const char* name)
+    {
+        QWidget* widget = Find(name);
+        ShowPageOf(widget);
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    void ShowPageOf(QWidget* widget)
+    {
+        for (int i = 0; i < form.PageControl1->count(); ++i)
+            if (form.PageControl1->widget(i)->isAncestorOf(widget))
+                form.PageControl1->SetCurrentIndex(i);
+    }
+    QString IndicatorText(zorvik::Indicator indicator) { return form.Cell(indicator)->Text(); }
+};
