@@ -66,6 +66,7 @@ QPlainTextEdit* NewMemo(QWidget* parent, const char* name, QRect geometry, bool 
     memo->setFont(MonospaceFont(19));
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setTabChangesFocus(true);
     if (dark)
         SetDarkColours(memo);
     return memo;

@@ -47,7 +47,7 @@ void TMainForm::BuildPanelPage(QWidget* page)
 {
     QGroupBox* main = NewBox(page, QStringLiteral("Основной текст"), {4, 2, 461, 78});
     NewLabel(main, QStringLiteral("Тип"), {8, kCaptionY, 57, 14});
-    AddIndicator(main, Indicator::TextType, {8, kCellY});
+    AddIndicator(main, Indicator::TextType, {8, kCellY})->Display()->setToolTip(QStringLiteral("Индикатор типа текста"));
     NewLabel(main, QStringLiteral("Номер"), {75, kCaptionY, 140, 14});
     const Indicator number[] = {Indicator::Number1, Indicator::Number2, Indicator::Number3, Indicator::Number4};
     for (int i = 0; i < 4; ++i)
@@ -85,6 +85,7 @@ void TMainForm::BuildPanelPage(QWidget* page)
 void TMainForm::BuildTextPage(QWidget* page)
 {
     MemoText = NewMemo(page, "MemoText", {4, 4, 362, 222}, true);
+    MemoText->setAccessibleName(QStringLiteral("Текст передачи"));
 
     RadioGroupTextType = NewBox(page, QStringLiteral("Тип"), {372, 2, 93, 62});
     RadioGroupTextType->setObjectName(QStringLiteral("RadioGroupTextType"));
@@ -168,6 +169,7 @@ void TMainForm::BuildReceptionPage(QWidget* page)
 {
     MemoInput = NewMemo(page, "MemoInput", {4, 4, 370, 100}, false);
     MemoInput->setToolTip(QStringLiteral("Поле ввода текста при приеме"));
+    MemoInput->setAccessibleName(QStringLiteral("Поле ввода текста при приеме"));
     ButtonRunDouble = NewButton(page, "ButtonRunDouble", QStringLiteral("Пуск"), {380, 4, 85, 25});
     ButtonStopDouble = NewButton(page, "ButtonStopDouble", QStringLiteral("Стоп"), {380, 34, 85, 25});
     ButtonStopDouble->setEnabled(false);
@@ -181,6 +183,7 @@ void TMainForm::BuildReceptionPage(QWidget* page)
     MemoCheck->setGeometry(4, 124, 370, 102);
     MemoCheck->setReadOnly(true);
     MemoCheck->setAcceptRichText(false);
+    MemoCheck->setTabChangesFocus(true);
     MemoCheck->setFont(MonospaceFont(19));
     MemoCheck->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoCheck->setAccessibleName(QStringLiteral("Протокол проверки"));
