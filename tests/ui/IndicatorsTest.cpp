@@ -7,17 +7,9 @@
 
 using zorvik::Indicator;
 
-class IndicatorsTest : public QObject {
+class IndicatorsTest : public WindowTest {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        window = std::make_unique<WindowFixture>();
-        window->form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window->form));
-    }
-    void cleanup() { window.reset(); }
-
     void startsWithTheDefaults()
     {
         const std::pair<Indicator, const char*> expected[] = {
@@ -128,9 +120,6 @@ private slots:
             arrowNames << window->Find(spec.up)->accessibleName() << window->Find(spec.down)->accessibleName();
         QCOMPARE(QSet<QString>(arrowNames.begin(), arrowNames.end()).size(), arrowNames.size());
     }
-
-private:
-    std::unique_ptr<WindowFixture> window;
 };
 
 QTEST_MAIN(IndicatorsTest)

@@ -20,17 +20,9 @@
 
 using zorvik::ui::PageControl;
 
-class PagesTest : public QObject {
+class PagesTest : public WindowTest {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        window = std::make_unique<WindowFixture>();
-        window->form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window->form));
-    }
-    void cleanup() { window.reset(); }
-
     void fixedClientAreaWithTitle()
     {
         QCOMPARE(window->form.size(), QSize(473, 276));
@@ -322,9 +314,6 @@ private slots:
         }
         QCOMPARE(visited, expected);
     }
-
-private:
-    std::unique_ptr<WindowFixture> window;
 };
 
 QTEST_MAIN(PagesTest)

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+
 class RecordingReporter : public zorvik::ui::MessageReporter {
 public:
     void Report(const QString& message) override { messages << message; }
@@ -69,4 +71,20 @@ struct WindowFixture {
                 form.PageControl1->SetCurrentIndex(i);
     }
     QString IndicatorText(zorvik::Indicator indicator) { return form.Cell(indicator)->Text(); }
+};
+
+// A test suite over one shown window, made anew for every test function.
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        window = std::make_unique<WindowFixture>();
+        window->form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window->form));
+    }
+    void cleanup() { window.reset(); }
+
+protected:
+    std::unique_ptr<WindowFixture> window;
 };
