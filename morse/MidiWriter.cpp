@@ -85,24 +85,32 @@ NoteEvents BuildNoteEvents(std::string_view elementStream, int note, int channel
     Require(channel >= 0 && channel <= 15, "MIDI channel");
     Require(pauseFactor == 3 || pauseFactor == 5 || pauseFactor == 7 || pauseFactor == 9, "pause factor");
 
-    const char key = static_cast<char>(note);
-    const std::string dot = std::string{key, kVelocityOn} + MidiVarLen(kDotTicks) + key + '\0';
-    const std::string dash = std::string{key, kVelocityOn} + MidiVarLen(3 * kDotTicks) + key + '\0';
-    const std::string elementGap = MidiVarLen(kDotTicks);
-    const std::string signGap = MidiVarLen(kDotTicks * pauseFactor);
-    const std::string wordGap = MidiVarLen(kDotTicks * (2 * pauseFactor + 1));
+    // A sound is a Note On, its length, and a Note On with velocity 0; a
+    // silence is only the delta before the next sound.
+    const std::string on{static_cast<char>(note), kVelocityOn};
+    const std::string off{static_cast<char>(note), '\0'};
+    struct Element {
+        std::string bytes;
+        int nominalTicks; // with the standard gaps, whatever the pause factor
+    };
+    constexpr std::string_view kLetters = "DTPQR";
+    const Element elements[] = {
+        {on + MidiVarLen(kDotTicks) + off, kDotTicks},
+        {on + MidiVarLen(3 * kDotTicks) + off, 3 * kDotTicks},
+        {MidiVarLen(kDotTicks), kDotTicks},
+        {MidiVarLen(kDotTicks * pauseFactor), 3 * kDotTicks},
+        {MidiVarLen(kDotTicks * (2 * pauseFactor + 1)), 7 * kDotTicks},
+    };
 
     NoteEvents events;
-    events.bytes = std::string{'\0', static_cast<char>(0x90 | channel)};
-    for (char element : elementStream) {
-        switch (element) {
-        case 'D': events.bytes += dot, events.nominal += kDotTicks; break;
-        case 'T': events.bytes += dash, events.nominal += 3 * kDotTicks; break;
-        case 'P': events.bytes += elementGap, events.nominal += kDotTicks; break;
-        case 'Q': events.bytes += signGap, events.nominal += 3 * kDotTicks; break;
-        case 'R': events.bytes += wordGap, events.nominal += 7 * kDotTicks; break;
-        default: Require(false, "element stream");
-        }
+    events.bytes.reserve(2 + 4 * elementStream.size());
+    events.bytes += '\0';
+    events.bytes += static_cast<char>(0x90 | channel);
+    for (char letter : elementStream) {
+        const std::size_t index = kLetters.find(letter);
+        Require(index != std::string_view::npos, "element stream");
+        events.bytes += elements[index].bytes;
+        events.nominal += elements[index].nominalTicks;
     }
     return events;
 }

@@ -183,6 +183,9 @@ TEST(MidiWriter, TempoAndDuration)
         if (c.standardTempo == kTooLarge) {
             EXPECT_LT(playback.division, 255);
             EXPECT_LE(playback.tempo, 0xFFFFFF);
+            // The largest division that fits: one more would not.
+            EXPECT_GT(static_cast<double>(playback.tempo) / playback.division * (playback.division + 1),
+                      0xFFFFFF - 1.0);
         } else {
             EXPECT_EQ(playback.division, 255);
             EXPECT_EQ(playback.tempo, c.standardTempo);
