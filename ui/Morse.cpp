@@ -9,6 +9,7 @@
 #include "ui/Fonts.h"
 #include "ui/IndicatorCell.h"
 #include "ui/MessageReporter.h"
+#include "settings/SettingsStore.h"
 #include "ui/PageControl.h"
 
 #include <QButtonGroup>
@@ -26,18 +27,21 @@
 using namespace zorvik;
 using namespace zorvik::ui;
 
-TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, MessageReporter* reporter,
-                     FileDialogs* dialogs, QWidget* parent)
+TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const FormServices& services,
+                     QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       textPlayer_(textPlayer), noisePlayer_(noisePlayer)
 {
-    if (!reporter)
+    if (!services.reporter)
         ownReporter_ = std::make_unique<MessageBoxReporter>(this);
-    if (!dialogs)
+    if (!services.dialogs)
         ownDialogs_ = std::make_unique<QtFileDialogs>();
-    reporter_ = reporter ? reporter : ownReporter_.get();
-    dialogs_ = dialogs ? dialogs : ownDialogs_.get();
+    if (!services.store)
+        ownStore_ = std::make_unique<SettingsStore>();
+    reporter_ = services.reporter ? services.reporter : ownReporter_.get();
+    dialogs_ = services.dialogs ? services.dialogs : ownDialogs_.get();
+    store_ = services.store ? services.store : ownStore_.get();
 
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Zorvik"));
@@ -116,6 +120,7 @@ void TMainForm::ConnectHandlers()
 void TMainForm::FormCreate()
 {
     competition_ = std::make_unique<CompetitionWiring>(*this);
+    store_->Load(settings_);
     ApplyControls();
     IndicatorRefresh();
 }
@@ -373,4 +378,5 @@ void TMainForm::FormClose()
         }
     }
     renderedFile_.Remove();
+    Guarded([this] { store_->Save(Settings()); });
 }

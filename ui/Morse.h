@@ -7,6 +7,7 @@
 #include "playback/MediaPlayer.h"
 #include "settings/Indicators.h"
 #include "settings/TransmissionSettings.h"
+#include "ui/FormServices.h"
 #include "ui/RenderedFile.h"
 
 #include <QWidget>
@@ -31,9 +32,7 @@ class QTimer;
 
 namespace zorvik::ui {
 class CompetitionWiring;
-class FileDialogs;
 class IndicatorCell;
-class MessageReporter;
 class PageControl;
 class TitleLabel;
 } // namespace zorvik::ui
@@ -41,11 +40,10 @@ class TitleLabel;
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
-    // The players belong to the caller and outlive the window. A null
-    // reporter or dialogs object means the real message box and file dialogs.
+    // The players, and the services given, belong to the caller and outlive
+    // the window.
     TMainForm(zorvik::MediaPlayer& textPlayer, zorvik::MediaPlayer& noisePlayer,
-              zorvik::ui::MessageReporter* reporter = nullptr, zorvik::ui::FileDialogs* dialogs = nullptr,
-              QWidget* parent = nullptr);
+              const zorvik::ui::FormServices& services = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     static constexpr int kClientWidth = 473;
@@ -88,7 +86,8 @@ public:
     void SaveProtocolClick();
     void Button54Click();
 
-    // The window's closing: the rendered file goes, the players stop.
+    // The window's closing: the players stop, the rendered file goes and the
+    // settings are saved.
     void FormClose();
 
     // Competition (the controller decides; MorseCompetition.cpp) ------------
@@ -211,8 +210,10 @@ private:
     zorvik::MediaPlayer& noisePlayer_;
     std::unique_ptr<zorvik::ui::MessageReporter> ownReporter_;
     std::unique_ptr<zorvik::ui::FileDialogs> ownDialogs_;
+    std::unique_ptr<zorvik::SettingsStore> ownStore_;
     zorvik::ui::MessageReporter* reporter_;
     zorvik::ui::FileDialogs* dialogs_;
+    zorvik::SettingsStore* store_;
 
     zorvik::TransmissionSettings settings_;
     std::array<zorvik::ui::IndicatorCell*, zorvik::kIndicatorCount> cells_{};

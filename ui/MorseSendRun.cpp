@@ -6,6 +6,7 @@
 #include "generator/GroupGenerator.h"
 #include "morse/MidiWriter.h"
 #include "playback/CompetitionHost.h"
+#include "settings/RenderParametersFor.h"
 #include "ui/CoreText.h"
 
 #include <QFileInfo>
@@ -69,16 +70,7 @@ void TMainForm::ButtonRunClick()
 
 void TMainForm::RenderCurrentText(int speed)
 {
-    RenderParameters parameters;
-    parameters.text = ToCore(CurrentText());
-    parameters.path = renderedFile_.Path();
-    parameters.speed = speed;
-    parameters.tone = settings_.Tone;
-    parameters.channel = settings_.MidiChanell;
-    parameters.program = settings_.MidiPatch;
-    parameters.pauseFactor = settings_.PauseDelay;
-    parameters.framing = settings_.framing;
-    WriteMidiFile(parameters);
+    WriteMidiFile(RenderParametersFor(settings_, ToCore(CurrentText()), renderedFile_.Path(), speed));
 }
 
 void TMainForm::PlayRendered(int play)

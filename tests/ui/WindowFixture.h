@@ -4,6 +4,7 @@
 
 #include "ScriptedPlayer.h"
 
+#include "settings/SettingsStore.h"
 #include "ui/FileDialogs.h"
 #include "ui/IndicatorCell.h"
 #include "ui/MessageReporter.h"
@@ -11,6 +12,8 @@
 #include "ui/PageControl.h"
 
 #include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QTest>
 #include <QToolButton>
@@ -42,12 +45,28 @@ public:
     int noiseDialogs = 0;
 };
 
+// The settings of one window in an INI file of a folder of its own, never
+// the user's store.
+struct SettingsFile {
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("Zorvik.conf"));
+};
+
 struct WindowFixture {
+    // A window over the settings file given, or a fresh one.
+    explicit WindowFixture(const QString& settingsPath = {})
+        : settings(settingsPath.isEmpty() ? ownSettings.path : settingsPath, QSettings::IniFormat)
+    {
+    }
+
+    SettingsFile ownSettings;
+    QSettings settings;
+    zorvik::SettingsStore store{settings};
     ScriptedPlayer textPlayer;
     ScriptedPlayer noisePlayer;
     RecordingReporter reporter;
     ScriptedDialogs dialogs;
-    TMainForm form{textPlayer, noisePlayer, &reporter, &dialogs};
+    TMainForm form{textPlayer, noisePlayer, {&reporter, &dialogs, &store}};
 
     template <typename Widget = QWidget>
     Widget* Find(const char* name)
