@@ -95,7 +95,7 @@ struct WindowFixture {
 // A test suite over one shown window, made anew for every test function.
 class WindowTest : public QObject {
     Q_OBJECT
-private slots:
+protected slots:
     void init()
     {
         window = std::make_unique<WindowFixture>();
