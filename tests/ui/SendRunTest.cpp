@@ -62,10 +62,13 @@ private slots:
     void automaticTextsFollowTheTextNumber()
     {
         TMainForm& form = window->form;
-        const QString first = RunToEnd();
-        QCOMPARE(RunToEnd(), first);
+        QString first, second, third;
+        RunToEnd(first);
+        RunToEnd(second);
         window->Click("Button9"); // the last digit of the number
-        QVERIFY(RunToEnd() != first);
+        RunToEnd(third);
+        QCOMPARE(second, first);
+        QVERIFY(third != first);
         QCOMPARE(form.TextSourceIndex(), 0);
     }
 
@@ -245,14 +248,13 @@ private:
         QCOMPARE(form.ButtonStopDouble->isEnabled(), running);
     }
 
-    // One whole run; returns the text it played.
-    QString RunToEnd()
+    // One whole run, and the text it played.
+    void RunToEnd(QString& played)
     {
         window->Click("ButtonRun");
-        const QString text = window->form.MemoText->toPlainText();
+        played = window->form.MemoText->toPlainText();
         window->textPlayer.Finish();
-        QTest::qWaitFor([this] { return window->form.ButtonRun->isEnabled(); });
-        return text;
+        QTRY_VERIFY(window->form.ButtonRun->isEnabled());
     }
 };
 
