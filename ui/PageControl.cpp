@@ -46,6 +46,17 @@ void PageTab::paintEvent(QPaintEvent*)
     }
 }
 
+// Left and right move along the tabs, as on a tab bar.
+void PageTab::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        emit StepRequested(event->key() == Qt::Key_Left ? -1 : 1);
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 PageControl::PageControl(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this))
 {
     setFont(SansFont(11));
@@ -74,6 +85,7 @@ QWidget* PageControl::AddPage(const char* name, const QString& caption)
     const int index = count();
     tabs_.push_back(tab);
     connect(tab, &PageTab::clicked, this, [this, index] { SetCurrentIndex(index); });
+    connect(tab, &PageTab::StepRequested, this, &PageControl::Step);
     if (current_ < 0)
         SetCurrentIndex(0);
     LayOut();
@@ -104,20 +116,9 @@ bool PageControl::SetCurrentIndex(int index)
 
 void PageControl::Step(int delta)
 {
-    if (count() > 0)
-        SetCurrentIndex((current_ + delta + count()) % count());
-}
-
-void PageControl::keyPressEvent(QKeyEvent* event)
-{
-    // Left and right on a focused tab move along the tabs, as on a tab bar.
-    const bool onTab = qobject_cast<PageTab*>(focusWidget()) != nullptr;
-    if (onTab && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
-        Step(event->key() == Qt::Key_Left ? -1 : 1);
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (count() > 0 && SetCurrentIndex((current_ + delta + count()) % count()))
+        if (qobject_cast<PageTab*>(focusWidget()))
+            Tab(current_)->setFocus(); // focus follows the selected tab
 }
 
 int PageControl::TabHeight() const

@@ -20,8 +20,13 @@ public:
     void SetSelected(bool selected);
     bool IsSelected() const { return selected_; }
 
+signals:
+    // Left or right pressed on the focused tab.
+    void StepRequested(int delta);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool selected_ = false;
@@ -55,7 +60,6 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void LayOut();

@@ -42,6 +42,7 @@ private slots:
         }
         QTest::keyClick(&window->form, Qt::Key_Tab, Qt::ControlModifier);
         QTest::keyClick(&window->form, Qt::Key_PageUp, Qt::ControlModifier);
+        QTest::keyClick(pages->Tab(competitionPage), Qt::Key_Right);
         QCOMPARE(pages->currentIndex(), competitionPage);
         QVERIFY(!pages->SetCurrentIndex(0));
         QVERIFY(pages->widget(competitionPage)->isVisible());

@@ -49,6 +49,19 @@ private slots:
         QVERIFY(window->Find("MemoInput")->isVisible());
     }
 
+    void theKeyboardChangesPagesToo()
+    {
+        PageControl* control = window->form.PageControl1;
+        QTest::keyClick(&window->form, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(control->currentIndex(), 1);
+        QTest::keyClick(&window->form, Qt::Key_PageUp, Qt::ControlModifier);
+        QTest::keyClick(&window->form, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(control->currentIndex(), 6);
+        control->Tab(6)->setFocus();
+        QTest::keyClick(control->Tab(6), Qt::Key_Right);
+        QCOMPARE(control->currentIndex(), 0);
+    }
+
     void controlsCarryTheirCaptionsAndHints_data()
     {
         QTest::addColumn<QString>("name");

@@ -42,6 +42,7 @@ public:
     qint64 Position() const override { return position_; }
     qint64 Length() const override { return length_; }
 
+    void SetLength(qint64 length) { length_ = length; }
     // The medium plays on to `position`.
     void Advance(qint64 position) { position_ = position; }
     // The medium has played to its end.

@@ -229,6 +229,31 @@ private slots:
         QVERIFY(!form.MemoText->toPlainText().isEmpty());
     }
 
+    void progressOfAnEmptyMediumStaysAtZero()
+    {
+        window->textPlayer.SetLength(0);
+        window->Click("ButtonRun");
+        window->form.TrainTimerTimer();
+        QCOMPARE(window->form.Gauge1->value(), 0);
+    }
+
+    void noPrivateFolderForTheRenderedFileIsReportedAndNothingRuns()
+    {
+        window.reset();
+        QTemporaryDir folder;
+        const QString notAFolder = folder.filePath(QStringLiteral("file"));
+        QVERIFY(QFile(notAFolder).open(QIODevice::WriteOnly));
+        const QByteArray savedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", notAFolder.toLocal8Bit());
+        window = std::make_unique<WindowFixture>();
+        qputenv("TMPDIR", savedTmp);
+        window->Click("ButtonRun");
+        QCOMPARE(window->reporter.messages.size(), 1);
+        QVERIFY(window->reporter.messages.first().contains(QStringLiteral("temp.mid")));
+        QVERIFY(window->textPlayer.opened.isEmpty());
+        ExpectRunning(false);
+    }
+
     void closingTheWindowStopsTheSoundAndDeletesTheRenderedFile()
     {
         window->Click("ButtonRun");
