@@ -41,6 +41,28 @@ void Pair(QWidget* owner, QRadioButton* first, QRadioButton* second)
     group->addButton(second);
 }
 
+// The header or the ending: whether to send it, standard or another text.
+struct FramingRow {
+    const char* need;
+    const char* needCaption;
+    const char* standard;
+    const char* standardCaption;
+    const char* another;
+    const char* edit;
+    const char* editSpokenName;
+    int y;
+};
+
+void AddFramingRow(QWidget* box, const FramingRow& row, QCheckBox*& need, QRadioButton*& standard,
+                   QRadioButton*& another, QLineEdit*& edit)
+{
+    need = NewCheckBox(box, row.need, QString::fromUtf8(row.needCaption), {8, row.y, 260, 18});
+    standard = NewRadioButton(box, row.standard, QString::fromUtf8(row.standardCaption), {24, row.y + 20, 140, 20});
+    another = NewRadioButton(box, row.another, QStringLiteral("другой"), {168, row.y + 20, 72, 20});
+    edit = NewLineEdit(box, row.edit, {244, row.y + 19, 209, 21});
+    edit->setAccessibleName(QString::fromUtf8(row.editSpokenName));
+}
+
 } // namespace
 
 void TMainForm::BuildPanelPage(QWidget* page)
@@ -194,20 +216,12 @@ void TMainForm::BuildReceptionPage(QWidget* page)
 void TMainForm::BuildTextOptionsPage(QWidget* page)
 {
     QGroupBox* framing = NewBox(page, QStringLiteral("Заголовок и окончание"), {4, 2, 461, 110});
-    CBHeadTextNeed = NewCheckBox(framing, "CBHeadTextNeed", QStringLiteral("Формировать заголовок текста"),
-                                 {8, 18, 260, 18});
-    RBStandartHead = NewRadioButton(framing, "RBStandartHead", QStringLiteral("стандартный (VVV=)"),
-                                    {24, 38, 140, 20});
-    RBAnotherHead = NewRadioButton(framing, "RBAnotherHead", QStringLiteral("другой"), {168, 38, 72, 20});
-    EDAnotherHead = NewLineEdit(framing, "EDAnotherHead", {244, 37, 209, 21});
-    EDAnotherHead->setAccessibleName(QStringLiteral("Другой заголовок"));
-    CBCodaTextNeed = NewCheckBox(framing, "CBCodaTextNeed", QStringLiteral("Формировать окончание текста"),
-                                 {8, 62, 260, 18});
-    RBStandartCoda = NewRadioButton(framing, "RBStandartCoda", QStringLiteral("стандартный (AR)"),
-                                    {24, 82, 140, 20});
-    RBAnotherCoda = NewRadioButton(framing, "RBAnotherCoda", QStringLiteral("другой"), {168, 82, 72, 20});
-    EDAnotherCoda = NewLineEdit(framing, "EDAnotherCoda", {244, 81, 209, 21});
-    EDAnotherCoda->setAccessibleName(QStringLiteral("Другое окончание"));
+    AddFramingRow(framing, {"CBHeadTextNeed", "Формировать заголовок текста", "RBStandartHead",
+                            "стандартный (VVV=)", "RBAnotherHead", "EDAnotherHead", "Другой заголовок", 18},
+                  CBHeadTextNeed, RBStandartHead, RBAnotherHead, EDAnotherHead);
+    AddFramingRow(framing, {"CBCodaTextNeed", "Формировать окончание текста", "RBStandartCoda",
+                            "стандартный (AR)", "RBAnotherCoda", "EDAnotherCoda", "Другое окончание", 62},
+                  CBCodaTextNeed, RBStandartCoda, RBAnotherCoda, EDAnotherCoda);
     Pair(this, RBStandartHead, RBAnotherHead);
     Pair(this, RBStandartCoda, RBAnotherCoda);
 
