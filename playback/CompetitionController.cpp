@@ -8,8 +8,12 @@ CompetitionController::CompetitionController(CompetitionHost& host) : host_(host
 
 void CompetitionController::Run()
 {
-    if (IsRunning())
-        return;
+    if (!IsRunning())
+        StopOnFailure(&CompetitionController::Begin);
+}
+
+void CompetitionController::Begin()
+{
     // The end event of the send run cut short here comes as a foreign play.
     if (host_.SendRunPlaying())
         host_.StopSendRun();
@@ -24,15 +28,10 @@ void CompetitionController::Run()
         host_.ClearProtocol();
         host_.AppendProtocol(ProtocolTitle(host_.DateText()));
     }
-    try {
-        if (withTraining_)
-            StartTraining();
-        else
-            StartPause();
-    } catch (...) {
-        Finish(StoppedStatus());
-        throw;
-    }
+    if (withTraining_)
+        StartTraining();
+    else
+        StartPause();
     host_.EnableTrainTimer(true);
 }
 
@@ -53,12 +52,7 @@ void CompetitionController::Tick()
         host_.SetStatus(PauseStatus(startSpeed_, currentSpeed_, kPauseSeconds - pauseTicks_));
         return;
     }
-    try {
-        StartText();
-    } catch (...) {
-        Finish(StoppedStatus());
-        throw;
-    }
+    StopOnFailure(&CompetitionController::StartText);
 }
 
 void CompetitionController::TextEnded(int play)
@@ -113,6 +107,18 @@ void CompetitionController::Send(const std::string& status, const std::string& h
     if (ProtocolNeed())
         host_.AppendProtocol(body);
     host_.PlayCurrentText(RenderSpeed(host_.Settings(), speed), ++lastPlay_);
+}
+
+// A failing host never leaves the competition waiting for an end event
+// that will not come.
+void CompetitionController::StopOnFailure(void (CompetitionController::*step)())
+{
+    try {
+        (this->*step)();
+    } catch (...) {
+        Finish(StoppedStatus());
+        throw;
+    }
 }
 
 // Completion and stop end alike; the player has no device to stop when

@@ -35,11 +35,13 @@ public:
 private:
     enum class State { Idle, Training, Pause, Text };
 
+    void Begin();
     void StartPause();
     void StartTraining();
     void StartText();
     void Send(const std::string& status, const std::string& heading, const std::string& text,
               const std::string& body, int speed);
+    void StopOnFailure(void (CompetitionController::*step)());
     void Finish(const std::string& status);
     bool ProtocolNeed() { return host_.Settings().ProtocolNeed; }
 

@@ -25,7 +25,7 @@ public:
 
     virtual void SetCurrentText(const std::string& text) = 0; // MemoText
     // Renders the current text at `speed` characters per minute into the
-    // rendered file and plays it. The end event of this play must come back
+    // rendered file and plays it, without the noise. The end event of this play must come back
     // to CompetitionController::TextEnded with `play`. Throws when rendering
     // or playing fails.
     virtual void PlayCurrentText(int speed, int play) = 0;

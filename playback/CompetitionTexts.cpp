@@ -20,7 +20,7 @@ std::string SpeedAndGroups(TransmissionSettings& settings, int speed, int lastSe
 }
 
 // The Russian texts live in this file as UTF-8; the core works in Windows-1251.
-std::string Text(std::string_view utf8, int number)
+std::string WithNumber(std::string_view utf8, int number)
 {
     return Utf8ToCp1251(utf8) + std::to_string(number);
 }
@@ -46,7 +46,7 @@ std::string ProtocolTitle(std::string_view date)
 
 std::string ProtocolTrainingHeading(int startSpeed)
 {
-    return kLineBreak + kLineBreak + Text("Тренировочный текст, скорость ", startSpeed);
+    return kLineBreak + kLineBreak + WithNumber("Тренировочный текст, скорость ", startSpeed);
 }
 
 std::string ProtocolTrainingBody(std::string_view text)
@@ -56,7 +56,7 @@ std::string ProtocolTrainingBody(std::string_view text)
 
 std::string ProtocolTextHeading(int speed)
 {
-    return kLineBreak + kLineBreak + Text("Текст соревнования, скорость ", speed);
+    return kLineBreak + kLineBreak + WithNumber("Текст соревнования, скорость ", speed);
 }
 
 std::string ProtocolTextBody(std::string_view text)
@@ -66,18 +66,18 @@ std::string ProtocolTextBody(std::string_view text)
 
 std::string TrainingStatus(int startSpeed)
 {
-    return Text("Идет тренировочный текст со скоростью ", startSpeed);
+    return WithNumber("Идет тренировочный текст со скоростью ", startSpeed);
 }
 
 std::string PauseStatus(int startSpeed, int currentSpeed, int secondsLeft)
 {
-    return startSpeed < currentSpeed ? Text("Идет пауза перед текстом ", secondsLeft)
-                                     : Text("Идет пауза перед первым текстом ", secondsLeft);
+    return startSpeed < currentSpeed ? WithNumber("Идет пауза перед текстом ", secondsLeft)
+                                     : WithNumber("Идет пауза перед первым текстом ", secondsLeft);
 }
 
 std::string TextStatus(int speed)
 {
-    return Text("Идет текст со скоростью ", speed);
+    return WithNumber("Идет текст со скоростью ", speed);
 }
 
 std::string CompletedStatus()

@@ -5,9 +5,18 @@
 
 #include <fluidsynth.h>
 
+#ifdef ZORVIK_QUIET_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 namespace zorvik {
 
 namespace {
+
+#ifdef ZORVIK_QUIET_ALSA
+// ALSA prints its failures itself; ours name the driver and say what to do.
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 // 4 periods of 256 frames: about 21 ms of buffer at 48 kHz.
 constexpr int kPeriodFrames = 256;
@@ -19,6 +28,9 @@ DeviceOutput::DeviceOutput(const std::string& driver, double sampleRate, Pull pu
     : sampleRate_(sampleRate), pull_(std::move(pull))
 {
     CaptureFluidLog();
+#ifdef ZORVIK_QUIET_ALSA
+    snd_lib_error_set_handler(&IgnoreAlsa);
+#endif
     settings_ = new_fluid_settings();
     if (!settings_)
         throw SynthesiserError("no memory for the driver's settings");

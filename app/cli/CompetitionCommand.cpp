@@ -1,7 +1,9 @@
 // zorvik-cli competition: the texts of a whole competition, in the order
-// they sound, and its protocol as the window saves it.
+// they sound, its protocol as the window saves it, and with -o the whole
+// competition as one audio file.
 
 #include "app/cli/CliOptions.h"
+#include "app/cli/CompetitionExport.h"
 #include "app/cli/CompetitionRecorder.h"
 #include "app/cli/UsageError.h"
 #include "common/AtomicFile.h"
@@ -38,10 +40,14 @@ int RunCompetition(const CliOptions& options, std::ostream& out)
     CompetitionRecorder recorder(options.Settings(), date);
     recorder.RunWhole();
 
+    if (options.Has("output")) {
+        const std::string output = options.OutputPath();
+        ExportCompetition(recorder.Texts(), options.Settings(), std::u8string(output.begin(), output.end()));
+    }
     if (protocolPath)
         WriteFileAtomically(std::u8string(protocolPath->begin(), protocolPath->end()), recorder.Protocol());
-    for (const std::string& text : recorder.Texts())
-        out << options.Encoded(text) << '\n';
+    for (const RecordedText& text : recorder.Texts())
+        out << options.Encoded(text.text) << '\n';
     return 0;
 }
 

@@ -17,6 +17,7 @@ void CompetitionRecorder::RunWhole()
             playing_ = false;
             controller_.TextEnded(play_);
         } else if (timer_) {
+            ++ticksSinceLastText_;
             controller_.Tick();
         } else {
             break;
@@ -24,9 +25,10 @@ void CompetitionRecorder::RunWhole()
     }
 }
 
-void CompetitionRecorder::PlayCurrentText(int, int play)
+void CompetitionRecorder::PlayCurrentText(int speed, int play)
 {
-    texts_.push_back(currentText_);
+    texts_.push_back({currentText_, speed, ticksSinceLastText_});
+    ticksSinceLastText_ = 0;
     playing_ = true;
     play_ = play;
 }

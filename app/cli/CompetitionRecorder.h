@@ -1,6 +1,7 @@
 #pragma once
 // A competition host that plays nothing: it keeps the texts in the order
-// they would sound, and the protocol. Driving the same controller as the window, a whole competition
+// they would sound, each with its speed and the seconds of pause before it,
+// and the protocol. Driving the same controller as the window, a whole competition
 // runs in an instant.
 
 #include "playback/CompetitionController.h"
@@ -10,6 +11,12 @@
 
 namespace zorvik::cli {
 
+struct RecordedText {
+    std::string text;     // Windows-1251
+    int speed = 0;        // characters per minute it is rendered at
+    int pauseSeconds = 0; // ticks of the competition timer before it
+};
+
 class CompetitionRecorder : public CompetitionHost {
 public:
     CompetitionRecorder(TransmissionSettings settings, std::string date);
@@ -18,7 +25,7 @@ public:
     // starts, every pause takes its ticks. Throws what the controller throws.
     void RunWhole();
 
-    const std::vector<std::string>& Texts() const { return texts_; } // Windows-1251
+    const std::vector<RecordedText>& Texts() const { return texts_; }
     const std::string& Protocol() const { return protocol_; }
 
     TransmissionSettings& Settings() override { return settings_; }
@@ -44,11 +51,12 @@ private:
     std::string date_;
     CompetitionController controller_{*this};
     std::string currentText_;
-    std::vector<std::string> texts_;
+    std::vector<RecordedText> texts_;
     std::string protocol_;
     bool playing_ = false;
     int play_ = 0;
     bool timer_ = false;
+    int ticksSinceLastText_ = 0;
 };
 
 } // namespace zorvik::cli

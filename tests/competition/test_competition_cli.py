@@ -1,7 +1,10 @@
 """zorvik-cli competition: the texts of a whole competition and its protocol."""
 
+import array
 import os
+import re
 import sys
+import wave
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cli"))
 
@@ -87,6 +90,84 @@ class Protocol(FolderTest):
         self.assertIn("Cannot write", err)
         self.assertIn("Complog.txt", err)
         self.assertEqual(os.listdir(self.folder), ["plain file"])
+
+
+def rendered_seconds(folder, speed, text):
+    """How long `render` says the text plays."""
+    code, out, err = run("render", "-o", os.path.join(folder, "one.mid"), "--speed", str(speed), text)
+    assert code == 0, err
+    return float(re.search(r", ([0-9.]+) seconds\.", out.decode()).group(1))
+
+
+def peaks_per_second(path):
+    """The largest sample of each second of a 16-bit WAV file, and its rate."""
+    with wave.open(path, "rb") as f:
+        rate, channels = f.getframerate(), f.getnchannels()
+        samples = array.array("h", f.readframes(f.getnframes()))
+    step = rate * channels
+    return [max(map(abs, samples[i:i + step])) for i in range(0, len(samples), step)]
+
+
+class Export(FolderTest):
+    """Short texts (groups of one symbol at 300) keep the files small."""
+
+    ARGUMENTS = ["competition", "--start", "300", "--stop", "310", "--size", "1"]
+
+    def setUp(self):
+        super().setUp()
+        self.temporary = self.path("tmp")
+        os.mkdir(self.temporary)
+        self._saved_tmpdir = os.environ.get("TMPDIR")
+        os.environ["TMPDIR"] = self.temporary
+
+    def tearDown(self):
+        if self._saved_tmpdir is None:
+            del os.environ["TMPDIR"]
+        else:
+            os.environ["TMPDIR"] = self._saved_tmpdir
+        super().tearDown()
+
+    def test_texts_and_pauses_in_one_file(self):
+        output = self.path("competition.wav")
+        code, out, err = run(*self.ARGUMENTS, "--no-train", "-o", output)
+        self.assertEqual((code, err), (0, ""))
+        first, second = out.decode().splitlines()
+        lengths = [rendered_seconds(self.temporary, 300, first), rendered_seconds(self.temporary, 310, second)]
+        os.remove(os.path.join(self.temporary, "one.mid"))
+
+        peaks = peaks_per_second(output)
+        # One second before the first text, a minute between the texts.
+        self.assertAlmostEqual(len(peaks), 1 + lengths[0] + 60 + lengths[1], delta=1.5)
+        self.assertLess(peaks[0], 30)
+        second_text = round(1 + lengths[0] + 60)
+        pause = peaks[int(1 + lengths[0]) + 2:second_text - 1]
+        self.assertGreater(len(pause), 50)
+        self.assertLess(max(pause), 30)
+        self.assertGreater(min(peaks[2:int(1 + lengths[0]) - 1]), 1000)
+        self.assertGreater(min(peaks[second_text + 1:-2]), 1000)
+        self.assertEqual(os.listdir(self.temporary), [])
+
+    def test_training_text_comes_first_and_a_minute_before_the_next(self):
+        output = self.path("competition.wav")
+        code, out, _ = run(*self.ARGUMENTS, "--stop", "300", "--train", "-o", output)
+        self.assertEqual(code, 0)
+        training, text = out.decode().splitlines()
+        self.assertTrue(training.startswith("TRAIN 300 "))
+        lengths = [rendered_seconds(self.temporary, 300, training), rendered_seconds(self.temporary, 300, text)]
+        peaks = peaks_per_second(output)
+        self.assertAlmostEqual(len(peaks), lengths[0] + 60 + lengths[1], delta=1.5)
+        self.assertGreater(peaks[0], 1000)
+
+    def test_failure_leaves_no_file(self):
+        self.put("plain file", b"not a folder")
+        for output, message in [(self.path("competition.txt"), ".txt"),
+                                (self.path("plain file/competition.wav"), "competition.wav")]:
+            with self.subTest(output=output):
+                code, out, err = run(*self.ARGUMENTS, "-o", output)
+                self.assertEqual((code, out), (1, b""))
+                self.assertIn(message, err)
+                self.assertEqual(sorted(os.listdir(self.folder)), ["plain file", "tmp"])
+                self.assertEqual(os.listdir(self.temporary), [])
 
 
 class BadUsage(FolderTest):

@@ -88,14 +88,15 @@ INSTANTIATE_TEST_SUITE_P(Records, SettingsRoundTrip,
                          testing::Values(ChangedRecord(), TransmissionSettings{},
                                          WithTextSource(TextSource::None)));
 
-TEST_F(SettingsStoreTest, KeepsNumbersAndFlagsAsIntegers)
+TEST_F(SettingsStoreTest, KeepsNumbersAndFlagsAsIntegersAndTextsAsUnicode)
 {
     SaveToIni(ChangedRecord());
     QFile file(iniPath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray ini = file.readAll();
     for (const char* line : {"Paris%20system=1", "Train%20Text%20Need=0", "All%20symbols=0", "Tone=88",
-                             "Text%20Type=1", "Midi%20Patch=101"})
+                             "Text%20Type=1", "Midi%20Patch=101", "Head%20text=\"ЖЖЖ = VVV\"",
+                             "Noise%20File%202=/home/пользователь/шум 2.wav"})
         EXPECT_TRUE(ini.contains(line)) << line << "\n" << ini.toStdString();
     EXPECT_FALSE(ini.contains("true"));
     EXPECT_FALSE(ini.contains("false"));
