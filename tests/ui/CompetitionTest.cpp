@@ -174,6 +174,20 @@ private slots:
         QVERIFY(form.CompRunning());
     }
 
+    void aTextThatCannotBePlayedStopsTheCompetitionWithItsMessage()
+    {
+        TMainForm& form = window->form;
+        window->textPlayer.failOpenMessage = QStringLiteral("Синтезатор недоступен");
+        window->Click("CompRun");
+        QCOMPARE(window->reporter.messages, QStringList{QStringLiteral("Синтезатор недоступен")});
+        QVERIFY(!form.CompRunning());
+        QCOMPARE(form.Label48->text(), QStringLiteral("Соревнования остановлены"));
+        QVERIFY(form.CompRun->isEnabled() && !form.CompStop->isEnabled() && form.TrainTextNeed->isEnabled());
+        QVERIFY(!form.CompTimer->isActive() && !form.TrainTimer->isActive());
+        QVERIFY(!form.Rendered().Exists());
+        QVERIFY(form.PageControl1->SetCurrentIndex(0));
+    }
+
     void closingDuringACompetitionLeavesNothingBehind()
     {
         window->Click("CompRun");

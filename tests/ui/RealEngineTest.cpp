@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <sndfile.h>
 
@@ -59,12 +60,15 @@ private slots:
         form->SetTextSourceIndex(1);
         form->MemoText->setPlainText(QStringLiteral("TEST TEST"));
         form->Cell(zorvik::Indicator::Speed1)->UpArrow()->click(); // 150 a minute: about four seconds
+        QSignalSpy noisePasses(&noisePlayer, &zorvik::MediaPlayer::Notify);
         form->ButtonRunClick();
         QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
         QVERIFY(!form->ButtonRun->isEnabled() && form->ButtonStopDouble->isEnabled());
         QCOMPARE(noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
-        QTRY_VERIFY_WITH_TIMEOUT(form->Gauge1->value() > 0 && form->Gauge1->value() < 100, 10000);
-        QCOMPARE(noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing); // looped past its 0.1 s
+        // A tenth of the text is longer than the 0.1 s of noise: it has looped.
+        QTRY_VERIFY_WITH_TIMEOUT(form->Gauge1->value() >= 10 && form->Gauge1->value() < 100, 10000);
+        QVERIFY(noisePasses.count() >= 1);
+        QCOMPARE(noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
 
         QTRY_VERIFY_WITH_TIMEOUT(form->ButtonRun->isEnabled(), 30000);
         QCOMPARE(form->Gauge1->value(), 100);
