@@ -128,10 +128,10 @@ void TMainForm::BuildCompetitionPage(QWidget* page)
     NewLabel(parameters, QStringLiteral("Конечная скорость"), {160, kCaptionY, 130, 14});
     const Indicator start[] = {Indicator::StartSpeed1, Indicator::StartSpeed2, Indicator::StartSpeed3};
     const Indicator stop[] = {Indicator::StopSpeed1, Indicator::StopSpeed2, Indicator::StopSpeed3};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         AddIndicator(parameters, start[i], {10 + i * NarrowStep(), kCellY});
+    for (int i = 0; i < 3; ++i)
         AddIndicator(parameters, stop[i], {160 + i * NarrowStep(), kCellY});
-    }
 
     QGroupBox* training = NewBox(page, QStringLiteral("Тренировочный текст"), {308, 2, 157, 48});
     TrainTextNeed = NewCheckBox(training, "TrainTextNeed", QStringLiteral("формировать"), {10, 20, 140, 20},

@@ -301,6 +301,14 @@ private slots:
                                               "Button14", "Button15", "Button16", "Button17", "Button21", "Button22",
                                               "ButtonRun", "Button18", "Button29", "Button49", "Button50", "Button31",
                                               "Button30", "Button32", "Button33", "Button35", "Button34"};
+        QTest::newRow("competition") << "TabSheet2"
+                                     << QStringList{"Button1", "Button2", "Button26", "Button27", "Button43",
+                                                    "Button44", "Button45", "Button46", "TrainTextNeed", "CompRun",
+                                                    "ProtocolNeed"};
+        QTest::newRow("settings") << "TabSheet3"
+                                  << QStringList{"TrackBar1", "Button23", "Button24", "Button25", "Button11",
+                                                 "OurSystem", "NoiseFile1", "Button36", "Button39", "Button40",
+                                                 "Button41"};
         QTest::newRow("reception") << "TabSheet6"
                                    << QStringList{"MemoInput", "ButtonRunDouble", "Button52", "MemoCheck",
                                                   "ButtonChek", "Button54"};
