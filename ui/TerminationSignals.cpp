@@ -29,9 +29,31 @@ void OnSignal(int)
     errno = savedErrno;
 }
 
+void ClosePipe()
+{
+    for (int& end : gPipe) {
+        if (end >= 0)
+            ::close(end);
+        end = -1;
+    }
+}
+
+void RestoreDefaults()
+{
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kSignals)
+        ::sigaction(signal, &action, nullptr);
+}
+
+// Leaves nothing half set up behind.
 [[noreturn]] void Fail(const char* what)
 {
-    throw std::system_error(errno, std::generic_category(), what);
+    const int error = errno;
+    RestoreDefaults();
+    ClosePipe();
+    throw std::system_error(error, std::generic_category(), what);
 }
 
 } // namespace
@@ -56,16 +78,9 @@ TerminationSignals::TerminationSignals(QWidget& window) : QObject(&window), wind
 
 TerminationSignals::~TerminationSignals()
 {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (int signal : kSignals)
-        ::sigaction(signal, &action, nullptr);
-    for (int& end : gPipe) {
-        if (end >= 0)
-            ::close(end);
-        end = -1;
-    }
+    RestoreDefaults();
+    delete notifier_;
+    ClosePipe();
 }
 
 void TerminationSignals::Received()

@@ -15,6 +15,10 @@ namespace zorvik::ui {
 
 namespace {
 
+// Weeks of Morse code; anything larger is a device or a wrong file, and
+// reading on would only exhaust the memory.
+constexpr qint64 kLargestText = 16 * 1024 * 1024;
+
 [[noreturn]] void Fail(ErrorKind kind, const QString& path, const QString& detail)
 {
     throw Error(kind, path.toStdString(), detail.toStdString());
@@ -27,9 +31,11 @@ QString ReadTextFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         Fail(ErrorKind::FileRead, path, file.errorString());
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(kLargestText + 1);
     if (file.error() != QFileDevice::NoError)
         Fail(ErrorKind::FileRead, path, file.errorString());
+    if (bytes.size() > kLargestText)
+        Fail(ErrorKind::FileRead, path, QStringLiteral("larger than 16 MB, too large for a text"));
     return FromCore(TextFileToCp1251(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 

@@ -10,7 +10,7 @@
 namespace zorvik::ui {
 
 // The whole file as the memos hold it ("\n" line breaks). Throws
-// zorvik::Error(FileRead) naming the file.
+// zorvik::Error(FileRead) naming the file, also for a file above 16 MB.
 QString ReadTextFile(const QString& path);
 
 // Writes the text through a temporary file and a rename, so a failure

@@ -141,10 +141,14 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("missing file") << folder.filePath(QStringLiteral("missing.txt"));
         QTest::newRow("a folder") << folder.path();
+        QTest::newRow("a device that never ends") << QStringLiteral("/dev/zero");
+        QTest::newRow("larger than any text") << folder.filePath(QStringLiteral("huge.txt"));
     }
     void aFailedOpenLeavesTheText()
     {
         QFETCH(QString, path);
+        if (path.endsWith(QStringLiteral("huge.txt")))
+            WriteBytes(path, QByteArray(16 * 1024 * 1024 + 1, 'E'));
         window->form.MemoText->setPlainText(QStringLiteral("KEEP ME"));
         window->dialogs.answer = path;
         window->Click("ButtonOpen");
