@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <sndfile.h>
 
@@ -45,6 +46,8 @@ class RealEngineTest : public QObject {
 private slots:
     void init()
     {
+        settings.clear(); // every test starts from the defaults
+        reporter.messages.clear();
         form = std::make_unique<TMainForm>(textPlayer, noisePlayer,
                                            zorvik::ui::FormServices{&reporter, &dialogs, &store});
         form->show();
@@ -77,6 +80,25 @@ private slots:
         QVERIFY(!form->Rendered().Exists());
         QTRY_COMPARE(noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
         QVERIFY(reporter.messages.isEmpty());
+    }
+
+    void aNoiseFileThatIsNoSoundIsReportedAndTheTextPlaysOn()
+    {
+        const QString notSound = folder.filePath(QStringLiteral("notes.wav"));
+        QFile file(notSound);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a recording") > 0);
+        file.close();
+        form->NoiseFile[0]->setText(notSound);
+        form->Cell(zorvik::Indicator::NoiseType)->UpArrow()->click();
+        form->SetTextSourceIndex(1);
+        form->MemoText->setPlainText(QStringLiteral("EE"));
+        form->Cell(zorvik::Indicator::Speed1)->UpArrow()->click();
+        form->ButtonRunClick();
+        QCOMPARE(reporter.messages.size(), 1);
+        QVERIFY(form->TrainTimer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonRun->isEnabled(), 30000);
+        QCOMPARE(form->Gauge1->value(), 100);
+        QVERIFY(!form->Rendered().Exists());
     }
 
     void stopCutsTheRunShort()
