@@ -14,7 +14,7 @@ namespace zorvik::ui {
 class IndicatorCell : public QFrame {
     Q_OBJECT
 public:
-    // Named after the spec's label and arrows; placed with its top left
+    // Named after the table's label and arrows; placed with its top left
     // corner at `topLeft` of `parent`.
     IndicatorCell(const IndicatorSpec& spec, QPoint topLeft, QWidget* parent);
 
