@@ -20,6 +20,9 @@ enum OptionGroup : unsigned {
     kFraming = 1 << 3,   // --no-head --head-text --no-coda --coda-text
     kOutput = 1 << 4,    // -o
     kEncoding = 1 << 5,  // --encoding
+    kSound = 1 << 6,     // --noise --soundfont
+    kDevice = 1 << 7,    // --driver
+    kAudioFile = 1 << 8, // --rate
 };
 
 class CliOptions {
@@ -48,11 +51,14 @@ public:
     // One line for each option of the groups, for --help.
     static std::string Help(unsigned groups);
 
+    // The raw value of an option, or nothing when it is not given.
+    std::optional<std::string> Value(std::string_view name) const;
+    // The option's whole-number value; throws UsageError outside the range.
+    int IntValue(std::string_view name, int lowest, int highest) const;
+
 private:
     // Records one option; true when it took `next` as its value.
     bool TakeOption(const std::string& argument, const std::string* next, unsigned groups);
-    std::optional<std::string> Value(std::string_view name) const;
-    int IntValue(std::string_view name, int lowest, int highest) const;
     void ApplyGenerator();
     void ApplyRender();
     void ApplyFraming();
