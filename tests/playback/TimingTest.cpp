@@ -25,6 +25,11 @@ struct TimingCase {
     int pauseFactor;
 };
 
+void PrintTo(const TimingCase& timingCase, std::ostream* out)
+{
+    *out << timingCase.text << " at " << timingCase.speed << " cpm, pause factor " << timingCase.pauseFactor;
+}
+
 std::string CaseName(const testing::TestParamInfo<TimingCase>& info)
 {
     return std::string(info.param.name) + "_" + std::to_string(info.param.speed) + "cpm_pause" +

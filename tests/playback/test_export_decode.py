@@ -11,12 +11,11 @@ Usage: /usr/bin/python3 test_export_decode.py ZORVIK_CLI"""
 import os
 import subprocess
 import sys
-import tempfile
-import unittest
 
 import mido
 
-CLI = None
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cli"))
+import cli_driver  # noqa: E402  (the command-line tests' runner and temporary folder)
 TEXTS = {
     "latin": "PARIS CODEX QUBYL",
     "digits": "12345 67890",
@@ -26,11 +25,18 @@ SPEEDS = (25, 100, 250, 399)
 SLOWEST_DOT_MS = 48.0  # 25 words a minute
 
 
-def run(*arguments):
+def tool(*arguments):
+    """The standard output of a Debian tool that must succeed."""
     done = subprocess.run(arguments, capture_output=True, timeout=120)
     if done.returncode != 0:
         raise AssertionError(f"{arguments[0]} failed: {done.stderr.decode('utf-8', 'replace')}")
     return done.stdout.decode("utf-8", "replace")
+
+
+def cli(*arguments):
+    code, _, stderr = cli_driver.run(*arguments)
+    if code != 0:
+        raise AssertionError(f"zorvik-cli {arguments[0]} failed: {stderr}")
 
 
 def dot_ms(midi_path):
@@ -39,21 +45,12 @@ def dot_ms(midi_path):
     return 16 * tempo / midi.ticks_per_beat / 1000.0
 
 
-class ExportDecodes(unittest.TestCase):
-    def setUp(self):
-        self._folder = tempfile.TemporaryDirectory(prefix="zorvik-decode-")
-        self.folder = self._folder.name
-
-    def tearDown(self):
-        self._folder.cleanup()
-
+class ExportDecodes(cli_driver.FolderTest):
     def decode(self, text, speed):
         options = ["--no-head", "--no-coda", "--speed", str(speed), text]
-        midi = os.path.join(self.folder, "text.mid")
-        wav = os.path.join(self.folder, "text.wav")
-        raw = os.path.join(self.folder, "text.raw")
-        run(CLI, "render", "-o", midi, *options)
-        run(CLI, "export", "-o", wav, *options)
+        midi, wav, raw = self.path("text.mid"), self.path("text.wav"), self.path("text.raw")
+        cli("render", "-o", midi, *options)
+        cli("export", "-o", wav, *options)
         dot = dot_ms(midi)
         effects = []
         if dot < SLOWEST_DOT_MS:
@@ -61,9 +58,9 @@ class ExportDecodes(unittest.TestCase):
             dot = SLOWEST_DOT_MS
         # The decoder prints a sign only after the gap that follows it.
         effects += ["pad", "0", f"{20 * dot / 1000:.3f}"]
-        run("sox", wav, "-r", "22050", "-c", "1", "-b", "16", "-e", "signed-integer", "-t", "raw", raw, *effects)
+        tool("sox", wav, "-r", "22050", "-c", "1", "-b", "16", "-e", "signed-integer", "-t", "raw", raw, *effects)
         d = str(round(dot))
-        return run("multimon-ng", "-q", "-t", "raw", "-a", "MORSE_CW", "-y", "-d", d, "-g", d, raw).strip()
+        return tool("multimon-ng", "-q", "-t", "raw", "-a", "MORSE_CW", "-y", "-d", d, "-g", d, raw).strip()
 
     def test_every_text_at_every_speed(self):
         for name, text in TEXTS.items():
@@ -73,5 +70,4 @@ class ExportDecodes(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    CLI = sys.argv.pop(1)
-    unittest.main()
+    cli_driver.main()

@@ -6,32 +6,21 @@ Usage: /usr/bin/python3 test_sound_commands.py ZORVIK_CLI"""
 import os
 import subprocess
 import sys
-import tempfile
-import unittest
 
-CLI = None
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cli"))
+import cli_driver  # noqa: E402  (the command-line tests' runner and temporary folder)
 
 
 def run(*arguments):
-    done = subprocess.run([CLI, *arguments], capture_output=True, timeout=120)
-    return done.returncode, done.stdout.decode("utf-8", "replace"), done.stderr.decode("utf-8", "replace")
+    code, stdout, stderr = cli_driver.run(*arguments)
+    return code, stdout.decode("utf-8", "replace"), stderr
 
 
 def soxi(option, path):
     return subprocess.run(["soxi", option, path], capture_output=True, check=True, text=True).stdout.strip()
 
 
-class SoundCommands(unittest.TestCase):
-    def setUp(self):
-        self._folder = tempfile.TemporaryDirectory(prefix="zorvik-sound-cli-")
-        self.folder = self._folder.name
-
-    def tearDown(self):
-        self._folder.cleanup()
-
-    def path(self, name):
-        return os.path.join(self.folder, name)
-
+class SoundCommands(cli_driver.FolderTest):
     def test_export_writes_the_formats_at_the_chosen_rate(self):
         # sox reads no MP3 here; the engine's tests read it back with libsndfile.
         for extension in ("wav", "flac", "ogg"):
@@ -81,5 +70,4 @@ class SoundCommands(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    CLI = sys.argv.pop(1)
-    unittest.main()
+    cli_driver.main()
