@@ -38,3 +38,33 @@ INSTANTIATE_TEST_SUITE_P(Extensions, ExportFormats, testing::Values("wav", "flac
 
 } // namespace
 } // namespace zorvik::test
+
+namespace zorvik::test {
+namespace {
+
+class ExportParts : public SoundTest {};
+
+TEST_F(ExportParts, TextsFollowEachOtherAfterTheirPausesWithProgressToTheEnd)
+{
+    WriteMorseMidi({.text = "E", .speed = 100}, Scratch("first.mid"));
+    WriteMorseMidi({.text = "T", .speed = 100}, Scratch("second.mid"));
+    ExportRequest request;
+    request.parts = {{Scratch("first.mid"), 0.25}, {Scratch("second.mid"), 1.0}};
+    request.pauseAfter = 0.5;
+    request.output = Scratch("both.wav");
+    std::vector<double> progress;
+    ExportAudio(request, [&](double fraction) { progress.push_back(fraction); });
+    const Sound sound = ReadSound(request.output);
+    const auto tones = DetectTones(sound.mono, sound.sampleRate);
+    ASSERT_EQ(tones.size(), 2u);
+    const double first = ReadMidiFile(Scratch("first.mid")).duration;
+    EXPECT_NEAR(tones[0].onset, 0.25, 0.03);
+    EXPECT_NEAR(tones[1].onset, 0.25 + first + 1.0, 0.03);
+    EXPECT_NEAR(sound.mono.size() / sound.sampleRate - tones[1].offset, 0.5 + 0.1, 0.03);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 1.0);
+}
+
+} // namespace
+} // namespace zorvik::test
