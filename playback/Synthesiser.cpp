@@ -108,6 +108,7 @@ void Synthesiser::ShapeChannel(int channel, const ToneShape& shape)
     fluid_synth_set_gen(synth_, channel, GEN_STARTADDROFS, static_cast<float>(shape.startOffset));
     fluid_synth_set_gen(synth_, channel, GEN_MODLFOTOVOL, shape.tremoloOffset);
     fluid_synth_set_gen(synth_, channel, GEN_ATTENUATION, shape.attenuation);
+    fluid_synth_set_gen(synth_, channel, GEN_COARSETUNE, static_cast<float>(-shape.keyShift));
 }
 
 float Synthesiser::PresetGenerator(int channel, int key, int generator)
