@@ -11,12 +11,25 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <atomic>
+#include <csignal>
 #include <iostream>
 #include <ostream>
 
 namespace zorvik::cli {
 
 namespace {
+
+// Ctrl+C stops the text like the Stop button, so that the temporary file
+// goes and the terminal gets its line back.
+std::atomic<bool> interrupted{false};
+
+void Interrupt(int)
+{
+    interrupted = true;
+}
+
+constexpr int kInterrupted = 130; // as shells report a program ended by SIGINT
 
 std::string DriverOf(const CliOptions& options)
 {
@@ -54,20 +67,30 @@ int RunPlay(const CliOptions& options, std::ostream& out)
     const double seconds = static_cast<double>(text.Length()) / AudioEngine::kSynthRate;
     ProgressBar bar(std::cerr, seconds);
     QTimer progress;
-    QObject::connect(&progress, &QTimer::timeout,
-                     [&] { bar.Show(static_cast<double>(text.Position()) / static_cast<double>(text.Length())); });
+    QObject::connect(&progress, &QTimer::timeout, [&] {
+        if (interrupted && text.Mode() == MediaPlayer::PlayerMode::Playing)
+            text.Stop();
+        bar.Show(static_cast<double>(text.Position()) / static_cast<double>(text.Length()));
+    });
     QObject::connect(&text, &MediaPlayer::Notify, [&] {
         if (noise.Mode() == MediaPlayer::PlayerMode::Playing)
             noise.Stop();
-        bar.Show(1.0);
+        if (!interrupted)
+            bar.Show(1.0);
         QCoreApplication::quit();
     });
+    std::signal(SIGINT, &Interrupt);
     text.Play();
     if (noise.Mode() == MediaPlayer::PlayerMode::Stopped)
         noise.Play();
     progress.start(100);
     QCoreApplication::exec();
+    std::signal(SIGINT, SIG_DFL);
     bar.Finish();
+    if (interrupted) {
+        out << "Stopped.\n";
+        return kInterrupted;
+    }
     out << "Played " << midi.Parameters().speed << " characters per minute through " << engine.DriverName()
         << ".\n";
     return 0;

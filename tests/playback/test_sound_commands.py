@@ -3,9 +3,13 @@ they add, and the messages when something is missing.
 
 Usage: /usr/bin/python3 test_sound_commands.py ZORVIK_CLI"""
 
+import glob
 import os
+import signal
 import subprocess
 import sys
+import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cli"))
 import cli_driver  # noqa: E402  (the command-line tests' runner and temporary folder)
@@ -56,6 +60,17 @@ class SoundCommands(cli_driver.FolderTest):
         self.assertEqual(code, 0, stderr)
         self.assertIn("through null", stdout)
         self.assertIn("100%", stderr)
+
+    def test_ctrl_c_stops_play_and_leaves_no_temporary_file(self):
+        before = set(glob.glob(os.path.join(tempfile.gettempdir(), "zorvik-cli-*.mid")))
+        process = subprocess.Popen([cli_driver.CLI, "play", "--driver", "null", "--speed", "20", "PARIS"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        time.sleep(1.5)
+        process.send_signal(signal.SIGINT)
+        stdout, _ = process.communicate(timeout=30)
+        self.assertEqual(process.returncode, 130)
+        self.assertIn("Stopped.", stdout.decode())
+        self.assertEqual(set(glob.glob(os.path.join(tempfile.gettempdir(), "zorvik-cli-*.mid"))), before)
 
     def test_play_without_a_device_says_so(self):
         # ALSA without a card fails here; on a machine with sound the text plays.
