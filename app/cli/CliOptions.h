@@ -20,9 +20,10 @@ enum OptionGroup : unsigned {
     kFraming = 1 << 3,   // --no-head --head-text --no-coda --coda-text
     kOutput = 1 << 4,    // -o
     kEncoding = 1 << 5,  // --encoding
-    kSound = 1 << 6,     // --noise --soundfont
-    kDevice = 1 << 7,    // --driver
-    kAudioFile = 1 << 8, // --rate
+    kCompetition = 1 << 6, // --start --stop --train --no-train --protocol --date
+    kSound = 1 << 7,     // --noise --soundfont
+    kDevice = 1 << 8,    // --driver
+    kAudioFile = 1 << 9, // --rate
 };
 
 class CliOptions {
@@ -34,6 +35,7 @@ public:
 
     const std::vector<std::string>& Positionals() const { return positionals_; }
     bool Has(std::string_view name) const;
+    std::optional<std::string> Value(std::string_view name) const; // nothing when not given
 
     // The defaults with every generator, render and framing option applied.
     const TransmissionSettings& Settings() const { return settings_; }
@@ -51,8 +53,6 @@ public:
     // One line for each option of the groups, for --help.
     static std::string Help(unsigned groups);
 
-    // The raw value of an option, or nothing when it is not given.
-    std::optional<std::string> Value(std::string_view name) const;
     // The option's whole-number value; throws UsageError outside the range.
     int IntValue(std::string_view name, int lowest, int highest) const;
 
@@ -62,6 +62,7 @@ private:
     void ApplyGenerator();
     void ApplyRender();
     void ApplyFraming();
+    void ApplyCompetition();
     void CheckEncoding() const;
 
     std::map<std::string, std::string, std::less<>> values_; // flags hold ""

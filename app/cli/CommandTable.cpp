@@ -10,6 +10,7 @@ int RunRender(const CliOptions& options, std::ostream& out);
 int RunCheck(const CliOptions& options, std::ostream& out);
 int RunPlay(const CliOptions& options, std::ostream& out);
 int RunExport(const CliOptions& options, std::ostream& out);
+int RunCompetition(const CliOptions& options, std::ostream& out);
 
 namespace {
 
@@ -29,6 +30,10 @@ constexpr Command kCommands[] = {
      kGivenText | kGenerator | kRender | kFraming | kOutput | kSound | kAudioFile, 1, &RunExport},
     {"check", "[options] SENT_FILE RECEIVED_FILE", "print the report comparing a received text with the sent one",
      kEncoding, 2, &RunCheck},
+    {"competition", "[--start S] [--stop E] [--train | --no-train] [--protocol FILE] [-o FILE.wav] [options]",
+     "print the texts of a whole competition in the order they sound, write its protocol, and with -o\n"
+     "      the whole competition, pauses included, as one audio file (.wav .flac .ogg .mp3)",
+     kCompetition | kGenerator | kRender | kFraming | kOutput | kEncoding, 0, &RunCompetition},
 };
 
 } // namespace
