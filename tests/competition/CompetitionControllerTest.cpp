@@ -403,6 +403,13 @@ struct FailureCase {
     int secondsBeforeFailure; // ticks the competition runs before the failing text
 };
 
+// Printed by its name: GoogleTest would dump its bytes, padding included,
+// which memcheck rightly reports as uninitialised.
+void PrintTo(const FailureCase& failure, std::ostream* out)
+{
+    *out << failure.name;
+}
+
 class CompetitionHostFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(CompetitionHostFailure, StopsTheCompetitionAndPassesTheErrorOn)
