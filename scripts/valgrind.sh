@@ -21,7 +21,8 @@ else
   # The core areas and the command line; the window and the sound engine
   # run Qt and FluidSynth, whose own allocations are not ours to judge here.
   mapfile -t programs < <(find "$tests"/{morse,generator,settings,check,cli,competition,persistence} \
-    "$tests"/fuzz -maxdepth 1 -type f -perm -u+x 2>/dev/null | sort)
+    "$tests"/fuzz -maxdepth 1 -type f -perm -u+x \( -name '*_test' -o -name '*_tests' -o -name 'replay_*' \) \
+    2>/dev/null | sort)
 fi
 
 mkdir -p build/valgrind
