@@ -314,6 +314,15 @@ TEST(CompetitionRun, IsIgnoredWhileRunningAndTicksAreIgnoredWhileIdle)
     EXPECT_EQ(host.plays.size(), 1u);
 }
 
+// Cases are printed by their names: GoogleTest would dump their bytes,
+// padding included, which memcheck rightly reports as uninitialised.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 struct ProtocolCase {
     const char* name;
     int start;
@@ -402,13 +411,6 @@ struct FailureCase {
     std::function<void(RecordingHost&)> arrange;
     int secondsBeforeFailure; // ticks the competition runs before the failing text
 };
-
-// Printed by its name: GoogleTest would dump its bytes, padding included,
-// which memcheck rightly reports as uninitialised.
-void PrintTo(const FailureCase& failure, std::ostream* out)
-{
-    *out << failure.name;
-}
 
 class CompetitionHostFailure : public testing::TestWithParam<FailureCase> {};
 
