@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the core and command-line test programs under Valgrind's memcheck:
 # any invalid read or write, use of uninitialised memory or definite leak
-# fails the script. Uses the default build (it has debug info).
+# fails the script. Uses the default build (it has debug info). Known
+# reports about third-party code are in tests/sanitizers/valgrind.supp.
 #
 #   scripts/valgrind.sh [TEST-PROGRAM-NAME...]   default: every core and CLI test
 set -euo pipefail
@@ -38,7 +39,7 @@ for program in "${programs[@]}"; do
     generator_test) args=(--gtest_filter=-ExtendedHardware.*) ;;
     replay_*) args=("tests/fuzz/corpus/${name#replay_}") ;;
   esac
-  if valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect \
+  if valgrind --tool=memcheck --suppressions=tests/sanitizers/valgrind.supp --leak-check=full --show-leak-kinds=definite,indirect \
       --errors-for-leak-kinds=definite,indirect --error-exitcode=99 --track-origins=yes \
       --trace-children=yes --trace-children-skip='*/python3*,*/sh,*/bash' \
       --log-file="$log.%p" "$program" "${args[@]}" >"$log" 2>&1; then
