@@ -21,8 +21,9 @@ if (($#)); then
 else
   # The core areas and the command line; the window and the sound engine
   # run Qt and FluidSynth, whose own allocations are not ours to judge here.
-  mapfile -t programs < <(find "$tests"/{morse,generator,settings,check,cli,competition,persistence} \
-    "$tests"/fuzz -maxdepth 1 -type f -perm -u+x \( -name '*_test' -o -name '*_tests' -o -name 'replay_*' \) \
+  mapfile -t programs < <(find "$tests"/{morse,generator,settings,check,competition,persistence} \
+    "$tests"/fuzz "$tests"/reliability -maxdepth 1 -type f -perm -u+x \
+    \( -name '*_test' -o -name '*_tests' -o -name 'replay_*' \) ! -name '*_sound_test' ! -name '*_window_test' \
     2>/dev/null | sort)
 fi
 
@@ -50,4 +51,25 @@ for program in "${programs[@]}"; do
     failed=1
   fi
 done
+# The command-line tests, with every run of zorvik-cli under memcheck.
+if ((!$#)); then
+  wrapper=build/valgrind/zorvik-cli
+  cat >"$wrapper" <<WRAPPER
+#!/bin/sh
+exec valgrind --tool=memcheck --suppressions=$root/tests/sanitizers/valgrind.supp --leak-check=full \\
+  --errors-for-leak-kinds=definite,indirect --error-exitcode=99 --log-file=$root/build/valgrind/cli.%p.log \\
+  $root/build/default/app/zorvik-cli "\$@"
+WRAPPER
+  chmod +x "$wrapper"
+  rm -f build/valgrind/cli.*.log
+  for script in tests/cli/test_*.py tests/reliability/test_cli_files.py; do
+    if /usr/bin/python3 "$script" "$root/$wrapper" >"build/valgrind/$(basename "$script").log" 2>&1 &&
+        ! grep -L 'ERROR SUMMARY: 0 errors' build/valgrind/cli.*.log | grep -q .; then
+      echo "$(basename "$script") with zorvik-cli: clean"
+    else
+      echo "$(basename "$script") with zorvik-cli: FAILED, see build/valgrind/" >&2
+      failed=1
+    fi
+  done
+fi
 exit "$failed"
