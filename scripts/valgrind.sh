@@ -57,14 +57,16 @@ if ((!$#)); then
   cat >"$wrapper" <<WRAPPER
 #!/bin/sh
 exec valgrind --tool=memcheck --suppressions=$root/tests/sanitizers/valgrind.supp --leak-check=full \\
-  --errors-for-leak-kinds=definite,indirect --error-exitcode=99 --log-file=$root/build/valgrind/cli.%p.log \\
+  --errors-for-leak-kinds=definite,indirect --error-exitcode=99 --log-file=$root/build/valgrind/cli/%p.log \\
   $root/build/default/app/zorvik-cli "\$@"
 WRAPPER
   chmod +x "$wrapper"
-  rm -f build/valgrind/cli.*.log
+  # Writable by all: one test runs the tool as an unprivileged user.
+  rm -rf build/valgrind/cli
+  mkdir -m 1777 build/valgrind/cli
   for script in tests/cli/test_*.py tests/reliability/test_cli_files.py; do
     if /usr/bin/python3 "$script" "$root/$wrapper" >"build/valgrind/$(basename "$script").log" 2>&1 &&
-        ! grep -L 'ERROR SUMMARY: 0 errors' build/valgrind/cli.*.log | grep -q .; then
+        ! grep -L 'ERROR SUMMARY: 0 errors' build/valgrind/cli/*.log | grep -q .; then
       echo "$(basename "$script") with zorvik-cli: clean"
     else
       echo "$(basename "$script") with zorvik-cli: FAILED, see build/valgrind/" >&2
