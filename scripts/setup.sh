@@ -23,6 +23,7 @@ packages=(
   timgm6mb-soundfont fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-mido multimon-ng sox fluidsynth xvfb xauth
+  librsvg2-bin desktop-file-utils appstream lintian man-db
 )
 
 missing=()

@@ -1,0 +1,73 @@
+# What `cmake --install` puts on the system: the two programs, the desktop
+# entry, the icons, the AppStream metainfo, the manual pages and the files
+# a Debian package must carry in its documentation folder.
+
+include(GNUInstallDirs)
+
+set(ZORVIK_APP_ID org.zorvik.Zorvik)
+set(ZORVIK_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+set(ZORVIK_GENERATED_DIR ${PROJECT_BINARY_DIR}/packaging)
+# Debian names the documentation folder after the package, not the project.
+set(ZORVIK_DOC_DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zorvik)
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(GZIP gzip REQUIRED)
+
+# The window and the command-line tool; each comes with its manual page.
+set(ZORVIK_PROGRAMS "")
+foreach(program zorvik zorvik-cli)
+  if(TARGET ${program})
+    list(APPEND ZORVIK_PROGRAMS ${program})
+  endif()
+endforeach()
+install(TARGETS ${ZORVIK_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Files Debian wants compressed: gzip -n leaves out the time stamp so that
+# the package is reproducible.
+set(ZORVIK_COMPRESSED_FILES "")
+function(zorvik_compress source output)
+  string(REGEX REPLACE "\\.gz$" "" uncompressed ${output})
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${uncompressed}
+    COMMAND ${GZIP} -9 -n -f ${uncompressed}
+    DEPENDS ${source}
+    COMMENT "Compressing ${output}"
+    VERBATIM)
+  set(ZORVIK_COMPRESSED_FILES ${ZORVIK_COMPRESSED_FILES} ${output} PARENT_SCOPE)
+endfunction()
+
+foreach(program ${ZORVIK_PROGRAMS})
+  set(page ${ZORVIK_GENERATED_DIR}/${program}.1.gz)
+  zorvik_compress(${ZORVIK_PACKAGING_DIR}/${program}.1 ${page})
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
+zorvik_compress(${ZORVIK_PACKAGING_DIR}/changelog ${ZORVIK_GENERATED_DIR}/changelog.gz)
+install(FILES ${ZORVIK_GENERATED_DIR}/changelog.gz ${ZORVIK_PACKAGING_DIR}/copyright
+        DESTINATION ${ZORVIK_DOC_DESTINATION})
+
+# Icons: the SVG as drawn, and the fixed sizes rendered from it.
+set(ZORVIK_ICON_SVG ${ZORVIK_PACKAGING_DIR}/${ZORVIK_APP_ID}.svg)
+install(FILES ${ZORVIK_ICON_SVG}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+set(ZORVIK_ICON_PNGS "")
+foreach(size 16 32 48 64 128 256)
+  set(png ${ZORVIK_GENERATED_DIR}/icons/${size}x${size}/${ZORVIK_APP_ID}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZORVIK_GENERATED_DIR}/icons/${size}x${size}
+    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${ZORVIK_ICON_SVG}
+    DEPENDS ${ZORVIK_ICON_SVG}
+    COMMENT "Rendering the ${size}x${size} icon"
+    VERBATIM)
+  list(APPEND ZORVIK_ICON_PNGS ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+add_custom_target(zorvik_packaging_files ALL DEPENDS ${ZORVIK_ICON_PNGS} ${ZORVIK_COMPRESSED_FILES})
+
+install(FILES ${ZORVIK_PACKAGING_DIR}/${ZORVIK_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ZORVIK_PACKAGING_DIR}/${ZORVIK_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
