@@ -37,9 +37,11 @@ function(zorvik_compress source output)
   set(ZORVIK_COMPRESSED_FILES ${ZORVIK_COMPRESSED_FILES} ${output} PARENT_SCOPE)
 endfunction()
 
+# The manual pages carry the project's version in their footer.
 foreach(program ${ZORVIK_PROGRAMS})
+  configure_file(${ZORVIK_PACKAGING_DIR}/${program}.1.in ${ZORVIK_GENERATED_DIR}/${program}.1 @ONLY)
   set(page ${ZORVIK_GENERATED_DIR}/${program}.1.gz)
-  zorvik_compress(${ZORVIK_PACKAGING_DIR}/${program}.1 ${page})
+  zorvik_compress(${ZORVIK_GENERATED_DIR}/${program}.1 ${page})
   install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 

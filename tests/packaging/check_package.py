@@ -183,6 +183,7 @@ class DebianPackage(unittest.TestCase):
             self.assertEqual(formatted.stderr, "", f"{program}.1")
             for section in ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS"):
                 self.assertRegex(formatted.stdout, rf"(?m)^{section}$", f"{program}.1")
+            self.assertIn(f"Zorvik {ARGS.version}", formatted.stdout.splitlines()[-1])
 
     def test_lintian_reports_no_errors(self):
         checked = run(["lintian", "--fail-on", "error", "--no-tag-display-limit", self.deb])
