@@ -86,11 +86,12 @@ class DebianPackage(unittest.TestCase):
         built = run([ARGS.cpack, "-G", "DEB", "-B", output], cwd=ARGS.build_dir)
         if built.returncode != 0:
             raise AssertionError("cpack failed:\n" + built.stdout + built.stderr)
-        cls.deb_name = f"zorvik_{ARGS.version}_{architecture()}.deb"
-        cls.deb = os.path.join(output, cls.deb_name)
+        packages = [name for name in os.listdir(output) if name.endswith(".deb")]
+        if len(packages) != 1:
+            raise AssertionError(f"cpack made {packages}, not one package")
+        cls.deb = os.path.join(output, packages[0])
         cls.root = os.path.join(cls.work.name, "root")
-        if os.path.exists(cls.deb):
-            subprocess.run(["dpkg", "-x", cls.deb, cls.root], check=True)
+        subprocess.run(["dpkg", "-x", cls.deb, cls.root], check=True)
 
     @classmethod
     def tearDownClass(cls):
@@ -103,7 +104,7 @@ class DebianPackage(unittest.TestCase):
         return run(["dpkg-deb", "-f", self.deb, name], check=True).stdout.strip()
 
     def test_package_is_named_after_version_and_architecture(self):
-        self.assertTrue(os.path.isfile(self.deb), f"{self.deb_name} was not built")
+        self.assertEqual(os.path.basename(self.deb), f"zorvik_{ARGS.version}_{architecture()}.deb")
         self.assertEqual(self.field("Package"), "zorvik")
         self.assertEqual(self.field("Version"), ARGS.version)
         self.assertEqual(self.field("Architecture"), architecture())
