@@ -186,6 +186,22 @@ class DebianPackage(unittest.TestCase):
                 self.assertRegex(formatted.stdout, rf"(?m)^{section}$", f"{program}.1")
             self.assertIn(f"Zorvik {ARGS.version}", formatted.stdout.splitlines()[-1])
 
+    def test_cli_manual_page_documents_every_command_and_option(self):
+        if "zorvik-cli" not in ARGS.programs:
+            self.skipTest("zorvik-cli is not built")
+        tool = self.path("usr/bin/zorvik-cli")
+        page = run(["man", "-E", "UTF-8", "-l", self.path("usr/share/man/man1/zorvik-cli.1.gz")],
+                   env=dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="200"), check=True).stdout
+        listing = run([tool, "--help"], check=True).stdout
+        commands = re.findall(r"(?m)^  ([a-z][a-z-]*)\b", listing.split("Commands:", 1)[1].split("\n\n", 1)[0])
+        self.assertIn("generate", commands)
+        for command in commands:
+            self.assertRegex(page, rf"(?m)^ +{command}\b", f"the page does not describe {command}")
+            options = set(re.findall(r"(?<![\w-])--?[a-z][a-z0-9-]*", run([tool, command, "--help"], check=True).stdout))
+            for option in options:
+                self.assertRegex(page, rf"(?<![\w-]){re.escape(option)}(?![\w-])",
+                                 f"the page does not describe {option} of {command}")
+
     def test_lintian_reports_no_errors(self):
         checked = run(["lintian", "--fail-on", "error", "--no-tag-display-limit", self.deb])
         sys.stderr.write(checked.stdout)
