@@ -1,0 +1,128 @@
+#include "generator/GroupGenerator.h"
+
+#include "common/Cp1251.h"
+#include "common/Error.h"
+#include "generator/RandomSequence.h"
+
+#include <algorithm>
+
+namespace zorvik {
+
+// Latin, Cyrillic (with Ь Ы Ъ in that order), digits and signs. The Cyrillic
+// stands in its own literal so that no hex escape runs into a digit.
+const char* const kDefaultSelectionText = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                          "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
+                                          "\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9\xDC\xDB\xDA\xDD\xDE\xDF"
+                                          "1234567890=/?.,!*";
+
+namespace {
+
+constexpr int kFirstIndex = 1;
+constexpr int kLastIndex = 72;
+constexpr int kZeroIndex = 27;
+constexpr int kDigitsWithT = 3;
+constexpr int kDefaultGroupSize = 10;
+
+struct IndexRange {
+    int first;
+    int last;
+};
+
+// By text type 0-5: Latin, Cyrillic, digits, digits with "T", Latin and
+// digits, Latin, digits and signs.
+constexpr IndexRange kTypeRanges[] = {{1, 26}, {42, 72}, {27, 36}, {27, 36}, {1, 36}, {1, 41}};
+
+bool IsBlank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+bool Contains(const std::string& text, const std::string& symbol)
+{
+    return text.find(symbol) != std::string::npos;
+}
+
+bool HasSelectableSymbol(const std::string& text)
+{
+    for (int index = kFirstIndex; index <= kLastIndex; ++index)
+        if (Contains(text, IndexToSymbol(index)))
+            return true;
+    return false;
+}
+
+// The next symbol index of a group: filtered by the selection, or kept from
+// making a third equal symbol in a row.
+int DrawIndex(const SymbolSelection& selection, int prev, int prevprev)
+{
+    int d = NextRandom();
+    if (selection.selectedOnly) {
+        while (!Contains(selection.text, IndexToSymbol(d)))
+            d = NextRandom();
+    } else if (prev == prevprev) {
+        while (d == prev)
+            d = NextRandom();
+    }
+    return d;
+}
+
+} // namespace
+
+int NormalisedTextType(int textType)
+{
+    return textType >= 0 && textType <= 5 ? textType : 0;
+}
+
+std::string IndexToSymbol(int index)
+{
+    if (index >= 1 && index <= 26)
+        return std::string(1, static_cast<char>(index + 64));
+    if (index >= 27 && index <= 36)
+        return std::string(1, static_cast<char>(index + 21));
+    if (index >= 37 && index <= 41)
+        return std::string(1, ".,?/="[index - 37]);
+    if (index >= 42 && index <= 67)
+        return std::string(1, static_cast<char>(index + 150));
+    if (index >= 68 && index <= 72)
+        return std::string(1, static_cast<char>(index + 151));
+    return " ";
+}
+
+void NormaliseSelection(SymbolSelection& selection)
+{
+    if (IsBlank(selection.text))
+        selection.text = kDefaultSelectionText;
+    selection.text = UpperCase1251(selection.text);
+}
+
+std::string GenerateGroups(int groups, int textType, int n1, int n2, int n3, int n4, int groupSize,
+                           SymbolSelection& selection)
+{
+    const int type = NormalisedTextType(textType);
+    IndexRange range = kTypeRanges[type];
+    if (selection.selectedOnly) {
+        NormaliseSelection(selection);
+        // Without a symbol of the index table the filter would never accept a draw.
+        if (!HasSelectableSymbol(selection.text))
+            throw Error(ErrorKind::NoSelectableSymbol);
+        range = {kFirstIndex, kLastIndex};
+    }
+    SeedRandom(range.first, range.last, n1, n2, n3, n4);
+
+    // A size below 1 (0 from stored settings) means the default group.
+    const int size = groupSize >= 1 ? groupSize : kDefaultGroupSize;
+    std::string text;
+    for (int group = 0; group < groups; ++group) {
+        int prev = 0;
+        int prevprev = 0;
+        for (int i = 0; i < size; ++i) {
+            const int d = DrawIndex(selection, prev, prevprev);
+            prevprev = prev;
+            prev = d;
+            text += type == kDigitsWithT && d == kZeroIndex ? std::string("T") : IndexToSymbol(d);
+        }
+        text += ' ';
+    }
+    return text;
+}
+
+} // namespace zorvik

@@ -1,0 +1,55 @@
+#include "generator/RandomSequence.h"
+
+#include "common/Extended.h"
+
+#include <cstdint>
+
+namespace zorvik {
+
+namespace {
+
+// The decimal 3.1415926 to 64 bits (not pi).
+const Extended kAddend = Extended::FromBits(false, 0xC90FDA6896C24EC5u, 0x4000);
+constexpr int kMultiplier = 11;
+constexpr int kSeedDivisor = 10000;
+
+RandomSequence& ProcessSequence()
+{
+    static RandomSequence sequence;
+    return sequence;
+}
+
+} // namespace
+
+void RandomSequence::Seed(int min, int max, int n1, int n2, int n3, int n4)
+{
+    min_ = min;
+    max_ = max;
+    // The digits are weighted N1, N4, N3, N2, not in display order.
+    const std::int64_t n = std::int64_t{n1} * 1000 + std::int64_t{n4} * 100 + std::int64_t{n3} * 10 + n2;
+    x_ = (Extended::FromInt(n) / Extended::FromInt(kSeedDivisor)).ToDouble();
+    seeded_ = true;
+}
+
+int RandomSequence::Next()
+{
+    if (!seeded_)
+        return -1;
+    Extended v = Extended::FromDouble(x_) * Extended::FromInt(kMultiplier) + kAddend;
+    v = v - v.Trunc();
+    x_ = v.ToDouble();
+    const Extended p = Extended::FromInt(std::int64_t{max_} - min_) * Extended::FromDouble(x_);
+    return static_cast<int>(p.RoundHalfEven() + min_);
+}
+
+void SeedRandom(int min, int max, int n1, int n2, int n3, int n4)
+{
+    ProcessSequence().Seed(min, max, n1, n2, n3, n4);
+}
+
+int NextRandom()
+{
+    return ProcessSequence().Next();
+}
+
+} // namespace zorvik

@@ -1,0 +1,68 @@
+#include "settings/TransmissionSettings.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace zorvik {
+
+namespace {
+
+constexpr int kDefaultGroupCount = 50;
+constexpr int kLowestRenderSpeed = 5;
+constexpr int kSpeedGranule = 5;
+
+// Wide enough for any stored digits; clamped so an edited store cannot overflow.
+int Composed(const std::array<int, 3>& digits)
+{
+    using Limits = std::numeric_limits<int>;
+    const std::int64_t value = std::int64_t{100} * digits[0] + std::int64_t{10} * digits[1] + digits[2];
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
+
+// The PARIS factor of a text type in hundredths: letters, digits, mixed.
+int ParisFactorPercent(int textType)
+{
+    constexpr int kPercentByType[] = {87, 87, 56, 56, 70, 70};
+    return kPercentByType[NormalisedTextType(textType)];
+}
+
+} // namespace
+
+void TransmissionSettings::Reset()
+{
+    const TransmissionSettings defaults;
+    const bool keptTrainText = TrainTextNeed;
+    const auto keptNoiseFiles = noiseFiles;
+    *this = defaults;
+    TrainTextNeed = keptTrainText;
+    noiseFiles = keptNoiseFiles;
+}
+
+int TransmissionSettings::Speed() const { return Composed(NumberSpeed); }
+int TransmissionSettings::GroupCount() const { return Composed(NumberGroupe); }
+int TransmissionSettings::StartSpeed() const { return Composed(StartNumberSpeed); }
+int TransmissionSettings::StopSpeed() const { return Composed(StopNumberSpeed); }
+
+int EffectiveSpeed(const TransmissionSettings& settings, int speed)
+{
+    if (!settings.ParisSystem)
+        return speed;
+    // In integers, so the truncation is that of the exact decimal product.
+    const auto characters =
+        static_cast<int>(std::int64_t{speed} * ParisFactorPercent(settings.MorseTextType) / 100);
+    return characters / kSpeedGranule * kSpeedGranule;
+}
+
+int RenderSpeed(const TransmissionSettings& settings, int speed)
+{
+    return std::max(EffectiveSpeed(settings, speed), kLowestRenderSpeed);
+}
+
+int AutoGroupCount(const TransmissionSettings& settings)
+{
+    const int count = settings.GroupCount();
+    return count == 0 ? kDefaultGroupCount : count;
+}
+
+} // namespace zorvik

@@ -1,0 +1,64 @@
+#include "check/ReceptionCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zorvik {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(ReceptionCheck, MarksAndReceivedLines)
+{
+    struct Case {
+        std::string sent;
+        std::string received;
+        Lines report;
+    };
+    const Case cases[] = {
+        {"ABC DE", "abx de", {"..C ..", "abx de"}},
+        {"ABCD", "AB", {"..CD", "AB  "}},
+        {"AB", "ABXY", {"..  ", "ABXY"}},
+        {"", "", {}},
+        {"A B", "AXB", {". .", "AXB"}}, // a sent space that differs is copied as a space
+        {"\xC0\xC1\xA8", "\xE0\xE1\xB8", {"...", "\xE0\xE1\xB8"}}, // АБЁ against абё
+        {"AB\r\nCD", "AB CD", {"..\r\nCD", "AB CD "}},
+        {std::string("AB\0CD", 5), "AB", {"..", "AB"}}, // text ends at a NUL
+        {"AB", std::string("AX\0YZ", 5), {".B", "AX"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckReception(c.sent, c.received), c.report) << c.sent << " / " << c.received;
+}
+
+TEST(ReceptionCheck, ReportIsCutIntoPiecesOfThirty)
+{
+    struct Case {
+        std::size_t length;
+        std::vector<std::size_t> lineLengths;
+    };
+    const Case cases[] = {{29, {29, 29}}, {30, {30, 30}}, {31, {30, 30, 1, 1}}, {65, {30, 30, 30, 30, 5, 5}}};
+    for (const Case& c : cases) {
+        std::string sent;
+        for (std::size_t i = 0; i < c.length; ++i)
+            sent += static_cast<char>('A' + i % 26);
+        std::string received = sent;
+        received[c.length - 1] = '?';
+        const Lines report = CheckReception(sent, received);
+        ASSERT_EQ(report.size(), c.lineLengths.size()) << c.length;
+        for (std::size_t i = 0; i < report.size(); ++i)
+            EXPECT_EQ(report[i].size(), c.lineLengths[i]) << c.length << " line " << i;
+        // Pieces in order: marks of each piece, then its received text.
+        std::string marks, typed;
+        for (std::size_t i = 0; i < report.size(); i += 2) {
+            marks += report[i];
+            typed += report[i + 1];
+        }
+        EXPECT_EQ(marks, std::string(c.length - 1, '.') + sent.back());
+        EXPECT_EQ(typed, received);
+    }
+}
+
+} // namespace
+} // namespace zorvik
