@@ -47,6 +47,7 @@ endforeach()
 
 zorvik_compress(${ZORVIK_PACKAGING_DIR}/changelog ${ZORVIK_GENERATED_DIR}/changelog.gz)
 install(FILES ${ZORVIK_GENERATED_DIR}/changelog.gz ${ZORVIK_PACKAGING_DIR}/copyright
+        ${PROJECT_SOURCE_DIR}/docs/guide.en.md ${PROJECT_SOURCE_DIR}/docs/guide.ru.md
         DESTINATION ${ZORVIK_DOC_DESTINATION})
 
 # Icons: the SVG as drawn, and the fixed sizes rendered from it.

@@ -128,6 +128,8 @@ class DebianPackage(unittest.TestCase):
             f"usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
             "usr/share/doc/zorvik/copyright",
             "usr/share/doc/zorvik/changelog.gz",
+            "usr/share/doc/zorvik/guide.en.md",
+            "usr/share/doc/zorvik/guide.ru.md",
         ]
         expected += [f"usr/bin/{p}" for p in ARGS.programs]
         expected += [f"usr/share/man/man1/{p}.1.gz" for p in ARGS.programs]
