@@ -25,7 +25,8 @@ std::string Utf8ToCp1251(std::string_view utf8);
 bool IsUtf8WithNonAscii(std::string_view bytes);
 
 // The contents of a text file as Windows-1251: decoded from UTF-8 when
-// IsUtf8WithNonAscii, taken as they are otherwise.
+// IsUtf8WithNonAscii (a leading byte order mark dropped), taken as they are
+// otherwise.
 std::string TextFileToCp1251(std::string_view bytes);
 
 } // namespace zorvik

@@ -44,7 +44,17 @@ cmake --build --preset default --parallel "$jobs"
 
 case "$mode" in
   run)
-    exec "$root/build/default/app/zorvik" ;;
+    window="$root/build/default/app/zorvik"
+    [ -x "$window" ] && exec "$window"
+    # Until the window is built, a sample lesson from the command-line tool.
+    cli="$root/build/default/app/zorvik-cli"
+    lesson_dir=$(mktemp -d "${TMPDIR:-/tmp}/zorvik-lesson.XXXXXX")
+    lesson=(--type 0 --number 0000 --groups 10)
+    echo "Sample lesson (text type 0, text number 0000, 10 groups):"
+    "$cli" generate "${lesson[@]}"
+    "$cli" render -o "$lesson_dir/lesson.mid" "${lesson[@]}" --speed 60
+    echo "Play it with:"
+    echo "  fluidsynth -ni /usr/share/sounds/sf2/default-GM.sf2 $lesson_dir/lesson.mid" ;;
   test)
     ctest --preset default --parallel "$jobs" ;;
 esac

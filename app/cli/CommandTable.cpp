@@ -1,0 +1,40 @@
+#include "app/cli/CommandTable.h"
+
+#include <algorithm>
+
+namespace zorvik::cli {
+
+int RunGenerate(const CliOptions& options, std::ostream& out);
+int RunStream(const CliOptions& options, std::ostream& out);
+int RunRender(const CliOptions& options, std::ostream& out);
+int RunCheck(const CliOptions& options, std::ostream& out);
+
+namespace {
+
+constexpr Command kCommands[] = {
+    {"generate", "[options]", "print the automatic group text of a text number", kGenerator | kEncoding, 0,
+     &RunGenerate},
+    {"stream", "[options] [TEXT | --file FILE]", "print the element stream of a framed text and its symbol count",
+     kGivenText | kFraming, 1, &RunStream},
+    {"render", "-o FILE.mid [options] [TEXT | --file FILE]",
+     "write the text, or the automatic text of the generator options, as a MIDI file",
+     kGivenText | kGenerator | kRender | kFraming | kOutput, 1, &RunRender},
+    {"check", "[options] SENT_FILE RECEIVED_FILE", "print the report comparing a received text with the sent one",
+     kEncoding, 2, &RunCheck},
+};
+
+} // namespace
+
+std::span<const Command> Commands()
+{
+    return kCommands;
+}
+
+const Command* FindCommand(std::string_view name)
+{
+    const auto* command =
+        std::find_if(std::begin(kCommands), std::end(kCommands), [&](const Command& c) { return c.name == name; });
+    return command == std::end(kCommands) ? nullptr : command;
+}
+
+} // namespace zorvik::cli

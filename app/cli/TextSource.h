@@ -1,0 +1,18 @@
+#pragma once
+// Which text a command works on: the one given, or the automatic text of
+// the generator options, as a send run with the text source "Авто" makes it.
+
+#include "app/cli/CliOptions.h"
+
+#include <string>
+
+namespace zorvik::cli {
+
+// The groups of the generator options. Throws Error(NoSelectableSymbol).
+std::string AutomaticText(const CliOptions& options);
+
+// The given text, or the automatic one; an empty text becomes "*" as it does
+// before a send run.
+std::string TextToSend(const CliOptions& options);
+
+} // namespace zorvik::cli

@@ -1,0 +1,320 @@
+#include "morse/MidiWriter.h"
+
+#include "common/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace zorvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(std::initializer_list<int> values)
+{
+    std::string bytes;
+    for (int v : values)
+        bytes += static_cast<char>(v);
+    return bytes;
+}
+
+FramingOptions NoFraming()
+{
+    FramingOptions framing;
+    framing.HeadNeed = false;
+    framing.CodaNeed = false;
+    return framing;
+}
+
+RenderParameters Paris()
+{
+    RenderParameters parameters;
+    parameters.text = "PARIS";
+    parameters.speed = 60;
+    parameters.tone = 73;
+    parameters.channel = 0;
+    parameters.program = 70;
+    parameters.pauseFactor = 3;
+    parameters.framing = NoFraming();
+    return parameters;
+}
+
+// The track of «PARIS» with the sign gap given (30 at pause factor 3).
+std::string ParisTrack(const std::string& signGap)
+{
+    const std::string dot = Bytes({0x49, 0x64, 0x10, 0x49, 0x00});
+    const std::string dash = Bytes({0x49, 0x64, 0x30, 0x49, 0x00});
+    const std::string p = Bytes({0x10});
+    return Bytes({0x00, 0xFF, 0x51, 0x03, 0x1C, 0x47, 0x0E, 0x00, 0xC0, 0x46, 0x00, 0x90}) +
+           dot + p + dash + p + dash + p + dot + signGap + //
+           dot + p + dash + signGap +                       //
+           dot + p + dash + p + dot + signGap +             //
+           dot + p + dot + signGap +                        //
+           dot + p + dot + p + dot +                        //
+           Bytes({0x00, 0xFF, 0x2F, 0x00});
+}
+
+TEST(MidiWriter, ParisFileByteForByte)
+{
+    const std::string header = Bytes({0x4D, 0x54, 0x68, 0x64, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00,
+                                      0x01, 0x00, 0xFF, 0x4D, 0x54, 0x72, 0x6B, 0x00, 0x00, 0x00, 0x63});
+    const std::string file = RenderMidiBytes(Paris());
+    EXPECT_EQ(file.size(), 121u);
+    EXPECT_EQ(file, header + ParisTrack(Bytes({0x30})));
+}
+
+TEST(MidiWriter, PauseFactorNineStretchesOnlyTheSignGaps)
+{
+    RenderParameters parameters = Paris();
+    parameters.pauseFactor = 9;
+    const std::string track = ParisTrack(Bytes({0x81, 0x10}));
+    EXPECT_EQ(RenderMidiBytes(parameters), MidiHeader(static_cast<std::uint32_t>(track.size())) + track);
+}
+
+TEST(MidiWriter, LastChannelGivesItsStatusBytes)
+{
+    RenderParameters parameters = Paris();
+    parameters.channel = 15;
+    const std::string file = RenderMidiBytes(parameters);
+    EXPECT_EQ(file.substr(22 + 7, 5), Bytes({0x00, 0xCF, 0x46, 0x00, 0x9F}));
+}
+
+TEST(MidiWriter, VariableLengthQuantities)
+{
+    struct Case {
+        std::uint32_t value;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {0, Bytes({0x00})},          {16, Bytes({0x10})},         {48, Bytes({0x30})},
+        {112, Bytes({0x70})},        {127, Bytes({0x7F})},        {128, Bytes({0x81, 0x00})},
+        {144, Bytes({0x81, 0x10})},  {304, Bytes({0x82, 0x30})},  {0x3FFF, Bytes({0xFF, 0x7F})},
+        {0x4000, Bytes({0x81, 0x80, 0x00})}, {0x0FFFFFFF, Bytes({0xFF, 0xFF, 0xFF, 0x7F})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MidiVarLen(c.value), c.bytes) << c.value;
+}
+
+TEST(MidiWriter, NoteEventsAndNominalLength)
+{
+    const NoteEvents paris = BuildNoteEvents("DPTPTPDQDPTQDPTPDQDPDQDPDPD", 73, 0, 7);
+    EXPECT_EQ(paris.nominal, 688); // the same for every pause factor
+    const NoteEvents word = BuildNoteEvents("DRT", 40, 2, 5);
+    EXPECT_EQ(word.bytes, Bytes({0x00, 0x92, 40, 0x64, 0x10, 40, 0x00, 0x81, 0x30, 40, 0x64, 0x30, 40, 0x00}));
+    EXPECT_EQ(word.nominal, 16 + 112 + 48);
+}
+
+// What a player makes of the file: ticks a quarter, tempo and total ticks.
+struct Playback {
+    int division = 0;
+    std::int64_t tempo = 0;
+    std::int64_t ticks = 0;
+    double Seconds() const { return static_cast<double>(ticks) * tempo / division / 1e6; }
+    double TickSeconds() const { return static_cast<double>(tempo) / division / 1e6; }
+};
+
+Playback Read(const std::string& file)
+{
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(file.at(at)); };
+    Playback playback;
+    playback.division = byte(12) << 8 | byte(13);
+    std::size_t at = 22;
+    const auto varLen = [&] {
+        std::int64_t value = 0;
+        unsigned char b;
+        do {
+            b = byte(at++);
+            value = value << 7 | (b & 0x7F);
+        } while (b & 0x80);
+        return value;
+    };
+    while (at < file.size()) {
+        playback.ticks += varLen();
+        if (byte(at) == 0xFF) {
+            const unsigned char type = byte(at + 1);
+            at += 2;
+            const std::int64_t length = varLen();
+            if (type == 0x51)
+                playback.tempo = byte(at) << 16 | byte(at + 1) << 8 | byte(at + 2);
+            at += static_cast<std::size_t>(length);
+            continue;
+        }
+        if (byte(at) < 0x80)
+            at += 2; // running status: key and velocity
+        else
+            at += (byte(at) & 0xF0) == 0xC0 ? 2 : 3;
+    }
+    return playback;
+}
+
+// Every file lasts symbols/speed minutes at pause factor 3. A tempo that fits
+// three bytes keeps the standard division and its exact value; a larger one
+// gets a smaller division instead.
+TEST(MidiWriter, TempoAndDuration)
+{
+    constexpr std::int64_t kTooLarge = 0;
+    struct Case {
+        const char* text;
+        int speed;
+        int symbols;
+        std::int64_t standardTempo;
+    };
+    const Case cases[] = {
+        {"PARIS", 60, 5, 1853198},
+        {"PARIS", 300, 5, 370640},
+        {"E", 57, 1, 16776316}, // 1/57*60/16*255e6 = 16 776 315.8, just inside
+        {"E", 56, 1, kTooLarge},
+        {"E", 50, 1, kTooLarge},
+        {"E", 5, 1, kTooLarge},
+        {"PARIS", 5, 5, kTooLarge},
+        {"EEEEE", 16, 5, kTooLarge},
+    };
+    for (const Case& c : cases) {
+        RenderParameters parameters = Paris();
+        parameters.text = c.text;
+        parameters.speed = c.speed;
+        const Playback playback = Read(RenderMidiBytes(parameters));
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.speed));
+        if (c.standardTempo == kTooLarge) {
+            EXPECT_LT(playback.division, 255);
+            EXPECT_LE(playback.tempo, 0xFFFFFF);
+            // The largest division that fits: one more would not.
+            EXPECT_GT(static_cast<double>(playback.tempo) / playback.division * (playback.division + 1),
+                      0xFFFFFF - 1.0);
+        } else {
+            EXPECT_EQ(playback.division, 255);
+            EXPECT_EQ(playback.tempo, c.standardTempo);
+        }
+        EXPECT_NEAR(playback.Seconds(), 60.0 * c.symbols / c.speed, playback.TickSeconds());
+    }
+}
+
+TEST(MidiWriter, ParametersTheFileCannotHold)
+{
+    struct Case {
+        const char* name;
+        void (*change)(RenderParameters&);
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"channel -1", [](RenderParameters& p) { p.channel = -1; }, "MIDI channel"},
+        {"channel 16", [](RenderParameters& p) { p.channel = 16; }, "MIDI channel"},
+        {"program -1", [](RenderParameters& p) { p.program = -1; }, "MIDI program"},
+        {"program 128", [](RenderParameters& p) { p.program = 128; }, "MIDI program"},
+        {"note -1", [](RenderParameters& p) { p.tone = -1; }, "note"},
+        {"note 128", [](RenderParameters& p) { p.tone = 128; }, "note"},
+        {"pause 4", [](RenderParameters& p) { p.pauseFactor = 4; }, "pause factor"},
+        {"pause 1", [](RenderParameters& p) { p.pauseFactor = 1; }, "pause factor"},
+        {"pause 11", [](RenderParameters& p) { p.pauseFactor = 11; }, "pause factor"},
+        {"speed 0", [](RenderParameters& p) { p.speed = 0; }, "speed"},
+        {"speed -5", [](RenderParameters& p) { p.speed = -5; }, "speed"},
+    };
+    for (const Case& c : cases) {
+        RenderParameters parameters = Paris();
+        c.change(parameters);
+        try {
+            RenderMidiBytes(parameters);
+            ADD_FAILURE() << c.name << " was rendered";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::InvalidParameter) << c.name;
+            EXPECT_EQ(error.detail(), c.detail) << c.name;
+        }
+    }
+}
+
+class MidiFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() /
+                  ("zorvik-midi-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    static std::string Contents(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void Put(const fs::path& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::vector<fs::path> Entries() const
+    {
+        return {fs::directory_iterator(folder_), fs::directory_iterator()};
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(MidiFileTest, RenderingTwiceReplacesTheFile)
+{
+    RenderParameters parameters = Paris();
+    parameters.path = folder_ / "temp.mid";
+    WriteMidiFile(parameters);
+    EXPECT_EQ(Contents(parameters.path), RenderMidiBytes(parameters));
+    parameters.text = "E";
+    WriteMidiFile(parameters);
+    EXPECT_EQ(Contents(parameters.path), RenderMidiBytes(parameters));
+    EXPECT_EQ(Entries().size(), 1u) << "a temporary file was left behind";
+}
+
+TEST_F(MidiFileTest, NothingSendableWritesNoFile)
+{
+    RenderParameters parameters = Paris();
+    parameters.path = folder_ / "temp.mid";
+    parameters.text = "---";
+    Put(parameters.path, "old");
+    try {
+        WriteMidiFile(parameters);
+        ADD_FAILURE() << "a text without signs was rendered";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::EmptyText);
+    }
+    EXPECT_EQ(Contents(parameters.path), "old");
+    EXPECT_EQ(Entries().size(), 1u);
+}
+
+TEST_F(MidiFileTest, FailedWriteLeavesNoHalfFile)
+{
+    fs::create_directory(folder_ / "taken.mid");
+    const fs::path targets[] = {folder_ / "missing" / "temp.mid", folder_ / "taken.mid"};
+    for (const fs::path& target : targets) {
+        RenderParameters parameters = Paris();
+        parameters.path = target;
+        try {
+            WriteMidiFile(parameters);
+            ADD_FAILURE() << target << " was written";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::FileWrite) << target;
+            EXPECT_EQ(error.path(), target.string());
+            EXPECT_FALSE(error.detail().empty()) << target;
+        }
+    }
+    ASSERT_EQ(Entries().size(), 1u) << "a temporary file was left behind";
+    EXPECT_TRUE(fs::is_empty(folder_ / "taken.mid"));
+}
+
+TEST_F(MidiFileTest, LinkAtTheTargetIsReplacedNotFollowed)
+{
+    const fs::path elsewhere = folder_ / "elsewhere.txt";
+    Put(elsewhere, "keep");
+    RenderParameters parameters = Paris();
+    parameters.path = folder_ / "temp.mid";
+    fs::create_symlink(elsewhere, parameters.path);
+    WriteMidiFile(parameters);
+    EXPECT_EQ(Contents(elsewhere), "keep");
+    EXPECT_FALSE(fs::is_symlink(parameters.path));
+    EXPECT_EQ(Contents(parameters.path), RenderMidiBytes(parameters));
+}
+
+} // namespace
+} // namespace zorvik
