@@ -27,12 +27,12 @@ was sent.
 The package holds the trainer window and the command-line tool
 zorvik-cli, which generates, renders, plays, exports and checks texts.")
 
-# The run-time packages: the libraries the programs link, and what they
-# load or read without linking it (Qt's platform plugins, a General MIDI
-# SoundFont, the window's font). dpkg-shlibdeps adds every linked library
-# with its least version, so a new link dependency cannot be forgotten.
+# The run-time packages. dpkg-shlibdeps finds every library the programs
+# link, with its least version, so none can be forgotten; the list names
+# what they load or read without linking it: Qt's platform plugins, a
+# General MIDI SoundFont and the window's font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6widgets6, libqt6gui6, libqt6core6, qt6-qpa-plugins, libfluidsynth3, libsndfile1, libsamplerate0, timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont, fonts-dejavu-core")
+  "qt6-qpa-plugins, timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont, fonts-dejavu-core")
 
 include(CPack)

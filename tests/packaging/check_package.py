@@ -63,7 +63,10 @@ def needed_libraries(binary):
     """The resolved paths of the shared libraries a binary names itself."""
     dynamic = run(["readelf", "-d", binary], check=True).stdout
     needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.+?)\]", dynamic)
-    resolved = dict(re.findall(r"^\s*(\S+) => (\S+)", run(["ldd", binary], check=True).stdout, re.M))
+    listing = run(["ldd", binary], check=True).stdout
+    resolved = dict(re.findall(r"^\s*(\S+) => (/\S+)", listing, re.M))
+    # The dynamic loader is listed by its path alone.
+    resolved.update((os.path.basename(path), path) for path in re.findall(r"^\s*(/\S+) \(", listing, re.M))
     missing = [name for name in needed if name not in resolved]
     if missing:
         raise AssertionError(f"{binary} needs libraries that are not found: {missing}")
@@ -198,11 +201,11 @@ class DebianPackage(unittest.TestCase):
         commands = re.findall(r"(?m)^  ([a-z][a-z-]*)\b", listing.split("Commands:", 1)[1].split("\n\n", 1)[0])
         self.assertIn("generate", commands)
         for command in commands:
-            self.assertRegex(page, rf"(?m)^ +{command}\b", f"the page does not describe {command}")
+            self.assertTrue(re.search(rf"(?m)^ +{command}\b", page), f"the page does not describe {command}")
             options = set(re.findall(r"(?<![\w-])--?[a-z][a-z0-9-]*", run([tool, command, "--help"], check=True).stdout))
             for option in options:
-                self.assertRegex(page, rf"(?<![\w-]){re.escape(option)}(?![\w-])",
-                                 f"the page does not describe {option} of {command}")
+                self.assertTrue(re.search(rf"(?<![\w-]){re.escape(option)}(?![\w-])", page),
+                                f"the page does not describe {option} of {command}")
 
     def test_lintian_reports_no_errors(self):
         checked = run(["lintian", "--fail-on", "error", "--no-tag-display-limit", self.deb])
