@@ -40,6 +40,12 @@ constexpr OptionInfo kOptions[] = {
     {"coda-text", kFraming, "TEXT", "send TEXT as the ending instead of *"},
     {"output", kOutput, "FILE", "the MIDI file to write (also -o FILE)"},
     {"encoding", kEncoding, "utf8|cp1251", "output encoding (default utf8)"},
+    {"start", kCompetition, "0-399", "start speed of the competition (default 10)"},
+    {"stop", kCompetition, "0-399", "end speed of the competition (default 390)"},
+    {"train", kCompetition, "", "begin with a training text (the default)"},
+    {"no-train", kCompetition, "", "begin without a training text"},
+    {"protocol", kCompetition, "FILE", "write the protocol to FILE (Windows-1251)"},
+    {"date", kCompetition, "TEXT", "the date in the protocol (default today, in the locale's format)"},
 };
 
 const OptionInfo* FindOption(std::string_view name, unsigned groups)
@@ -88,6 +94,7 @@ CliOptions::CliOptions(const std::vector<std::string>& arguments, unsigned group
     ApplyGenerator();
     ApplyRender();
     ApplyFraming();
+    ApplyCompetition();
     CheckEncoding();
 }
 
@@ -197,6 +204,18 @@ void CliOptions::ApplyFraming()
         framing.CodaStandard = false;
         framing.CodaText = Utf8ToCp1251(*coda);
     }
+}
+
+void CliOptions::ApplyCompetition()
+{
+    if (Has("start"))
+        settings_.StartNumberSpeed = ThreeDigits(IntValue("start", 0, 399));
+    if (Has("stop"))
+        settings_.StopNumberSpeed = ThreeDigits(IntValue("stop", 0, 399));
+    if (Has("train") && Has("no-train"))
+        throw UsageError("give either --train or --no-train, not both");
+    settings_.TrainTextNeed = !Has("no-train");
+    settings_.ProtocolNeed = Has("protocol");
 }
 
 void CliOptions::CheckEncoding() const

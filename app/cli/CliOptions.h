@@ -20,6 +20,7 @@ enum OptionGroup : unsigned {
     kFraming = 1 << 3,   // --no-head --head-text --no-coda --coda-text
     kOutput = 1 << 4,    // -o
     kEncoding = 1 << 5,  // --encoding
+    kCompetition = 1 << 6, // --start --stop --train --no-train --protocol --date
 };
 
 class CliOptions {
@@ -31,6 +32,7 @@ public:
 
     const std::vector<std::string>& Positionals() const { return positionals_; }
     bool Has(std::string_view name) const;
+    std::optional<std::string> Value(std::string_view name) const; // nothing when not given
 
     // The defaults with every generator, render and framing option applied.
     const TransmissionSettings& Settings() const { return settings_; }
@@ -51,11 +53,11 @@ public:
 private:
     // Records one option; true when it took `next` as its value.
     bool TakeOption(const std::string& argument, const std::string* next, unsigned groups);
-    std::optional<std::string> Value(std::string_view name) const;
     int IntValue(std::string_view name, int lowest, int highest) const;
     void ApplyGenerator();
     void ApplyRender();
     void ApplyFraming();
+    void ApplyCompetition();
     void CheckEncoding() const;
 
     std::map<std::string, std::string, std::less<>> values_; // flags hold ""

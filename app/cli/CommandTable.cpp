@@ -8,6 +8,7 @@ int RunGenerate(const CliOptions& options, std::ostream& out);
 int RunStream(const CliOptions& options, std::ostream& out);
 int RunRender(const CliOptions& options, std::ostream& out);
 int RunCheck(const CliOptions& options, std::ostream& out);
+int RunCompetition(const CliOptions& options, std::ostream& out);
 
 namespace {
 
@@ -21,6 +22,10 @@ constexpr Command kCommands[] = {
      kGivenText | kGenerator | kRender | kFraming | kOutput, 1, &RunRender},
     {"check", "[options] SENT_FILE RECEIVED_FILE", "print the report comparing a received text with the sent one",
      kEncoding, 2, &RunCheck},
+    {"competition", "[--start S] [--stop E] [--train | --no-train] [--protocol FILE] [-o FILE.wav] [options]",
+     "print the texts of a whole competition in the order they sound, write its protocol, and with -o\n"
+     "      the whole competition, pauses included, as one audio file (.wav .flac .ogg .mp3)",
+     kCompetition | kGenerator | kRender | kFraming | kOutput | kEncoding, 0, &RunCompetition},
 };
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// A whole competition as one audio file: every text rendered as the window
+// renders it, with the seconds of its pause in silence before it, so that
+// a competition can be received away from the computer.
+
+#include "app/cli/CompetitionRecorder.h"
+
+#include <filesystem>
+
+namespace zorvik::cli {
+
+// The format follows the extension (.wav .flac .ogg .mp3). Throws Error or
+// PlayerError; then no output file is left behind.
+void ExportCompetition(const std::vector<RecordedText>& texts, const TransmissionSettings& settings,
+                       const std::filesystem::path& output);
+
+} // namespace zorvik::cli

@@ -1,0 +1,139 @@
+#include "playback/CompetitionController.h"
+
+#include "playback/CompetitionTexts.h"
+
+namespace zorvik {
+
+CompetitionController::CompetitionController(CompetitionHost& host) : host_(host) {}
+
+void CompetitionController::Run()
+{
+    if (!IsRunning())
+        StopOnFailure(&CompetitionController::Begin);
+}
+
+void CompetitionController::Begin()
+{
+    // The end event of the send run cut short here comes as a foreign play.
+    if (host_.SendRunPlaying())
+        host_.StopSendRun();
+
+    const TransmissionSettings& settings = host_.Settings();
+    withTraining_ = settings.TrainTextNeed;
+    startSpeed_ = currentSpeed_ = settings.StartSpeed();
+    stopSpeed_ = settings.StopSpeed();
+    state_ = State::Pause;
+    host_.ShowRunning(true);
+    if (ProtocolNeed()) {
+        host_.ClearProtocol();
+        host_.AppendProtocol(ProtocolTitle(host_.DateText()));
+    }
+    if (withTraining_)
+        StartTraining();
+    else
+        StartPause();
+    host_.EnableTrainTimer(true);
+}
+
+void CompetitionController::Stop()
+{
+    if (IsRunning())
+        Finish(StoppedStatus());
+}
+
+void CompetitionController::Tick()
+{
+    if (state_ != State::Pause)
+        return;
+    ++pauseTicks_;
+    // Without a training text the first text follows the first tick at once.
+    const bool firstWithoutTraining = currentSpeed_ == startSpeed_ && !withTraining_;
+    if (pauseTicks_ < kPauseSeconds && !firstWithoutTraining) {
+        host_.SetStatus(PauseStatus(startSpeed_, currentSpeed_, kPauseSeconds - pauseTicks_));
+        return;
+    }
+    StopOnFailure(&CompetitionController::StartText);
+}
+
+void CompetitionController::TextEnded(int play)
+{
+    const bool playing = state_ == State::Training || state_ == State::Text;
+    if (!playing || play != lastPlay_)
+        return;
+    if (state_ == State::Training) {
+        StartPause(); // the first text follows at the start speed
+    } else if (currentSpeed_ < stopSpeed_) {
+        currentSpeed_ += 10;
+        StartPause();
+    } else {
+        Finish(CompletedStatus());
+    }
+}
+
+void CompetitionController::StartPause()
+{
+    state_ = State::Pause;
+    pauseTicks_ = 0;
+    host_.EnableCompTimer(true);
+}
+
+void CompetitionController::StartTraining()
+{
+    state_ = State::Training;
+    const std::string text = TrainingText(host_.Settings(), startSpeed_);
+    Send(TrainingStatus(startSpeed_), ProtocolTrainingHeading(startSpeed_), text, ProtocolTrainingBody(text),
+         startSpeed_);
+}
+
+void CompetitionController::StartText()
+{
+    host_.EnableCompTimer(false);
+    state_ = State::Text;
+    const std::string text = CompetitionText(host_.Settings(), startSpeed_, currentSpeed_);
+    Send(TextStatus(currentSpeed_), ProtocolTextHeading(currentSpeed_), text, ProtocolTextBody(text),
+         currentSpeed_);
+    host_.EnableTrainTimer(true);
+}
+
+// The status line is painted before the rendering, which may take a while.
+void CompetitionController::Send(const std::string& status, const std::string& heading, const std::string& text,
+                                 const std::string& body, int speed)
+{
+    host_.SetStatus(status);
+    if (ProtocolNeed())
+        host_.AppendProtocol(heading);
+    host_.Repaint();
+    host_.SetCurrentText(text);
+    if (ProtocolNeed())
+        host_.AppendProtocol(body);
+    host_.PlayCurrentText(RenderSpeed(host_.Settings(), speed), ++lastPlay_);
+}
+
+// A failing host never leaves the competition waiting for an end event
+// that will not come.
+void CompetitionController::StopOnFailure(void (CompetitionController::*step)())
+{
+    try {
+        (this->*step)();
+    } catch (...) {
+        Finish(StoppedStatus());
+        throw;
+    }
+}
+
+// Completion and stop end alike; the player has no device to stop when
+// nothing was ever played.
+void CompetitionController::Finish(const std::string& status)
+{
+    if (host_.TextPlayerHasDevice())
+        host_.StopTextPlayer();
+    host_.ResetGauges();
+    state_ = State::Idle;
+    host_.ShowRunning(false);
+    host_.EnableCompTimer(false);
+    host_.EnableTrainTimer(false);
+    host_.SetStatus(status);
+    host_.DeleteRenderedFile();
+}
+
+} // namespace zorvik

@@ -1,0 +1,51 @@
+#pragma once
+// What the competition asks of the window (or of the command line) that
+// runs it: the controls it changes, the text player and the timers.
+
+#include "settings/TransmissionSettings.h"
+
+#include <string>
+
+namespace zorvik {
+
+// The play number the host gives the end event of a play the competition did
+// not start (a send run's); the competition's own plays count from 1.
+inline constexpr int kForeignPlay = 0;
+
+class CompetitionHost {
+public:
+    virtual ~CompetitionHost() = default;
+
+    // The live record, with Tone at the track bar's position. Generation in
+    // selected mode normalises its selection text; the host shows it again
+    // when it is given the next current text.
+    virtual TransmissionSettings& Settings() = 0;
+    // The date of the protocol's title, in the user's short date format.
+    virtual std::string DateText() = 0;
+
+    virtual void SetCurrentText(const std::string& text) = 0; // MemoText
+    // Renders the current text at `speed` characters per minute into the
+    // rendered file and plays it, without the noise. The end event of this play must come back
+    // to CompetitionController::TextEnded with `play`. Throws when rendering
+    // or playing fails.
+    virtual void PlayCurrentText(int speed, int play) = 0;
+    virtual bool TextPlayerHasDevice() = 0; // false until the first text was opened
+    virtual void StopTextPlayer() = 0;
+    virtual bool SendRunPlaying() = 0;
+    // Ends the send run as its Stop and its end would (text player and noise
+    // stopped, run buttons back); its end event comes later as kForeignPlay.
+    virtual void StopSendRun() = 0;
+
+    virtual void SetStatus(const std::string& text) = 0; // the status line
+    virtual void ClearProtocol() = 0;
+    virtual void AppendProtocol(const std::string& text) = 0; // appended as it is, CR LF included
+    virtual void EnableCompTimer(bool enabled) = 0;  // the 1 s competition timer
+    virtual void EnableTrainTimer(bool enabled) = 0; // the progress timer
+    virtual void ResetGauges() = 0;                  // both progress bars to 0
+    // Running: CompRun and TrainTextNeed disabled, CompStop enabled; and back.
+    virtual void ShowRunning(bool running) = 0;
+    virtual void DeleteRenderedFile() = 0; // if it exists; a failure is ignored
+    virtual void Repaint() = 0;            // show the status line before a long rendering
+};
+
+} // namespace zorvik

@@ -1,0 +1,93 @@
+#include "playback/CompetitionTexts.h"
+
+#include "common/Cp1251.h"
+#include "generator/GroupGenerator.h"
+
+namespace zorvik {
+
+namespace {
+
+const std::string kLineBreak = "\r\n";
+
+// s + " " + groups, where the number of groups grows with the speed.
+std::string SpeedAndGroups(TransmissionSettings& settings, int speed, int lastSeedDigit)
+{
+    const int s = RenderSpeed(settings, speed);
+    const std::string groups =
+        GenerateGroups(s / 5 + 1, settings.MorseTextType, settings.Number[0], settings.Number[1],
+                       settings.Number[2], lastSeedDigit, settings.CharInGroupe, settings.selection);
+    return std::to_string(s) + " " + groups;
+}
+
+// The Russian texts live in this file as UTF-8; the core works in Windows-1251.
+std::string WithNumber(std::string_view utf8, int number)
+{
+    return Utf8ToCp1251(utf8) + std::to_string(number);
+}
+
+} // namespace
+
+std::string TrainingText(TransmissionSettings& settings, int startSpeed)
+{
+    return "TRAIN " + SpeedAndGroups(settings, startSpeed, settings.Number[3] - 1);
+}
+
+std::string CompetitionText(TransmissionSettings& settings, int startSpeed, int currentSpeed)
+{
+    const bool letters = NormalisedTextType(settings.MorseTextType) <= 1;
+    const int step = (currentSpeed - startSpeed) / 10;
+    return (letters ? "OOOOO " : "00000 ") + SpeedAndGroups(settings, currentSpeed, settings.Number[3] + step);
+}
+
+std::string ProtocolTitle(std::string_view date)
+{
+    return Utf8ToCp1251("Протокол соревнования от ") + std::string(date);
+}
+
+std::string ProtocolTrainingHeading(int startSpeed)
+{
+    return kLineBreak + kLineBreak + WithNumber("Тренировочный текст, скорость ", startSpeed);
+}
+
+std::string ProtocolTrainingBody(std::string_view text)
+{
+    return kLineBreak + std::string(text);
+}
+
+std::string ProtocolTextHeading(int speed)
+{
+    return kLineBreak + kLineBreak + WithNumber("Текст соревнования, скорость ", speed);
+}
+
+std::string ProtocolTextBody(std::string_view text)
+{
+    return kLineBreak + kLineBreak + std::string(text);
+}
+
+std::string TrainingStatus(int startSpeed)
+{
+    return WithNumber("Идет тренировочный текст со скоростью ", startSpeed);
+}
+
+std::string PauseStatus(int startSpeed, int currentSpeed, int secondsLeft)
+{
+    return startSpeed < currentSpeed ? WithNumber("Идет пауза перед текстом ", secondsLeft)
+                                     : WithNumber("Идет пауза перед первым текстом ", secondsLeft);
+}
+
+std::string TextStatus(int speed)
+{
+    return WithNumber("Идет текст со скоростью ", speed);
+}
+
+std::string CompletedStatus()
+{
+    return Utf8ToCp1251("Соревнования завершены");
+}
+
+std::string StoppedStatus()
+{
+    return Utf8ToCp1251("Соревнования остановлены");
+}
+
+} // namespace zorvik

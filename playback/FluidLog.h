@@ -1,0 +1,14 @@
+#pragma once
+// FluidSynth writes its errors to stderr; the engine keeps the last one
+// instead and puts it into its own message.
+
+#include <string>
+
+namespace zorvik {
+
+// Routes FluidSynth's log here (once per process) and forgets the last error.
+void CaptureFluidLog();
+// The last error or warning FluidSynth reported on this thread, or "".
+std::string LastFluidError();
+
+} // namespace zorvik

@@ -1,0 +1,30 @@
+#pragma once
+// The text player: plays a rendered MIDI file through the engine's
+// synthesiser. Position and Length are frames at the synthesiser's rate.
+//
+//   zorvik::MediaPlayerText player(engine);
+//   player.SetFileName("temp.mid");
+//   player.Open();   // reads and schedules the file; throws PlayerError
+//   player.Play();   // returns at once; Notify follows once
+
+#include "playback/EnginePlayer.h"
+#include "playback/PreparedText.h"
+
+#include <memory>
+
+namespace zorvik {
+
+class MediaPlayerText : public EnginePlayer {
+    Q_OBJECT
+public:
+    explicit MediaPlayerText(AudioEngine& engine, QObject* parent = nullptr);
+
+private:
+    qint64 Load(const QString& fileName) override;
+    void Unload() override;
+    void StartTrack(qint64 fromPosition, std::uint64_t play) override;
+
+    std::shared_ptr<const PreparedText> text_;
+};
+
+} // namespace zorvik

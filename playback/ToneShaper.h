@@ -1,0 +1,35 @@
+#pragma once
+// Finds, for a program and key, how to key it crisply on the loaded
+// SoundFont. A sample's recorded attack makes the tone's level settle late
+// and by a varying amount, so the shaper plays probe notes of several lengths
+// with candidate start offsets and keeps the offset (and the whole-block
+// lengthening of each note) whose tones start and end nearest their ideal
+// times. The attack is set to about 4 ms over the preset's own value, the
+// preset's tremolo is cancelled and the level brought to peaks of -6 dBFS.
+// Results are kept per program and key. The probe synthesiser must not be
+// sounding anything else meanwhile: the engine gives it one of its own, the
+// offline export its render synthesiser before the rendering.
+
+#include "playback/Synthesiser.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace zorvik {
+
+class ToneShaper {
+public:
+    explicit ToneShaper(Synthesiser& probe) : synth_(probe) {}
+
+    ToneShape ShapeFor(int program, int key);
+
+private:
+    ToneShape Probe(int program, int key);
+    ToneShape Level(ToneShape shape, const NoteSchedule& schedule);
+
+    Synthesiser& synth_;
+    std::map<std::pair<int, int>, ToneShape> shapes_;
+};
+
+} // namespace zorvik

@@ -1,0 +1,24 @@
+#pragma once
+// The render parameters of a transmission, taken from the settings. A store
+// edited by hand may hold any number; the MIDI file must still be sound, so
+// the values the file format limits are brought into their ranges here.
+
+#include "morse/MidiWriter.h"
+#include "settings/TransmissionSettings.h"
+
+#include <filesystem>
+#include <string>
+
+namespace zorvik {
+
+// The notes the tone control offers.
+inline constexpr int kLowestTone = 40;
+inline constexpr int kHighestTone = 110;
+
+// Channel into 0-15, program into 0-127, tone into 40-110, the pause factor
+// to the nearest of 3, 5, 7 and 9 (ties to the shorter pause), the speed to
+// at least 5; the framing as it is.
+RenderParameters RenderParametersFor(const TransmissionSettings& settings, std::string text,
+                                     std::filesystem::path path, int speed);
+
+} // namespace zorvik

@@ -1,0 +1,51 @@
+#pragma once
+// The transmission settings kept between runs: 39 named values, read once
+// at start and written once at the end. By default the user's native store
+// of "Varnel" / "Zorvik": the registry key \SOFTWARE\Varnel\Zorvik of the
+// current user on Windows, an INI file in the user's configuration folder
+// elsewhere.
+
+#include "settings/TransmissionSettings.h"
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace zorvik {
+
+class SettingsStore {
+public:
+    // Longer stored texts are cut to this many characters when read, so a
+    // store edited by hand cannot make a run crawl through megabytes.
+    static constexpr int kMaxTextLength = 4096;
+
+    SettingsStore();                              // the native user store
+    explicit SettingsStore(QSettings& settings);  // a store the caller chose and keeps
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Reads the values in their order into the record. A missing text reads
+    // as empty; a missing number or flag, or one that is not an integer,
+    // ends the reading and resets the record (the noise files and
+    // TrainTextNeed read so far stay). An unreadable store resets it too.
+    // Numbers are taken as they are, except: the text source into -1..1,
+    // the tone into 40-110, the digits of the group count and of the
+    // competition speeds into 0-9, the group size into 0-10; texts are cut
+    // at kMaxTextLength. Never throws.
+    void Load(TransmissionSettings& settings) const;
+    // Writes every value. Throws Error(FileWrite) naming the store when it
+    // cannot be written.
+    void Save(const TransmissionSettings& settings);
+
+    // The file, or the registry key, behind the store.
+    QString Location() const;
+
+private:
+    std::unique_ptr<QSettings> owned_;
+    QSettings& settings_;
+};
+
+} // namespace zorvik

@@ -1,0 +1,68 @@
+#include "RecordText.h"
+
+#include "common/Cp1251.h"
+
+#include <sstream>
+
+namespace zorvik::test {
+
+namespace {
+
+template <std::size_t N>
+std::string Digits(const std::array<int, N>& digits)
+{
+    std::string text;
+    for (int digit : digits)
+        text += std::to_string(digit) + " ";
+    return text;
+}
+
+} // namespace
+
+std::string RecordText(const TransmissionSettings& s)
+{
+    std::ostringstream out;
+    out << "Number=" << Digits(s.Number) << "\nNumberSpeed=" << Digits(s.NumberSpeed)
+        << "\nNumberGroupe=" << Digits(s.NumberGroupe) << "\nCharInGroupe=" << s.CharInGroupe
+        << "\nStartNumberSpeed=" << Digits(s.StartNumberSpeed) << "\nStopNumberSpeed=" << Digits(s.StopNumberSpeed)
+        << "\nMorseTextType=" << s.MorseTextType << "\nMorseNoiseType=" << s.MorseNoiseType
+        << "\nPauseDelay=" << s.PauseDelay << "\nMidiChanell=" << s.MidiChanell << "\nMidiPatch=" << s.MidiPatch
+        << "\nTone=" << s.Tone << "\nTextSource=" << static_cast<int>(s.textSource)
+        << "\nParisSystem=" << s.ParisSystem << "\nTrainTextNeed=" << s.TrainTextNeed
+        << "\nProtocolNeed=" << s.ProtocolNeed << "\nHeadNeed=" << s.framing.HeadNeed
+        << "\nHeadStandard=" << s.framing.HeadStandard << "\nHeadText=" << Cp1251ToUtf8(s.framing.HeadText)
+        << "\nCodaNeed=" << s.framing.CodaNeed << "\nCodaStandard=" << s.framing.CodaStandard
+        << "\nCodaText=" << Cp1251ToUtf8(s.framing.CodaText) << "\nSelectedOnly=" << s.selection.selectedOnly
+        << "\nSelection=" << Cp1251ToUtf8(s.selection.text);
+    for (const std::string& file : s.noiseFiles)
+        out << "\nNoiseFile=" << file;
+    out << "\n";
+    return out.str();
+}
+
+TransmissionSettings ChangedRecord()
+{
+    TransmissionSettings s;
+    s.Number = {1, 2, 3, 4};
+    s.NumberSpeed = {1, 2, 3};
+    s.NumberGroupe = {1, 0, 7};
+    s.CharInGroupe = 7;
+    s.StartNumberSpeed = {0, 8, 0};
+    s.StopNumberSpeed = {2, 1, 0};
+    s.MorseTextType = 4;
+    s.MorseNoiseType = 3;
+    s.PauseDelay = 7;
+    s.MidiChanell = 9;
+    s.MidiPatch = 101;
+    s.Tone = 88;
+    s.textSource = TextSource::Manual;
+    s.ParisSystem = true;
+    s.TrainTextNeed = false;
+    s.ProtocolNeed = true;
+    s.framing = {false, false, Utf8ToCp1251("ЖЖЖ = VVV"), false, false, Utf8ToCp1251("SK, конец")};
+    s.selection = {true, Utf8ToCp1251("АБВгдеЁ 123,=/?")};
+    s.noiseFiles = {"/tmp/noise one.wav", "/home/пользователь/шум 2.wav", "", "C:\\Шумы\\эфир 4.wav"};
+    return s;
+}
+
+} // namespace zorvik::test

@@ -1,0 +1,319 @@
+// Every load runs in a child process: QSettings keeps what it read of a
+// file for the life of the process, so reading back here would prove
+// nothing. The user's own store is never touched: the native store is
+// tried only in children whose configuration folder is a temporary one.
+
+#include "RecordText.h"
+
+#include "common/Cp1251.h"
+#include "common/Error.h"
+#include "common/Messages.h"
+#include "settings/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zorvik::test {
+namespace {
+
+struct ProbeResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+class SettingsStoreTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    const QString iniPath = dir.filePath(QStringLiteral("store.ini"));
+
+    void SaveToIni(const TransmissionSettings& settings)
+    {
+        QSettings ini(iniPath, QSettings::IniFormat);
+        SettingsStore(ini).Save(settings);
+    }
+
+    void EditIni(const std::function<void(QSettings&)>& edit)
+    {
+        QSettings ini(iniPath, QSettings::IniFormat);
+        edit(ini);
+    }
+
+    ProbeResult RunProbe(const QStringList& arguments)
+    {
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        environment.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(SETTINGS_PROBE), arguments);
+        if (!probe.waitForFinished(60000))
+            return {};
+        return {probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1,
+                probe.readAllStandardOutput().toStdString()};
+    }
+
+    std::string LoadInChild(const QString& path)
+    {
+        const ProbeResult result = RunProbe({QStringLiteral("load"), path});
+        EXPECT_EQ(result.exitCode, 0);
+        return result.output;
+    }
+
+    QString configHome = dir.filePath(QStringLiteral("config"));
+};
+
+TransmissionSettings WithTextSource(TextSource source)
+{
+    TransmissionSettings settings = ChangedRecord();
+    settings.textSource = source;
+    return settings;
+}
+
+class SettingsRoundTrip : public SettingsStoreTest, public testing::WithParamInterface<TransmissionSettings> {};
+
+TEST_P(SettingsRoundTrip, LoadGivesBackEverySavedValue)
+{
+    SaveToIni(GetParam());
+    EXPECT_EQ(LoadInChild(iniPath), RecordText(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, SettingsRoundTrip,
+                         testing::Values(ChangedRecord(), TransmissionSettings{},
+                                         WithTextSource(TextSource::None)));
+
+TEST_F(SettingsStoreTest, KeepsNumbersAndFlagsAsIntegersAndTextsAsUnicode)
+{
+    SaveToIni(ChangedRecord());
+    QFile file(iniPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray ini = file.readAll();
+    for (const char* line : {"Paris%20system=1", "Train%20Text%20Need=0", "All%20symbols=0", "Tone=88",
+                             "Text%20Type=1", "Midi%20Patch=101", "Head%20text=\"ЖЖЖ = VVV\"",
+                             "Noise%20File%202=/home/пользователь/шум 2.wav"})
+        EXPECT_TRUE(ini.contains(line)) << line << "\n" << ini.toStdString();
+    EXPECT_FALSE(ini.contains("true"));
+    EXPECT_FALSE(ini.contains("false"));
+}
+
+using Expectation = std::function<TransmissionSettings(TransmissionSettings)>;
+
+struct EditCase {
+    const char* name;
+    const char* key;
+    QVariant value; // invalid: the value is deleted
+    Expectation expected;
+};
+
+TransmissionSettings Reset(TransmissionSettings saved)
+{
+    saved.Reset();
+    return saved;
+}
+
+TransmissionSettings Defaults(TransmissionSettings) { return {}; }
+
+// The saved record with one change.
+Expectation Changed(void (*change)(TransmissionSettings&))
+{
+    return [change](TransmissionSettings saved) {
+        change(saved);
+        return saved;
+    };
+}
+
+class SettingsEdited : public SettingsStoreTest, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(SettingsEdited, LoadsAsTheFallbackRulesSay)
+{
+    const EditCase& edit = GetParam();
+    const TransmissionSettings saved = ChangedRecord();
+    SaveToIni(saved);
+    EditIni([&](QSettings& ini) {
+        if (edit.value.isValid())
+            ini.setValue(QString::fromLatin1(edit.key), edit.value);
+        else
+            ini.remove(QString::fromLatin1(edit.key));
+    });
+    EXPECT_EQ(LoadInChild(iniPath), RecordText(edit.expected(saved)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, SettingsEdited,
+    testing::Values(
+        // The last flag missing: everything was read, and the reset undoes it.
+        EditCase{"AllSymbolsDeleted", "All symbols", {}, Reset},
+        EditCase{"FirstNumberDeleted", "Number 1", {}, Defaults},
+        EditCase{"NumberNotAnInteger", "Pause Delay", QStringLiteral("seven"), Defaults},
+        EditCase{"NumberEmpty", "Char In Groupe", QStringLiteral(""), Defaults},
+        EditCase{"FlagNotAnInteger", "Coda text need", QStringLiteral("true"), Reset},
+        EditCase{"NumberTooLargeForAnInteger", "Midi Patch", QStringLiteral("99999999999"), Defaults},
+        // Read before the gap, the noise files stay; TrainTextNeed keeps its initial value.
+        EditCase{"TrainTextNeedDeleted", "Train Text Need", {},
+                 [](TransmissionSettings saved) {
+                     TransmissionSettings expected;
+                     expected.noiseFiles = saved.noiseFiles;
+                     return expected;
+                 }},
+        EditCase{"SymbolsSetDeleted", "Symbols set", {},
+                 Changed([](TransmissionSettings& s) { s.selection.text.clear(); })},
+        EditCase{"HeadTextDeleted", "Head text", {},
+                 Changed([](TransmissionSettings& s) { s.framing.HeadText.clear(); })},
+        EditCase{"NoiseFileDeleted", "Noise File 2", {},
+                 Changed([](TransmissionSettings& s) { s.noiseFiles[1].clear(); })},
+        EditCase{"TextNotAText", "Symbols set", QByteArray("ABC"), Reset},
+        EditCase{"TextWithUnquotedCommas", "Head text", QStringList{QStringLiteral("VVV"), QStringLiteral("X")},
+                 Changed([](TransmissionSettings& s) { s.framing.HeadText = "VVV, X"; })},
+        EditCase{"TextSourceAboveRange", "Text Type", 7,
+                 Changed([](TransmissionSettings& s) { s.textSource = TextSource::Manual; })},
+        EditCase{"TextSourceBelowRange", "Text Type", -5,
+                 Changed([](TransmissionSettings& s) { s.textSource = TextSource::None; })},
+        EditCase{"ToneAboveRange", "Tone", 300,
+                 Changed([](TransmissionSettings& s) { s.Tone = 110; })},
+        EditCase{"ToneBelowRange", "Tone", 0,
+                 Changed([](TransmissionSettings& s) { s.Tone = 40; })},
+        // Taken as they are; the arrows and the rendering bring them into range.
+        EditCase{"TextTypeOutOfRange", "Morse Text Type", 7,
+                 Changed([](TransmissionSettings& s) { s.MorseTextType = 7; })},
+        EditCase{"ChannelOutOfRange", "Midi Chanell", 99,
+                 Changed([](TransmissionSettings& s) { s.MidiChanell = 99; })},
+        EditCase{"DigitTakenAsItIs", "Number 4", 12, Changed([](TransmissionSettings& s) { s.Number[3] = 12; })},
+        // Values that size a text are kept small enough for a run to end.
+        EditCase{"HugeGroupCountDigit", "Number Groupe 1", 1000000,
+                 Changed([](TransmissionSettings& s) { s.NumberGroupe[0] = 9; })},
+        EditCase{"HugeStopSpeedDigit", "Stop Number Speed 1", 1000000,
+                 Changed([](TransmissionSettings& s) { s.StopNumberSpeed[0] = 9; })},
+        EditCase{"NegativeStartSpeedDigit", "Start Number Speed 2", -4,
+                 Changed([](TransmissionSettings& s) { s.StartNumberSpeed[1] = 0; })},
+        EditCase{"HugeGroupSize", "Char In Groupe", 1000000000,
+                 Changed([](TransmissionSettings& s) { s.CharInGroupe = 10; })},
+        EditCase{"FlagOtherThanOne", "Paris system", 5,
+                 Changed([](TransmissionSettings& s) { s.ParisSystem = true; })}),
+    [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });
+
+TEST_F(SettingsStoreTest, TruncatedFileFallsBackToTheDefaults)
+{
+    SaveToIni(ChangedRecord());
+    QFile file(iniPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray whole = file.readAll();
+    const qsizetype cut = whole.size() / 2;
+    ASSERT_LT(cut, whole.indexOf("Tone=")); // the tone, read ninth, is lost
+    ASSERT_TRUE(file.resize(cut));
+    file.close();
+    EXPECT_EQ(LoadInChild(iniPath), RecordText({}));
+}
+
+struct BrokenFile {
+    const char* name;
+    std::function<void(const QString& path)> make;
+};
+
+class SettingsBrokenFile : public SettingsStoreTest, public testing::WithParamInterface<BrokenFile> {};
+
+TEST_P(SettingsBrokenFile, FallsBackToTheDefaultsWithoutACrash)
+{
+    GetParam().make(iniPath);
+    EXPECT_EQ(LoadInChild(iniPath), RecordText({}));
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsBrokenFile,
+    testing::Values(BrokenFile{"Missing", [](const QString&) {}},
+                    BrokenFile{"Unreadable", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }},
+                    BrokenFile{"Binary",
+                               [](const QString& path) {
+                                   QByteArray bytes;
+                                   for (int i = 0; i < 4096; ++i)
+                                       bytes.append(static_cast<char>((i * 7919) % 256));
+                                   WriteBytes(path, bytes);
+                               }},
+                    BrokenFile{"Malformed",
+                               [](const QString& path) {
+                                   WriteBytes(path, "[General\nNumber%201=\"1\n=5\n\\\\\\\n[]]\nTone==\n");
+                               }}),
+    [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+
+TEST_F(SettingsStoreTest, MalformedFileLoadedThenSavedIsWrittenAnew)
+{
+    WriteBytes(iniPath, "[General\nTone==\n\\\\\n");
+    QSettings ini(iniPath, QSettings::IniFormat);
+    SettingsStore store(ini);
+    TransmissionSettings settings = ChangedRecord();
+    store.Load(settings);
+    EXPECT_EQ(settings, Reset(ChangedRecord()));
+
+    settings = ChangedRecord();
+    EXPECT_NO_THROW(store.Save(settings));
+    EXPECT_EQ(LoadInChild(iniPath), RecordText(settings));
+}
+
+TEST_F(SettingsStoreTest, HugeTextIsCutAndTheRestLoads)
+{
+    TransmissionSettings saved = ChangedRecord();
+    saved.selection.text = std::string(10 * 1024 * 1024, 'A');
+    SaveToIni(saved);
+
+    saved.selection.text.resize(SettingsStore::kMaxTextLength);
+    EXPECT_EQ(LoadInChild(iniPath), RecordText(saved));
+}
+
+TEST_F(SettingsStoreTest, UnwritableFileIsReportedInBothLanguages)
+{
+    WriteBytes(dir.filePath(QStringLiteral("plain file")), "not a folder");
+    QSettings ini(dir.filePath(QStringLiteral("plain file/store.ini")), QSettings::IniFormat);
+    SettingsStore store(ini);
+    try {
+        store.Save(ChangedRecord());
+        FAIL() << "Save reported success";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::FileWrite);
+        EXPECT_EQ(error.path(), store.Location().toStdString());
+        EXPECT_NE(EnglishMessage(error).find("plain file/store.ini"), std::string::npos);
+        EXPECT_NE(RussianMessage(error).find("plain file/store.ini"), std::string::npos);
+    }
+}
+
+TEST_F(SettingsStoreTest, NativeStoreIsAnIniFileInTheConfigurationFolder)
+{
+    const std::string location = dir.filePath(QStringLiteral("config/Varnel/Zorvik.conf")).toStdString();
+    const ProbeResult saved = RunProbe({QStringLiteral("save-native")});
+    ASSERT_EQ(saved.exitCode, 0) << saved.output;
+    EXPECT_EQ(saved.output, location + "\n");
+
+    const ProbeResult loaded = RunProbe({QStringLiteral("load-native")});
+    EXPECT_EQ(loaded.exitCode, 0);
+    EXPECT_EQ(loaded.output, location + "\n" + RecordText(ChangedRecord()));
+}
+
+TEST_F(SettingsStoreTest, NativeStoreThatCannotBeWrittenFailsWithAMessage)
+{
+    configHome = dir.filePath(QStringLiteral("plain file"));
+    WriteBytes(configHome, "not a folder");
+    const ProbeResult saved = RunProbe({QStringLiteral("save-native")});
+    EXPECT_EQ(saved.exitCode, 1);
+    EXPECT_EQ(saved.output.rfind("Cannot write \"", 0), 0u) << saved.output;
+}
+
+TEST_F(SettingsStoreTest, FirstStartOfTheNativeStoreLoadsTheDefaults)
+{
+    const ProbeResult loaded = RunProbe({QStringLiteral("load-native")});
+    EXPECT_EQ(loaded.exitCode, 0);
+    EXPECT_NE(loaded.output.find(RecordText({})), std::string::npos);
+}
+
+} // namespace
+} // namespace zorvik::test

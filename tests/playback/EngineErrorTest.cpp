@@ -1,0 +1,62 @@
+// Failures of the engine that the user must be told about, with what to do.
+#include "SoundFixture.h"
+
+#include "playback/AudioExport.h"
+#include "playback/MediaPlayerText.h"
+
+namespace zorvik::test {
+namespace {
+
+class EngineErrors : public SoundTest {};
+
+TEST_F(EngineErrors, AMissingSoundFontNamesThePackageToInstall)
+{
+    AudioEngine engine({.soundFont = Scratch("none.sf2"), .driver = "null"});
+    try {
+        engine.Start();
+        FAIL() << "started without a SoundFont";
+    } catch (const PlayerError& error) {
+        EXPECT_NE(std::string(error.what()).find("timgm6mb-soundfont"), std::string::npos);
+        EXPECT_TRUE(error.russian().contains("timgm6mb-soundfont"));
+    }
+    EXPECT_FALSE(engine.Started());
+}
+
+TEST_F(EngineErrors, NoSoundServerFailsPromptlyWithAMessage)
+{
+    // Here there is neither a sound server nor a card; on a desktop this
+    // test only shows that opening works.
+    AudioEngine engine({.soundFont = {}, .driver = "auto"});
+    try {
+        engine.Start();
+        EXPECT_FALSE(engine.DriverName().empty());
+    } catch (const PlayerError& error) {
+        EXPECT_NE(std::string(error.what()).find("pulseaudio"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("alsa"), std::string::npos) << error.what();
+        EXPECT_FALSE(engine.Started());
+    }
+}
+
+TEST_F(EngineErrors, ExportRefusesAnUnknownFormatAndLeavesNoFile)
+{
+    WriteMorseMidi({.text = "E"}, Scratch("e.mid"));
+    for (const char* name : {"out.xyz", "out"}) {
+        ExportRequest request;
+        request.parts = {{Scratch("e.mid"), 0}};
+        request.output = Scratch(name);
+        EXPECT_THROW(ExportAudio(request), PlayerError) << name;
+        EXPECT_FALSE(std::filesystem::exists(request.output)) << name;
+    }
+}
+
+TEST_F(EngineErrors, ExportOfABadInputLeavesNoHalfWrittenFile)
+{
+    ExportRequest request;
+    request.parts = {{Scratch("missing.mid"), 0}};
+    request.output = Scratch("out.wav");
+    EXPECT_THROW(ExportAudio(request), PlayerError);
+    EXPECT_TRUE(std::filesystem::is_empty(Scratch("")));
+}
+
+} // namespace
+} // namespace zorvik::test

@@ -1,0 +1,187 @@
+// The players on the null output, which runs the real callback at real-time
+// pace: one end event per Play in each way a play can end, the modes, the
+// position, and the errors.
+#include "SoundFixture.h"
+
+#include "playback/MediaPlayerNoise.h"
+#include "playback/MediaPlayerText.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <sndfile.h>
+
+#include <fstream>
+
+namespace zorvik::test {
+namespace {
+
+using Mode = MediaPlayer::PlayerMode;
+
+// Lets queued events arrive for a while.
+void Settle(int milliseconds = 150)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class Players : public SoundTest {
+protected:
+    static void SetUpTestSuite() { engine_ = new AudioEngine({.soundFont = {}, .driver = "null"}); }
+    static void TearDownTestSuite() { delete engine_; }
+
+    std::filesystem::path Midi(const std::string& text, int speed)
+    {
+        const auto path = Scratch(text + std::to_string(speed) + ".mid");
+        WriteMorseMidi({.text = text, .speed = speed}, path);
+        return path;
+    }
+
+    static AudioEngine* engine_;
+};
+
+AudioEngine* Players::engine_ = nullptr;
+
+TEST_F(Players, NaturalEndNotifiesOnceWithThePositionAtTheEnd)
+{
+    MediaPlayerText player(*engine_);
+    QSignalSpy ends(&player, &MediaPlayer::Notify);
+    player.SetFileName(QString::fromStdString(Midi("EE", 300).string()));
+    player.Open();
+    EXPECT_EQ(player.Mode(), Mode::Stopped);
+    player.Play();
+    EXPECT_EQ(player.Mode(), Mode::Playing);
+    ASSERT_TRUE(ends.wait(5000));
+    Settle();
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_EQ(player.Mode(), Mode::Stopped);
+    EXPECT_EQ(player.Position(), player.Length());
+}
+
+TEST_F(Players, EveryWayOfCuttingAPlayShortNotifiesOnceAfterTheCaller)
+{
+    const std::vector<std::pair<const char*, std::function<void(MediaPlayerText&)>>> cuts{
+        {"Stop", [](MediaPlayerText& player) { player.Stop(); }},
+        {"Close", [](MediaPlayerText& player) { player.Close(); }},
+        {"Open again", [](MediaPlayerText& player) { player.Open(); }},
+        {"Play again", [](MediaPlayerText& player) { player.Play(); player.Stop(); }},
+    };
+    for (const auto& [name, cut] : cuts) {
+        MediaPlayerText player(*engine_);
+        QSignalSpy ends(&player, &MediaPlayer::Notify);
+        player.SetFileName(QString::fromStdString(Midi("PARIS", 20).string()));
+        player.Open();
+        player.Play();
+        Settle(50);
+        cut(player);
+        EXPECT_EQ(ends.count(), 0) << name << ": the event must not come inside the caller";
+        Settle();
+        const int expected = std::string(name) == "Play again" ? 2 : 1;
+        EXPECT_EQ(ends.count(), expected) << name;
+    }
+}
+
+TEST_F(Players, StopKeepsThePositionAndPlayResumesAndAtTheEndRewinds)
+{
+    MediaPlayerText player(*engine_);
+    QSignalSpy ends(&player, &MediaPlayer::Notify);
+    player.SetFileName(QString::fromStdString(Midi("TT", 200).string()));
+    player.Open();
+    player.Play();
+    Settle(100);
+    player.Stop();
+    const qint64 stoppedAt = player.Position();
+    EXPECT_GT(stoppedAt, 0);
+    EXPECT_LT(stoppedAt, player.Length());
+    Settle(50);
+    EXPECT_EQ(player.Position(), stoppedAt);
+    player.Play();
+    EXPECT_GE(player.Position(), stoppedAt);
+    ASSERT_TRUE(ends.wait(5000));
+    Settle(50);
+    EXPECT_EQ(player.Position(), player.Length());
+    player.Play(); // at the end: from the start again
+    EXPECT_LT(player.Position(), player.Length() / 2);
+    player.Stop();
+    Settle(50);
+    EXPECT_EQ(ends.count(), 3);
+}
+
+TEST_F(Players, PositionRisesToTheLengthAndNeverBeyond)
+{
+    MediaPlayerText player(*engine_);
+    QSignalSpy ends(&player, &MediaPlayer::Notify);
+    player.SetFileName(QString::fromStdString(Midi("EEE", 250).string()));
+    player.Open();
+    player.Play();
+    qint64 last = 0;
+    QElapsedTimer guard;
+    guard.start();
+    while (ends.count() == 0 && guard.elapsed() < 5000) {
+        const qint64 position = player.Position();
+        EXPECT_GE(position, last);
+        EXPECT_LE(position, player.Length());
+        last = position;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_EQ(ends.count(), 1);
+    EXPECT_EQ(player.Position(), player.Length());
+}
+
+TEST_F(Players, NoisePlaysOnceToItsEnd)
+{
+    const auto noise = Scratch("noise.wav");
+    WriteNoise(noise, 22050, 6, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.3, 0.1f);
+    MediaPlayerNoise player(*engine_);
+    QSignalSpy ends(&player, &MediaPlayer::Notify);
+    player.SetFileName(QString::fromStdString(noise.string()));
+    player.Open();
+    EXPECT_EQ(player.Length(), 22050 * 3 / 10);
+    player.Play();
+    ASSERT_TRUE(ends.wait(5000));
+    Settle();
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_EQ(player.Position(), player.Length());
+}
+
+TEST_F(Players, PlayAndStopWithoutADeviceFailAndModeIsNeither)
+{
+    MediaPlayerText text(*engine_);
+    MediaPlayerNoise noise(*engine_);
+    for (MediaPlayer* player : std::initializer_list<MediaPlayer*>{&text, &noise}) {
+        EXPECT_EQ(player->Mode(), Mode::NoDevice);
+        EXPECT_THROW(player->Play(), PlayerError);
+        EXPECT_THROW(player->Stop(), PlayerError);
+    }
+}
+
+TEST_F(Players, OpenRefusesMissingAndWrongFiles)
+{
+    const auto text = Scratch("notes.txt");
+    std::ofstream(text) << "not a sound file at all";
+    MediaPlayerText midi(*engine_);
+    MediaPlayerNoise wave(*engine_);
+    const std::vector<std::pair<MediaPlayer*, std::filesystem::path>> cases{
+        {&midi, Scratch("missing.mid")},
+        {&midi, text},
+        {&wave, Scratch("missing.wav")},
+        {&wave, text},
+    };
+    for (const auto& [player, path] : cases) {
+        player->SetFileName(QString::fromStdString(path.string()));
+        try {
+            player->Open();
+            ADD_FAILURE() << path << " opened";
+        } catch (const PlayerError& error) {
+            EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+            EXPECT_TRUE(error.russian().contains(QString::fromStdString(path.string())));
+        }
+        EXPECT_EQ(player->Mode(), Mode::NoDevice);
+    }
+}
+
+} // namespace
+} // namespace zorvik::test

@@ -1,0 +1,134 @@
+// The tones as rendered: every onset on time, every length as written, at a
+// comfortable level, measured on the exported audio with the envelope
+// detector.
+#include "SoundFixture.h"
+
+#include "playback/AudioEngine.h"
+#include "playback/Synthesiser.h"
+#include "playback/SoundFontLocator.h"
+#include "playback/ToneMeter.h"
+#include "playback/ToneShaper.h"
+#include "playback/PreparedText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvik::test {
+namespace {
+
+constexpr double kMs = 0.001;
+
+struct TimingCase {
+    const char* name;
+    const char* text;
+    int speed;
+    int pauseFactor;
+};
+
+std::string CaseName(const testing::TestParamInfo<TimingCase>& info)
+{
+    return std::string(info.param.name) + "_" + std::to_string(info.param.speed) + "cpm_pause" +
+           std::to_string(info.param.pauseFactor);
+}
+
+std::vector<TimingCase> Cases()
+{
+    const std::pair<const char*, const char*> texts[] = {
+        {"Latin", "PARIS CODEX QUBYL"},
+        {"Digits", "12345 67890"},
+        {"Mixed", "A1B2C 3D4E5"},
+    };
+    std::vector<TimingCase> cases;
+    for (const auto& [name, text] : texts)
+        for (int speed : {20, 100, 250, 399})
+            for (int pauseFactor : {3, 9})
+                cases.push_back({name, text, speed, pauseFactor});
+    return cases;
+}
+
+class ToneTiming : public SoundTest, public testing::WithParamInterface<TimingCase> {};
+
+TEST_P(ToneTiming, OnsetsAndLengthsFollowTheScore)
+{
+    MorseText text;
+    text.text = GetParam().text;
+    text.speed = GetParam().speed;
+    text.pauseFactor = GetParam().pauseFactor;
+    const Sound sound = Export(text);
+    const TimingReport report = CompareTones(DetectTones(sound.mono, sound.sampleRate), ScoreOf(text));
+    ASSERT_TRUE(report.matched);
+    EXPECT_GE(report.latency, 0.0) << "a tone starts before its time";
+    EXPECT_LE(report.worstOnsetFromMean, 0.5 * kMs);
+    EXPECT_LE(report.onsetSpread, 1.0 * kMs);
+    EXPECT_LE(report.worstLengthError, 1.0 * kMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ToneTiming, testing::ValuesIn(Cases()), CaseName);
+
+class ToneLevel : public SoundTest {};
+
+TEST_F(ToneLevel, PeaksNearMinusSixDecibelsWithoutClicks)
+{
+    MorseText text;
+    text.text = "PARIS";
+    const Sound sound = Export(text);
+    float peak = 0;
+    for (float sample : sound.mono)
+        peak = std::max(peak, std::abs(sample));
+    EXPECT_NEAR(20 * std::log10(peak), -6.0, 1.0);
+    // A click is a jump between neighbouring samples at a keying edge far
+    // beyond the largest the steady tone itself makes.
+    float steadyStep = 0;
+    float edgeStep = 0;
+    const double rate = sound.sampleRate;
+    for (const ToneEdges& tone : DetectTones(sound.mono, rate)) {
+        const auto step = [&](double from, double to) {
+            float largest = 0;
+            for (auto i = static_cast<std::size_t>(from * rate); i < static_cast<std::size_t>(to * rate); ++i)
+                largest = std::max(largest, std::abs(sound.mono[i + 1] - sound.mono[i]));
+            return largest;
+        };
+        steadyStep = std::max(steadyStep, step(tone.onset + 0.01, tone.offset - 0.01));
+        edgeStep = std::max({edgeStep, step(tone.onset - 0.005, tone.onset + 0.005),
+                             step(tone.offset - 0.005, tone.offset + 0.005)});
+    }
+    EXPECT_GT(steadyStep, 0.0f);
+    EXPECT_LE(edgeStep, steadyStep * 1.1f);
+}
+
+class LongText : public SoundTest {};
+
+TEST_F(LongText, TenMinutesDoNotDrift)
+{
+    MorseText text;
+    text.speed = 100;
+    for (int group = 0; group < 200; ++group)
+        text.text += "PARIS ";
+    const Sound sound = Export(text);
+    const MidiScore score = ScoreOf(text);
+    ASSERT_GT(score.duration, 600.0);
+    const TimingReport report = CompareTones(DetectTones(sound.mono, sound.sampleRate), score);
+    ASSERT_TRUE(report.matched);
+    EXPECT_LE(report.onsetSpread, 1.0 * kMs);
+    EXPECT_LE(std::abs(report.onsetDrift), 0.2 * kMs);
+}
+
+TEST(TextEnd, FollowsTheLastToneClosely)
+{
+    Synthesiser probe(LocateSoundFont({}), AudioEngine::kSynthRate);
+    ToneShaper shaper(probe);
+    for (int speed : {20, 399}) {
+        MorseText text;
+        text.text = "PARIS";
+        text.speed = speed;
+        const MidiScore score = ReadMidiScore(MorseMidiBytes(text), "text.mid");
+        const PreparedText prepared = PrepareText(score, AudioEngine::kSynthRate, shaper);
+        const double lastEnd = score.notes.back().start + score.notes.back().length;
+        const double end = prepared.schedule.lengthFrames / AudioEngine::kSynthRate;
+        EXPECT_GE(end, lastEnd) << speed;
+        EXPECT_LE(end - lastEnd, 0.05) << speed;
+    }
+}
+
+} // namespace
+} // namespace zorvik::test
