@@ -23,14 +23,17 @@ endforeach()
 install(TARGETS ${ZORVIK_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Files Debian wants compressed: gzip -n leaves out the time stamp so that
-# the package is reproducible.
+# the package is reproducible. gzip replaces the file it packs, so it packs
+# a copy, and the output must not lie beside its source.
 set(ZORVIK_COMPRESSED_FILES "")
 function(zorvik_compress source output)
-  string(REGEX REPLACE "\\.gz$" "" uncompressed ${output})
+  string(REGEX REPLACE "\\.gz$" "" copy ${output})
+  get_filename_component(folder ${output} DIRECTORY)
   add_custom_command(
     OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${uncompressed}
-    COMMAND ${GZIP} -9 -n -f ${uncompressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND ${GZIP} -9 -n -f ${copy}
     DEPENDS ${source}
     COMMENT "Compressing ${output}"
     VERBATIM)
@@ -40,13 +43,13 @@ endfunction()
 # The manual pages carry the project's version in their footer.
 foreach(program ${ZORVIK_PROGRAMS})
   configure_file(${ZORVIK_PACKAGING_DIR}/${program}.1.in ${ZORVIK_GENERATED_DIR}/${program}.1 @ONLY)
-  set(page ${ZORVIK_GENERATED_DIR}/${program}.1.gz)
+  set(page ${ZORVIK_GENERATED_DIR}/man/${program}.1.gz)
   zorvik_compress(${ZORVIK_GENERATED_DIR}/${program}.1 ${page})
   install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 
-zorvik_compress(${ZORVIK_PACKAGING_DIR}/changelog ${ZORVIK_GENERATED_DIR}/changelog.gz)
-install(FILES ${ZORVIK_GENERATED_DIR}/changelog.gz ${ZORVIK_PACKAGING_DIR}/copyright
+zorvik_compress(${ZORVIK_PACKAGING_DIR}/changelog ${ZORVIK_GENERATED_DIR}/doc/changelog.gz)
+install(FILES ${ZORVIK_GENERATED_DIR}/doc/changelog.gz ${ZORVIK_PACKAGING_DIR}/copyright
         ${PROJECT_SOURCE_DIR}/docs/guide.en.md ${PROJECT_SOURCE_DIR}/docs/guide.ru.md
         DESTINATION ${ZORVIK_DOC_DESTINATION})
 
