@@ -14,7 +14,7 @@ namespace zorvik {
 
 namespace {
 
-constexpr int kChunkFrames = 4096;
+constexpr int kChunkFrames = 512; // the granularity of where a text ends and a pause begins
 constexpr double kReleaseTail = 0.1; // seconds after the last text for its release
 
 class ExportRun {

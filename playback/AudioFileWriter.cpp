@@ -61,15 +61,13 @@ void AudioFileWriter::Commit()
     const int closed = sf_close(file_);
     file_ = nullptr;
     std::error_code error;
-    if (closed != 0) {
-        std::filesystem::remove(temporary_, error);
-        throw ExportWriteError(path_.string(), sf_error_number(closed));
-    }
-    std::filesystem::rename(temporary_, path_, error);
-    if (error) {
-        std::filesystem::remove(temporary_, error);
-        throw ExportWriteError(path_.string(), error.message());
-    }
+    if (closed == 0)
+        std::filesystem::rename(temporary_, path_, error);
+    if (closed == 0 && !error)
+        return;
+    const std::string reason = closed != 0 ? sf_error_number(closed) : error.message();
+    std::filesystem::remove(temporary_, error);
+    throw ExportWriteError(path_.string(), reason);
 }
 
 } // namespace zorvik

@@ -15,7 +15,6 @@ public:
     using Pull = std::function<void(float* left, float* right, int frames)>;
 
     virtual ~AudioOutput() = default;
-    virtual double SampleRate() const = 0;
 };
 
 } // namespace zorvik

@@ -25,7 +25,7 @@ constexpr int kPeriods = 4;
 } // namespace
 
 DeviceOutput::DeviceOutput(const std::string& driver, double sampleRate, Pull pull)
-    : sampleRate_(sampleRate), pull_(std::move(pull))
+    : pull_(std::move(pull))
 {
     CaptureFluidLog();
 #ifdef ZORVIK_QUIET_ALSA

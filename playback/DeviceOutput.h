@@ -16,12 +16,9 @@ public:
     DeviceOutput(const std::string& driver, double sampleRate, Pull pull);
     ~DeviceOutput() override;
 
-    double SampleRate() const override { return sampleRate_; }
-
 private:
     static int Callback(void* self, int frames, int effectCount, float* effects[], int outCount, float* out[]);
 
-    double sampleRate_;
     Pull pull_;
     fluid_settings_t* settings_ = nullptr;
     fluid_audio_driver_t* driver_ = nullptr;

@@ -33,11 +33,11 @@ void EnginePlayer::Open()
 void EnginePlayer::Play()
 {
     RequireDevice();
-    if (playing_) {
-        position_ = Position();
-        StopTrack();
-        FinishPlay();
-    }
+    // Already playing: it plays on, and the one end event to come answers
+    // both Plays. Ending the first play here would make a handler that
+    // plays again at each end event (the noise loop) spin forever.
+    if (playing_)
+        return;
     if (position_ >= length_)
         position_ = 0;
     StartTrack(position_, ++play_);

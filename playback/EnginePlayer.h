@@ -3,8 +3,8 @@
 // one track of the engine's mixer, with exactly one Notify per Play.
 //
 // Every Play gets a number. The mixer reports a natural end with that
-// number, queued to this player's thread; Stop, a new Play or Close finish
-// the current play themselves, queued as well. A report that arrives for a
+// number, queued to this player's thread; Stop and Close finish the current
+// play themselves, queued as well. A Play while playing changes nothing. A report that arrives for a
 // play already finished is dropped, so no Play is notified twice.
 
 #include "playback/AudioEngine.h"

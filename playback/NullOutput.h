@@ -14,8 +14,6 @@ public:
     NullOutput(double sampleRate, Pull pull);
     ~NullOutput() override;
 
-    double SampleRate() const override { return sampleRate_; }
-
 private:
     void Run();
 

@@ -16,6 +16,13 @@ PreparedText PrepareText(const MidiScore& score, double sampleRate, ToneShaper& 
     }
     const int balance = text.shapes.empty() ? 0 : text.shapes.front().second.releaseBalanceBlocks;
     text.schedule = ScheduleScore(score, sampleRate, balance);
+    for (SynthCommand& command : text.schedule.commands) {
+        if (command.kind == SynthCommand::Kind::Program)
+            continue;
+        for (const auto& [channel, shape] : text.shapes)
+            if (channel == command.channel)
+                command.key = static_cast<std::uint8_t>(command.key + shape.keyShift);
+    }
     return text;
 }
 

@@ -13,7 +13,7 @@ constexpr int kPullFrames = 16 * kSynthBlock;
 } // namespace
 
 RateConverter::RateConverter(SoundMixer& mixer, double inputRate, double outputRate)
-    : mixer_(mixer), outputRate_(outputRate), ratio_(outputRate / inputRate),
+    : mixer_(mixer), ratio_(outputRate / inputRate),
       left_(kPullFrames), right_(kPullFrames), interleavedIn_(2 * kPullFrames)
 {
     int error = 0;

@@ -20,7 +20,6 @@ public:
     RateConverter(const RateConverter&) = delete;
     RateConverter& operator=(const RateConverter&) = delete;
 
-    double OutputRate() const { return outputRate_; }
     // Fills frames of interleaved left and right samples.
     void Read(float* interleaved, int frames);
     // The same into two separate channels.
@@ -30,7 +29,6 @@ private:
     static long Pull(void* self, float** data);
 
     SoundMixer& mixer_;
-    double outputRate_;
     double ratio_;
     SRC_STATE* converter_ = nullptr;
     std::vector<float> left_, right_, interleavedIn_, interleavedOut_;

@@ -5,6 +5,9 @@
 
 #include <fluidsynth.h>
 
+#include <fstream>
+#include <string_view>
+
 namespace zorvik {
 
 namespace {
@@ -31,6 +34,18 @@ void Set(fluid_settings_t* settings, const char* name, double value)
         throw SynthesiserError(std::string("setting ") + name + " is refused");
 }
 
+// A SoundFont (or DLS) file is a RIFF file of the form "sfbk" ("DLS ");
+// FluidSynth's loaders complain on the terminal about anything else.
+bool LooksLikeSoundFont(const std::filesystem::path& path)
+{
+    char header[12] = {};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(header, sizeof header))
+        return false;
+    const std::string_view form(header + 8, 4);
+    return std::string_view(header, 4) == "RIFF" && (form == "sfbk" || form == "DLS ");
+}
+
 } // namespace
 
 Synthesiser::Synthesiser(const std::filesystem::path& soundFont, double sampleRate) : sampleRate_(sampleRate)
@@ -50,7 +65,7 @@ Synthesiser::Synthesiser(const std::filesystem::path& soundFont, double sampleRa
         synth_ = new_fluid_synth(settings_);
         if (!synth_)
             throw SynthesiserError(LastFluidError());
-        if (fluid_synth_sfload(synth_, soundFont.string().c_str(), 1) == FLUID_FAILED)
+        if (!LooksLikeSoundFont(soundFont) || fluid_synth_sfload(synth_, soundFont.string().c_str(), 1) == FLUID_FAILED)
             throw SoundFontLoadError(soundFont.string());
     } catch (...) {
         if (synth_)
@@ -93,6 +108,7 @@ void Synthesiser::ShapeChannel(int channel, const ToneShape& shape)
     fluid_synth_set_gen(synth_, channel, GEN_STARTADDROFS, static_cast<float>(shape.startOffset));
     fluid_synth_set_gen(synth_, channel, GEN_MODLFOTOVOL, shape.tremoloOffset);
     fluid_synth_set_gen(synth_, channel, GEN_ATTENUATION, shape.attenuation);
+    fluid_synth_set_gen(synth_, channel, GEN_COARSETUNE, static_cast<float>(-shape.keyShift));
 }
 
 float Synthesiser::PresetGenerator(int channel, int key, int generator)

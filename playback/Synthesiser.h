@@ -20,6 +20,7 @@ struct ToneShape {
     int releaseBalanceBlocks = 3;
     float tremoloOffset = 0;    // centibels cancelling the preset's tremolo
     float attenuation = 0;      // centibels bringing the tone to a common level
+    int keyShift = 0;           // semitones the key is played lower, tuned back up
     friend bool operator==(const ToneShape&, const ToneShape&) = default;
 };
 

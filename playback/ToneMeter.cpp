@@ -79,6 +79,12 @@ std::vector<ToneEdges> DetectTones(const std::vector<float>& mono, double sample
     return tones;
 }
 
+double DetectionWindow(int key)
+{
+    const double frequency = 440 * std::pow(2.0, (key - 69) / 12.0);
+    return std::max(0.004, 2 / frequency);
+}
+
 TimingReport CompareTones(const std::vector<ToneEdges>& tones, const MidiScore& score)
 {
     TimingReport report;

@@ -20,6 +20,10 @@ struct ToneEdges {
 // millisecond are taken for ripple of the envelope.
 std::vector<ToneEdges> DetectTones(const std::vector<float>& mono, double sampleRate, double windowSeconds = 0.004);
 
+// A window long enough for a note: 4 ms, or two periods of a low note, whose
+// power would otherwise ripple through the threshold.
+double DetectionWindow(int key);
+
 struct TimingReport {
     bool matched = false;             // as many tones detected as the score has notes
     double latency = 0;               // the smallest onset delay: output latency plus attack;

@@ -17,6 +17,7 @@ constexpr float kTargetAttack = -9600; // timecents: 2^(-9600/1200) s, about 4 m
 constexpr int kLargestOffset = 3200;
 constexpr int kOffsetStep = 100;
 constexpr float kTargetPeak = 0.5f; // -6 dBFS
+constexpr int kLargestKeyShift = 24;
 
 // Probe notes: a fast dot, dots and dashes of middle speeds, a slow dash;
 // each starts on a block edge, gaps as long as the notes before them.
@@ -54,7 +55,7 @@ struct Trial {
 // lengthening is chosen, or infinity when a tone is lost.
 Trial Judge(const std::vector<float>& audio, const MidiScore& score, ToneShape shape, double sampleRate)
 {
-    const auto tones = DetectTones(audio, sampleRate);
+    const auto tones = DetectTones(audio, sampleRate, DetectionWindow(score.notes.front().key));
     const TimingReport report = CompareTones(tones, score);
     Trial trial;
     if (!report.matched)
@@ -81,7 +82,7 @@ ToneShape ToneShaper::ShapeFor(int program, int key)
     return shapes_[{program, key}] = Probe(program, key);
 }
 
-ToneShape ToneShaper::Level(ToneShape shape, const NoteSchedule& schedule)
+std::optional<ToneShape> ToneShaper::Level(ToneShape shape, const NoteSchedule& schedule)
 {
     // The attenuation's effect is not exactly the nominal centibels, so a
     // second pass corrects the first.
@@ -92,7 +93,7 @@ ToneShape ToneShaper::Level(ToneShape shape, const NoteSchedule& schedule)
         for (float sample : audio)
             peak = std::max(peak, std::abs(sample));
         if (peak <= 0)
-            return shape;
+            return std::nullopt;
         shape.attenuation += static_cast<float>(200 * std::log10(peak / kTargetPeak));
     }
     return shape;
@@ -100,9 +101,21 @@ ToneShape ToneShaper::Level(ToneShape shape, const NoteSchedule& schedule)
 
 ToneShape ToneShaper::Probe(int program, int key)
 {
+    // A preset may have no sample for the highest keys: then a lower key,
+    // tuned up by as many semitones, sounds the same pitch.
+    for (int keyShift = 0; key + keyShift >= 0 && keyShift >= -kLargestKeyShift; keyShift -= 12)
+        if (const auto shape = ProbeShifted(program, key, keyShift))
+            return *shape;
+    return ToneShape{};
+}
+
+std::optional<ToneShape> ToneShaper::ProbeShifted(int program, int key, int keyShift)
+{
     synth_.Silence();
     synth_.Apply({0, SynthCommand::Kind::Program, 0, static_cast<std::uint8_t>(program), 0});
     ToneShape shape;
+    shape.keyShift = keyShift;
+    key += keyShift;
     shape.attackOffset = kTargetAttack - synth_.PresetGenerator(0, key, GEN_VOLENVATTACK);
     shape.tremoloOffset = -synth_.PresetGenerator(0, key, GEN_MODLFOTOVOL);
     const MidiScore score = ProbeScore(key);
@@ -116,7 +129,7 @@ ToneShape ToneShaper::Probe(int program, int key)
         if (trial.cost < best.cost)
             best = trial;
     }
-    const ToneShape result = Level(best.shape, schedule);
+    const std::optional<ToneShape> result = Level(best.shape, schedule);
     synth_.Silence();
     return result;
 }

@@ -5,7 +5,8 @@
 // with candidate start offsets and keeps the offset (and the whole-block
 // lengthening of each note) whose tones start and end nearest their ideal
 // times. The attack is set to about 4 ms over the preset's own value, the
-// preset's tremolo is cancelled and the level brought to peaks of -6 dBFS.
+// preset's tremolo is cancelled and the level brought to peaks of -6 dBFS;
+// a key the preset has no sample for is played lower and tuned up.
 // Results are kept per program and key. The probe synthesiser must not be
 // sounding anything else meanwhile: the engine gives it one of its own, the
 // offline export its render synthesiser before the rendering.
@@ -13,7 +14,7 @@
 #include "playback/Synthesiser.h"
 
 #include <map>
-#include <memory>
+#include <optional>
 #include <utility>
 
 namespace zorvik {
@@ -26,7 +27,9 @@ public:
 
 private:
     ToneShape Probe(int program, int key);
-    ToneShape Level(ToneShape shape, const NoteSchedule& schedule);
+    // Nothing when the preset is silent at the shifted key.
+    std::optional<ToneShape> ProbeShifted(int program, int key, int keyShift);
+    std::optional<ToneShape> Level(ToneShape shape, const NoteSchedule& schedule);
 
     Synthesiser& synth_;
     std::map<std::pair<int, int>, ToneShape> shapes_;

@@ -20,7 +20,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libfluidsynth-dev libsndfile1-dev libsamplerate0-dev
-  timgm6mb-soundfont fonts-dejavu-core
+  timgm6mb-soundfont fonts-dejavu-core fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-mido multimon-ng sox fluidsynth xvfb xauth
   librsvg2-bin desktop-file-utils appstream lintian man-db
@@ -45,16 +45,19 @@ cmake --build --preset default --parallel "$jobs"
 case "$mode" in
   run)
     window="$root/build/default/app/zorvik"
-    [ -x "$window" ] && exec "$window"
-    # Until the window is built, a sample lesson from the command-line tool.
-    cli="$root/build/default/app/zorvik-cli"
-    lesson_dir=$(mktemp -d "${TMPDIR:-/tmp}/zorvik-lesson.XXXXXX")
-    lesson=(--type 0 --number 0000 --groups 10)
-    echo "Sample lesson (text type 0, text number 0000, 10 groups):"
-    "$cli" generate "${lesson[@]}"
-    "$cli" render -o "$lesson_dir/lesson.mid" "${lesson[@]}" --speed 60
-    echo "Play it with:"
-    echo "  fluidsynth -ni /usr/share/sounds/sf2/default-GM.sf2 $lesson_dir/lesson.mid" ;;
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+      echo "No display to show the window on: run this from a desktop session (or under xvfb-run)." >&2
+      exit 1
+    fi
+    # Started through sudo, the window belongs to the user who asked, so that
+    # their settings and their sound server are the ones used.
+    if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+      user_id=$(id -u "$SUDO_USER")
+      export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/run/user/$user_id}"
+      exec sudo -u "$SUDO_USER" -H \
+        --preserve-env=DISPLAY,XAUTHORITY,WAYLAND_DISPLAY,XDG_RUNTIME_DIR,QT_QPA_PLATFORM "$window"
+    fi
+    exec "$window" ;;
   test)
     ctest --preset default --parallel "$jobs" ;;
 esac

@@ -38,7 +38,7 @@ constexpr OptionInfo kOptions[] = {
     {"head-text", kFraming, "TEXT", "send TEXT as the header instead of vvv="},
     {"no-coda", kFraming, "", "send no ending"},
     {"coda-text", kFraming, "TEXT", "send TEXT as the ending instead of *"},
-    {"output", kOutput, "FILE", "the MIDI file to write (also -o FILE)"},
+    {"output", kOutput, "FILE", "the file to write (also -o FILE)"},
     {"encoding", kEncoding, "utf8|cp1251", "output encoding (default utf8)"},
     {"start", kCompetition, "0-399", "start speed of the competition (default 10)"},
     {"stop", kCompetition, "0-399", "end speed of the competition (default 390)"},
@@ -46,6 +46,10 @@ constexpr OptionInfo kOptions[] = {
     {"no-train", kCompetition, "", "begin without a training text"},
     {"protocol", kCompetition, "FILE", "write the protocol to FILE (Windows-1251)"},
     {"date", kCompetition, "TEXT", "the date in the protocol (default today, in the locale's format)"},
+    {"noise", kSound, "FILE", "mix the noise recording FILE (WAV, FLAC, ...) under the text, looping"},
+    {"soundfont", kSound, "FILE", "General MIDI SoundFont to play with (default: Debian's default-GM.sf2)"},
+    {"driver", kDevice, "NAME", "auto (PulseAudio, then ALSA), pulseaudio, alsa, or null (no sound)"},
+    {"rate", kAudioFile, "8000-192000", "sample rate of the audio file (default 44100)"},
 };
 
 const OptionInfo* FindOption(std::string_view name, unsigned groups)

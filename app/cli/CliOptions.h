@@ -21,6 +21,9 @@ enum OptionGroup : unsigned {
     kOutput = 1 << 4,    // -o
     kEncoding = 1 << 5,  // --encoding
     kCompetition = 1 << 6, // --start --stop --train --no-train --protocol --date
+    kSound = 1 << 7,     // --noise --soundfont
+    kDevice = 1 << 8,    // --driver
+    kAudioFile = 1 << 9, // --rate
 };
 
 class CliOptions {
@@ -50,10 +53,12 @@ public:
     // One line for each option of the groups, for --help.
     static std::string Help(unsigned groups);
 
+    // The option's whole-number value; throws UsageError outside the range.
+    int IntValue(std::string_view name, int lowest, int highest) const;
+
 private:
     // Records one option; true when it took `next` as its value.
     bool TakeOption(const std::string& argument, const std::string* next, unsigned groups);
-    int IntValue(std::string_view name, int lowest, int highest) const;
     void ApplyGenerator();
     void ApplyRender();
     void ApplyFraming();

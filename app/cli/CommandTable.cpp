@@ -8,6 +8,8 @@ int RunGenerate(const CliOptions& options, std::ostream& out);
 int RunStream(const CliOptions& options, std::ostream& out);
 int RunRender(const CliOptions& options, std::ostream& out);
 int RunCheck(const CliOptions& options, std::ostream& out);
+int RunPlay(const CliOptions& options, std::ostream& out);
+int RunExport(const CliOptions& options, std::ostream& out);
 int RunCompetition(const CliOptions& options, std::ostream& out);
 
 namespace {
@@ -20,6 +22,12 @@ constexpr Command kCommands[] = {
     {"render", "-o FILE.mid [options] [TEXT | --file FILE]",
      "write the text, or the automatic text of the generator options, as a MIDI file",
      kGivenText | kGenerator | kRender | kFraming | kOutput, 1, &RunRender},
+    {"play", "[options] [TEXT | --file FILE]",
+     "play the text, or the automatic text, through the sound device, with --noise under it",
+     kGivenText | kGenerator | kRender | kFraming | kSound | kDevice, 1, &RunPlay},
+    {"export", "-o FILE.wav|.flac|.ogg|.mp3 [options] [TEXT | --file FILE]",
+     "render the text, or the automatic text, offline to an audio file, with --noise under it",
+     kGivenText | kGenerator | kRender | kFraming | kOutput | kSound | kAudioFile, 1, &RunExport},
     {"check", "[options] SENT_FILE RECEIVED_FILE", "print the report comparing a received text with the sent one",
      kEncoding, 2, &RunCheck},
     {"competition", "[--start S] [--stop E] [--train | --no-train] [--protocol FILE] [-o FILE.wav] [options]",

@@ -1,7 +1,7 @@
 // zorvik-cli render: a text as a MIDI file.
 
 #include "app/cli/CliOptions.h"
-#include "app/cli/TextSource.h"
+#include "app/cli/SoundText.h"
 #include "morse/MidiWriter.h"
 
 #include <algorithm>
@@ -30,17 +30,8 @@ double PlayingSeconds(const RenderParameters& parameters, const ElementStream& s
 
 int RunRender(const CliOptions& options, std::ostream& out)
 {
-    const TransmissionSettings& settings = options.Settings();
     const std::string output = options.OutputPath();
-    RenderParameters parameters;
-    parameters.path = std::u8string(output.begin(), output.end());
-    parameters.text = TextToSend(options);
-    parameters.speed = RenderSpeed(settings, settings.Speed());
-    parameters.tone = settings.Tone;
-    parameters.channel = settings.MidiChanell;
-    parameters.program = settings.MidiPatch;
-    parameters.pauseFactor = settings.PauseDelay;
-    parameters.framing = settings.framing;
+    const RenderParameters parameters = RenderParametersFor(options, std::u8string(output.begin(), output.end()));
     WriteMidiFile(parameters);
 
     const ElementStream stream = BuildElementStream(FrameText(parameters.text, parameters.framing));

@@ -22,6 +22,19 @@ TEST_F(EngineErrors, AMissingSoundFontNamesThePackageToInstall)
     EXPECT_FALSE(engine.Started());
 }
 
+TEST_F(EngineErrors, AFileThatIsNoSoundFontIsNamed)
+{
+    const auto notSoundFont = Scratch("notes.sf2");
+    WriteMorseMidi({.text = "E"}, notSoundFont);
+    AudioEngine engine({.soundFont = notSoundFont, .driver = "null"});
+    try {
+        engine.Start();
+        FAIL() << "started with a MIDI file as the SoundFont";
+    } catch (const PlayerError& error) {
+        EXPECT_NE(std::string(error.what()).find(notSoundFont.string()), std::string::npos) << error.what();
+    }
+}
+
 TEST_F(EngineErrors, NoSoundServerFailsPromptlyWithAMessage)
 {
     // Here there is neither a sound server nor a card; on a desktop this

@@ -1,7 +1,6 @@
 #pragma once
-// Test texts as Morse MIDI files in the layout the renderer writes (format 0,
-// division 255, 16 ticks a dot unit, running status), for Latin letters,
-// digits and spaces.
+// Test texts as the core's MIDI writer renders them, without header and
+// ending, so that every note of the file is a sign of the text.
 
 #include <filesystem>
 #include <string>
@@ -10,7 +9,7 @@
 namespace zorvik::test {
 
 struct MorseText {
-    std::string text;        // upper-case Latin letters, digits and spaces
+    std::string text;        // Windows-1251
     int speed = 100;         // characters per minute
     int pauseFactor = 3;
     int program = 70;

@@ -18,6 +18,11 @@ struct NoiseCase {
     int format;
 };
 
+void PrintTo(const NoiseCase& noiseCase, std::ostream* out)
+{
+    *out << noiseCase.sampleRate << " Hz, " << noiseCase.channels << " channels";
+}
+
 class NoiseUnderText : public SoundTest, public testing::WithParamInterface<NoiseCase> {};
 
 double Rms(const std::vector<float>& samples, std::size_t from, std::size_t count)

@@ -67,7 +67,6 @@ TEST_F(Players, EveryWayOfCuttingAPlayShortNotifiesOnceAfterTheCaller)
         {"Stop", [](MediaPlayerText& player) { player.Stop(); }},
         {"Close", [](MediaPlayerText& player) { player.Close(); }},
         {"Open again", [](MediaPlayerText& player) { player.Open(); }},
-        {"Play again", [](MediaPlayerText& player) { player.Play(); player.Stop(); }},
     };
     for (const auto& [name, cut] : cuts) {
         MediaPlayerText player(*engine_);
@@ -79,9 +78,38 @@ TEST_F(Players, EveryWayOfCuttingAPlayShortNotifiesOnceAfterTheCaller)
         cut(player);
         EXPECT_EQ(ends.count(), 0) << name << ": the event must not come inside the caller";
         Settle();
-        const int expected = std::string(name) == "Play again" ? 2 : 1;
-        EXPECT_EQ(ends.count(), expected) << name;
+        EXPECT_EQ(ends.count(), 1) << name;
     }
+}
+
+TEST_F(Players, PlayWhilePlayingPlaysOnAndAnEndEventHandlerThatPlaysAgainSettles)
+{
+    // As the window loops the noise: every end event plays it again while
+    // the text sounds. Opening anew while it plays must not start a chain of
+    // end events.
+    MediaPlayerText player(*engine_);
+    QSignalSpy ends(&player, &MediaPlayer::Notify);
+    bool textSounds = true;
+    QObject::connect(&player, &MediaPlayer::Notify, [&] {
+        if (textSounds)
+            player.Play();
+    });
+    player.SetFileName(QString::fromStdString(Midi("PARIS", 20).string()));
+    player.Open();
+    player.Play();
+    Settle(50);
+    const qint64 before = player.Position();
+    player.Play();
+    EXPECT_GE(player.Position(), before) << "a second Play does not rewind";
+    player.Open(); // closes the playing device: one end event, which plays again
+    player.Play();
+    Settle(300);
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_EQ(player.Mode(), Mode::Playing);
+    textSounds = false;
+    player.Stop();
+    Settle();
+    EXPECT_EQ(ends.count(), 2);
 }
 
 TEST_F(Players, StopKeepsThePositionAndPlayResumesAndAtTheEndRewinds)

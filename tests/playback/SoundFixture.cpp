@@ -4,6 +4,8 @@
 
 #include <sndfile.h>
 
+#include <unistd.h>
+
 #include <random>
 
 namespace zorvik::test {
@@ -49,7 +51,8 @@ void SoundTest::SetUp()
     for (char& c : name)
         if (c == '/')
             c = '_';
-    folder_ = std::filesystem::temp_directory_path() / ("zorvik-sound-" + name);
+    // The process id keeps test runs of several checkouts apart.
+    folder_ = std::filesystem::temp_directory_path() / ("zorvik-sound-" + name + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
 }

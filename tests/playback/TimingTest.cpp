@@ -25,6 +25,11 @@ struct TimingCase {
     int pauseFactor;
 };
 
+void PrintTo(const TimingCase& timingCase, std::ostream* out)
+{
+    *out << timingCase.text << " at " << timingCase.speed << " cpm, pause factor " << timingCase.pauseFactor;
+}
+
 std::string CaseName(const testing::TestParamInfo<TimingCase>& info)
 {
     return std::string(info.param.name) + "_" + std::to_string(info.param.speed) + "cpm_pause" +
@@ -94,6 +99,41 @@ TEST_F(ToneLevel, PeaksNearMinusSixDecibelsWithoutClicks)
     }
     EXPECT_GT(steadyStep, 0.0f);
     EXPECT_LE(edgeStep, steadyStep * 1.1f);
+}
+
+// Power of one frequency over a stretch of samples (Goertzel).
+double PowerAt(const std::vector<float>& samples, std::size_t from, std::size_t count, double frequency, double rate)
+{
+    const double coefficient = 2 * std::cos(2 * M_PI * frequency / rate);
+    double previous = 0, beforePrevious = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        const double current = samples[i] + coefficient * previous - beforePrevious;
+        beforePrevious = previous;
+        previous = current;
+    }
+    return previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
+}
+
+TEST_F(ToneLevel, EveryNoteOfTheRangeSoundsAtItsPitch)
+{
+    // TimGM6mb has no samples for the top notes: those are played lower and
+    // tuned up.
+    for (int key : {40, 73, 100, 109, 110}) {
+        MorseText text;
+        text.text = "T";
+        text.speed = 20;
+        text.key = key;
+        const Sound sound = Export(text);
+        const auto tones = DetectTones(sound.mono, sound.sampleRate, DetectionWindow(key));
+        ASSERT_EQ(tones.size(), 1u) << key;
+        const auto from = static_cast<std::size_t>((tones[0].onset + 0.1) * sound.sampleRate);
+        const auto count = static_cast<std::size_t>(0.2 * sound.sampleRate);
+        const auto frequency = [](double note) { return 440 * std::pow(2.0, (note - 69) / 12); };
+        const double atKey = PowerAt(sound.mono, from, count, frequency(key), sound.sampleRate);
+        for (double neighbour : {key - 1.0, key + 1.0, key - 12.0})
+            EXPECT_GT(atKey, 4 * PowerAt(sound.mono, from, count, frequency(neighbour), sound.sampleRate))
+                << key << " against " << neighbour;
+    }
 }
 
 class LongText : public SoundTest {};

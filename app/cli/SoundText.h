@@ -1,0 +1,33 @@
+#pragma once
+// What the sound commands share with render: the render parameters of the
+// command line, and the text rendered into a temporary MIDI file that lives
+// as long as the command.
+
+#include "app/cli/CliOptions.h"
+#include "morse/MidiWriter.h"
+
+#include <filesystem>
+
+namespace zorvik::cli {
+
+// The text (given or automatic) with the speed, tone, channel, program,
+// pause factor and framing of the options, to be written to path.
+RenderParameters RenderParametersFor(const CliOptions& options, const std::filesystem::path& path);
+
+class TemporaryMidi {
+public:
+    // Writes the text of the options; throws Error.
+    explicit TemporaryMidi(const CliOptions& options);
+    ~TemporaryMidi();
+    TemporaryMidi(const TemporaryMidi&) = delete;
+    TemporaryMidi& operator=(const TemporaryMidi&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    const RenderParameters& Parameters() const { return parameters_; }
+
+private:
+    std::filesystem::path path_;
+    RenderParameters parameters_;
+};
+
+} // namespace zorvik::cli

@@ -1,0 +1,197 @@
+// Figures of the sound engine for docs/performance.md: keying accuracy
+// against FluidSynth's own file player, export speed, the delays of the
+// real-time path on the null output, and peak memory.
+//
+//   build/default/bench/sound_bench [--quick]
+
+#include "FluidFilePlayer.h"
+
+#include "morse/MidiWriter.h"
+#include "playback/AudioEngine.h"
+#include "playback/AudioExport.h"
+#include "playback/MediaPlayerText.h"
+#include "playback/SoundFontLocator.h"
+#include "playback/ToneMeter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <sndfile.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zorvik;
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+std::filesystem::path Scratch(const std::string& name)
+{
+    return std::filesystem::temp_directory_path() / ("zorvik-bench-" + std::to_string(getpid()) + "-" + name);
+}
+
+std::filesystem::path WriteText(const std::string& text, int speed, int program, const std::string& name)
+{
+    RenderParameters parameters;
+    parameters.text = text;
+    parameters.speed = speed;
+    parameters.program = program;
+    parameters.framing.HeadNeed = false;
+    parameters.framing.CodaNeed = false;
+    parameters.path = Scratch(name);
+    WriteMidiFile(parameters);
+    return parameters.path;
+}
+
+std::string Repeat(const std::string& group, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += group;
+    return text;
+}
+
+std::vector<float> LeftChannel(const std::filesystem::path& path, double& rate)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    std::vector<float> interleaved(static_cast<std::size_t>(info.frames * info.channels));
+    sf_readf_float(file, interleaved.data(), info.frames);
+    sf_close(file);
+    rate = info.samplerate;
+    std::vector<float> left;
+    for (std::size_t i = 0; i < interleaved.size(); i += static_cast<std::size_t>(info.channels))
+        left.push_back(interleaved[i]);
+    return left;
+}
+
+double PeakDb(const std::vector<float>& samples)
+{
+    float peak = 0;
+    for (float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    return 20 * std::log10(peak);
+}
+
+void Row(const char* player, int program, int speed, const TimingReport& report, double endDelay, double peak)
+{
+    if (!report.matched) {
+        std::printf("| %s | %d | %d | tones lost | | | | |\n", player, program, speed);
+        return;
+    }
+    std::printf("| %s | %d | %d | %.2f | %.2f | %.2f | %.0f | %.1f |\n", player, program, speed,
+                report.onsetSpread * 1e3, report.worstOnsetFromMean * 1e3, report.worstLengthError * 1e3,
+                endDelay * 1e3, peak);
+}
+
+void Timing(bool quick)
+{
+    std::printf("\n12 x PARIS, note 73, pause factor 3, TimGM6mb; times in ms, level in dBFS\n\n");
+    std::printf("| player | program | cpm | onset spread | worst onset from mean | worst length error | end "
+                "reported after last tone | peak |\n|---|---|---|---|---|---|---|---|\n");
+    const std::string text = Repeat("PARIS ", 12);
+    const std::vector<int> speeds = quick ? std::vector{100} : std::vector{20, 100, 250, 399};
+    for (int speed : speeds) {
+        const auto midi = WriteText(text, speed, 70, "reference.mid");
+        const MidiScore score = ReadMidiFile(midi);
+        const bench::ReferenceRender reference = bench::RenderWithFluidPlayer(midi, LocateSoundFont({}));
+        const double lastEnd = score.notes.back().start + score.notes.back().length;
+        Row("FluidSynth's player", 70, speed,
+            CompareTones(DetectTones(reference.left, reference.sampleRate), score), reference.endReported - lastEnd,
+            PeakDb(reference.left));
+    }
+    for (int program : {70, 19, 73, 80}) {
+        for (int speed : speeds) {
+            ExportRequest request;
+            request.parts = {{WriteText(text, speed, program, "text.mid"), 0}};
+            request.output = Scratch("text.wav");
+            ExportAudio(request);
+            const MidiScore score = ReadMidiFile(request.parts[0].midiFile);
+            double rate = 0;
+            const std::vector<float> left = LeftChannel(request.output, rate);
+            // The engine ends the text at its last note-off, a few blocks after the ideal end.
+            const double lastEnd = score.notes.back().start + score.notes.back().length;
+            const double end = std::ceil(score.duration * AudioEngine::kSynthRate / 64) * 64 / AudioEngine::kSynthRate;
+            Row("zorvik", program, speed, CompareTones(DetectTones(left, rate), score), end - lastEnd, PeakDb(left));
+        }
+    }
+}
+
+void ExportSpeed()
+{
+    ExportRequest request;
+    request.parts = {{WriteText(Repeat("PARIS ", 200), 100, 70, "long.mid"), 0}};
+    request.output = Scratch("long.flac");
+    const double seconds = ReadMidiFile(request.parts[0].midiFile).duration;
+    for (const char* extension : {"wav", "flac", "mp3"}) {
+        request.output = Scratch(std::string("long.") + extension);
+        const auto start = Clock::now();
+        ExportAudio(request);
+        const double took = Ms(Clock::now() - start) / 1000;
+        std::printf("export %.0f s of sound to %s: %.2f s, %.0f x real time\n", seconds, extension, took,
+                    seconds / took);
+        std::filesystem::remove(request.output);
+    }
+}
+
+void RealTimePath()
+{
+    const auto start = Clock::now();
+    AudioEngine engine({.soundFont = {}, .driver = "null"});
+    MediaPlayerText player(engine);
+    player.SetFileName(QString::fromStdString(WriteText("PARIS", 250, 70, "first.mid").string()));
+    player.Open();
+    std::printf("first Open to ready (SoundFont, output, probe): %.1f ms\n", Ms(Clock::now() - start));
+    player.SetFileName(QString::fromStdString(WriteText("PARIS PARIS", 250, 70, "second.mid").string()));
+    const auto again = Clock::now();
+    player.Open();
+    std::printf("later Open to ready: %.2f ms\n", Ms(Clock::now() - again));
+
+    bool ended = false;
+    Clock::time_point endedAt;
+    QObject::connect(&player, &MediaPlayer::Notify, [&] {
+        ended = true;
+        endedAt = Clock::now();
+    });
+    const auto play = Clock::now();
+    player.Play();
+    while (engine.Mixer().TextPosition() == 0)
+        std::this_thread::yield();
+    std::printf("Play to the first block rendered: %.2f ms (a device adds its buffer, 4 x 256 frames: 21 ms)\n",
+                Ms(Clock::now() - play));
+    while (!ended)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    const double textSeconds = player.Length() / AudioEngine::kSynthRate;
+    std::printf("end event after the text's end (null output): %.1f ms\n", Ms(endedAt - play) - textSeconds * 1e3);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    Timing(quick);
+    std::printf("\n");
+    ExportSpeed();
+    RealTimePath();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory of this run: %.0f MB\n", usage.ru_maxrss / 1024.0);
+    for (const char* name : {"reference.mid", "text.mid", "text.wav", "long.mid", "first.mid", "second.mid"})
+        std::filesystem::remove(Scratch(name));
+    return 0;
+}

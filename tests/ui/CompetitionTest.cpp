@@ -1,0 +1,213 @@
+// The competition page on the real window over scripted players: the page
+// lock, the speed arrows, the buttons, the status line, the protocol, and
+// a competition started while a send run plays. The test gives the ticks
+// of the competition timer itself.
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QLineEdit>
+#include <QTimer>
+
+using zorvik::Indicator;
+using zorvik::ui::PageControl;
+
+class CompetitionTest : public WindowTest {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        WindowTest::init();
+        // The test ticks; the real timers only say whether they run.
+        window->form.CompTimer->setInterval(24 * 3600 * 1000);
+        window->form.TrainTimer->setInterval(24 * 3600 * 1000);
+    }
+
+    void pagesCannotBeChangedWhileItRuns()
+    {
+        PageControl* pages = window->form.PageControl1;
+        window->Click("CompRun");
+        QVERIFY(window->form.CompRunning());
+        const int competitionPage = pages->currentIndex();
+        QCOMPARE(pages->widget(competitionPage)->objectName(), QStringLiteral("TabSheet2"));
+        for (int tab : {0, 1, 4, 6}) {
+            QTest::mouseClick(pages->Tab(tab), Qt::LeftButton);
+            QCOMPARE(pages->currentIndex(), competitionPage);
+        }
+        QTest::keyClick(&window->form, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(&window->form, Qt::Key_PageUp, Qt::ControlModifier);
+        QTest::keyClick(pages->Tab(competitionPage), Qt::Key_Right);
+        QCOMPARE(pages->currentIndex(), competitionPage);
+        QVERIFY(!pages->SetCurrentIndex(0));
+        QVERIFY(pages->widget(competitionPage)->isVisible());
+
+        window->Click("CompStop");
+        QTest::mouseClick(pages->Tab(0), Qt::LeftButton);
+        QCOMPARE(pages->currentIndex(), 0);
+    }
+
+    void startAndEndSpeedArrowsAreIgnoredWhileItRuns()
+    {
+        const std::pair<const char*, Indicator> arrows[] = {{"Button1", Indicator::StartSpeed1},
+                                                            {"Button27", Indicator::StartSpeed2},
+                                                            {"Button44", Indicator::StopSpeed1},
+                                                            {"Button45", Indicator::StopSpeed2}};
+        window->Click("CompRun");
+        for (const auto& [arrow, indicator] : arrows) {
+            const QString before = window->IndicatorText(indicator);
+            window->Click(arrow);
+            QCOMPARE(window->IndicatorText(indicator), before);
+        }
+        window->Click("CompStop");
+        window->Click("Button1");
+        QCOMPARE(window->IndicatorText(Indicator::StartSpeed1), QStringLiteral("1"));
+    }
+
+    void buttonsAndStatusFollowTheCompetition()
+    {
+        TMainForm& form = window->form;
+        window->Click("CompRun");
+        QVERIFY(!form.CompRun->isEnabled());
+        QVERIFY(form.CompStop->isEnabled());
+        QVERIFY(!form.TrainTextNeed->isEnabled());
+        QCOMPARE(form.Label48->text(), QStringLiteral("Идет тренировочный текст со скоростью 10"));
+        QVERIFY(form.MemoText->toPlainText().startsWith(QStringLiteral("TRAIN 10 ")));
+
+        window->Click("CompStop");
+        QVERIFY(form.CompRun->isEnabled());
+        QVERIFY(!form.CompStop->isEnabled());
+        QVERIFY(form.TrainTextNeed->isEnabled());
+        QCOMPARE(form.Label48->text(), QStringLiteral("Соревнования остановлены"));
+        QCOMPARE(form.Gauge1->value(), 0);
+        QCOMPARE(form.Gauge2->value(), 0);
+        QVERIFY(!form.Rendered().Exists());
+        // The stopped text's end event then ends it as a send run.
+        QTRY_COMPARE(form.Gauge1->value(), 100);
+        QCOMPARE(form.Gauge2->value(), 100);
+        QVERIFY(form.ButtonRun->isEnabled() && form.ButtonRunDouble->isEnabled());
+    }
+
+    void aWholeCompetitionFillsTheProtocol()
+    {
+        TMainForm& form = window->form;
+        SetSpeeds(/*startTensUp=*/4, /*endTensDown=*/3); // 50 to 60
+        window->Click("TrainTextNeed");
+        window->Click("ProtocolNeed");
+        QTemporaryDir folder;
+        const QString noise = folder.filePath(QStringLiteral("noise.wav"));
+        QVERIFY(QFile(noise).open(QIODevice::WriteOnly));
+        form.NoiseFile[0]->setText(noise);
+        form.Cell(Indicator::NoiseType)->UpArrow()->click();
+
+        window->Click("CompRun");
+        QVERIFY(form.CompTimer->isActive());
+        form.CompTimerTimer(); // the first text follows the first tick
+        QCOMPARE(form.Label48->text(), QStringLiteral("Идет текст со скоростью 50"));
+        QVERIFY(form.MemoText->toPlainText().startsWith(QStringLiteral("OOOOO 50 ")));
+        window->textPlayer.Advance(500);
+        form.TrainTimerTimer();
+        QCOMPARE(form.Gauge2->value(), 50);
+
+        window->textPlayer.Finish();
+        QTRY_VERIFY(form.CompTimer->isActive());
+        for (int tick = 1; tick < 60; ++tick)
+            form.CompTimerTimer();
+        QCOMPARE(form.Label48->text(), QStringLiteral("Идет пауза перед текстом 1"));
+        form.CompTimerTimer();
+        QCOMPARE(form.Label48->text(), QStringLiteral("Идет текст со скоростью 60"));
+        QCOMPARE(window->textPlayer.opened.size(), 2);
+
+        window->textPlayer.Finish();
+        QTRY_COMPARE(form.Label48->text(), QStringLiteral("Соревнования завершены"));
+        QVERIFY(form.CompRun->isEnabled() && !form.CompStop->isEnabled());
+        QVERIFY(!form.Rendered().Exists());
+        QVERIFY(window->noisePlayer.opened.isEmpty()); // competition texts have no noise
+
+        const QStringList protocol = form.CompProtocol->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(protocol.value(0), QStringLiteral("Протокол соревнования от ") +
+                                        QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QCOMPARE(protocol.value(2), QStringLiteral("Текст соревнования, скорость 50"));
+        QVERIFY(protocol.value(4).startsWith(QStringLiteral("OOOOO 50 ")));
+        QCOMPARE(protocol.value(6), QStringLiteral("Текст соревнования, скорость 60"));
+        QVERIFY(protocol.value(8).startsWith(QStringLiteral("OOOOO 60 ")));
+
+        window->dialogs.answer = folder.filePath(QStringLiteral("Complog.txt"));
+        window->Click("SaveProtocol");
+        QCOMPARE(window->dialogs.proposedNames, QStringList{QStringLiteral("Complog.txt")});
+        QFile saved(window->dialogs.answer);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QVERIFY(bytes.contains("\r\n\r\n\xd2\xe5\xea\xf1\xf2 ")); // an empty line, then "Текст "
+        QVERIFY(!bytes.contains("\n\n"));
+    }
+
+    void aTrainingTextIsFollowedByThePauseBeforeTheFirstText()
+    {
+        TMainForm& form = window->form;
+        window->Click("CompRun");
+        window->textPlayer.Finish();
+        QTRY_VERIFY(form.CompTimer->isActive());
+        form.CompTimerTimer();
+        QCOMPARE(form.Label48->text(), QStringLiteral("Идет пауза перед первым текстом 59"));
+    }
+
+    void startingWhileASendRunPlaysStopsItAndItsEndCountsForNothing()
+    {
+        TMainForm& form = window->form;
+        window->Click("ButtonRun");
+        QVERIFY(form.ButtonStop->isEnabled());
+        window->Click("CompRun");
+        QVERIFY(form.ButtonRun->isEnabled());
+        QCOMPARE(window->textPlayer.opened.size(), 2);
+        QCoreApplication::processEvents(); // the cut send run's end event
+        QCOMPARE(form.Label48->text(), QStringLiteral("Идет тренировочный текст со скоростью 10"));
+        QVERIFY(!form.CompTimer->isActive());
+        QVERIFY(form.Rendered().Exists());
+        window->textPlayer.Finish(); // now the training text ends
+        QTRY_VERIFY(form.CompTimer->isActive());
+        QVERIFY(form.CompRunning());
+    }
+
+    void aTextThatCannotBePlayedStopsTheCompetitionWithItsMessage()
+    {
+        TMainForm& form = window->form;
+        window->textPlayer.failOpenMessage = QStringLiteral("Синтезатор недоступен");
+        window->Click("CompRun");
+        QCOMPARE(window->reporter.messages, QStringList{QStringLiteral("Синтезатор недоступен")});
+        QVERIFY(!form.CompRunning());
+        QCOMPARE(form.Label48->text(), QStringLiteral("Соревнования остановлены"));
+        QVERIFY(form.CompRun->isEnabled() && !form.CompStop->isEnabled() && form.TrainTextNeed->isEnabled());
+        QVERIFY(!form.CompTimer->isActive() && !form.TrainTimer->isActive());
+        QVERIFY(!form.Rendered().Exists());
+        QVERIFY(form.PageControl1->SetCurrentIndex(0));
+    }
+
+    void closingDuringACompetitionLeavesNothingBehind()
+    {
+        window->Click("CompRun");
+        QVERIFY(window->form.Rendered().Exists());
+        window->form.close();
+        QVERIFY(!window->form.Rendered().Exists());
+        QVERIFY(!window->form.CompTimer->isActive());
+        QCOMPARE(window->textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
+    }
+
+private:
+    void SetSpeeds(int startTensUp, int endTensDown)
+    {
+        for (int i = 0; i < startTensUp; ++i)
+            window->Click("Button26");
+        window->Click("Button43"); // end hundreds 3 -> 0
+        for (int i = 0; i < endTensDown; ++i)
+            window->Click("Button46");
+    }
+};
+
+QTEST_MAIN(CompetitionTest)
+#include "CompetitionTest.moc"

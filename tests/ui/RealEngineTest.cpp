@@ -1,0 +1,131 @@
+// The send run on the real sound engine: its players over the null output,
+// which consumes the sound at real-time pace. The whole path from "Пуск" to
+// the end event, with the noise looping under the text, and "Стоп".
+#include "ScriptedPlayer.h"
+#include "WindowFixture.h"
+
+#include "playback/AudioEngine.h"
+#include "playback/MediaPlayerNoise.h"
+#include "playback/MediaPlayerText.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <sndfile.h>
+
+#include <vector>
+
+namespace {
+
+// A short recording of quiet noise, so that it loops under any text.
+bool WriteNoise(const QString& path)
+{
+    SF_INFO info{};
+    info.samplerate = 22050;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    std::vector<short> samples(2205);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<short>((i * 7919) % 2001) - 1000;
+    const bool written = sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size())) ==
+                         static_cast<sf_count_t>(samples.size());
+    return sf_close(file) == 0 && written;
+}
+
+} // namespace
+
+class RealEngineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        settings.clear(); // every test starts from the defaults
+        reporter.messages.clear();
+        form = std::make_unique<TMainForm>(textPlayer, noisePlayer,
+                                           zorvik::ui::FormServices{&reporter, &dialogs, &store});
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void aRunPlaysToItsEndWithTheNoiseLoopingUnderIt()
+    {
+        QVERIFY(WriteNoise(folder.filePath(QStringLiteral("noise.wav"))));
+        form->NoiseFile[0]->setText(folder.filePath(QStringLiteral("noise.wav")));
+        form->Cell(zorvik::Indicator::NoiseType)->UpArrow()->click();
+        form->SetTextSourceIndex(1);
+        form->MemoText->setPlainText(QStringLiteral("TEST TEST"));
+        form->Cell(zorvik::Indicator::Speed1)->UpArrow()->click(); // 150 a minute: about four seconds
+        QSignalSpy noisePasses(&noisePlayer, &zorvik::MediaPlayer::Notify);
+        form->ButtonRunClick();
+        QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
+        QVERIFY(!form->ButtonRun->isEnabled() && form->ButtonStopDouble->isEnabled());
+        QCOMPARE(noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
+        // A tenth of the text is longer than the 0.1 s of noise: it has looped.
+        QTRY_VERIFY_WITH_TIMEOUT(form->Gauge1->value() >= 10 && form->Gauge1->value() < 100, 10000);
+        QVERIFY(noisePasses.count() >= 1);
+        QCOMPARE(noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
+
+        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonRun->isEnabled(), 30000);
+        QCOMPARE(form->Gauge1->value(), 100);
+        QCOMPARE(form->Gauge2->value(), 100);
+        QVERIFY(!form->ButtonStop->isEnabled());
+        QVERIFY(!form->Rendered().Exists());
+        QTRY_COMPARE(noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
+        QVERIFY(reporter.messages.isEmpty());
+    }
+
+    void aNoiseFileThatIsNoSoundIsReportedAndTheTextPlaysOn()
+    {
+        const QString notSound = folder.filePath(QStringLiteral("notes.wav"));
+        QFile file(notSound);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a recording") > 0);
+        file.close();
+        form->NoiseFile[0]->setText(notSound);
+        form->Cell(zorvik::Indicator::NoiseType)->UpArrow()->click();
+        form->SetTextSourceIndex(1);
+        form->MemoText->setPlainText(QStringLiteral("EE"));
+        form->Cell(zorvik::Indicator::Speed1)->UpArrow()->click();
+        form->ButtonRunClick();
+        QCOMPARE(reporter.messages.size(), 1);
+        QVERIFY(form->TrainTimer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonRun->isEnabled(), 30000);
+        QCOMPARE(form->Gauge1->value(), 100);
+        QVERIFY(!form->Rendered().Exists());
+    }
+
+    void stopCutsTheRunShort()
+    {
+        form->ButtonRunClick(); // fifty groups at 50 a minute: minutes long
+        QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(textPlayer.Position() > 0, 10000);
+        QTest::mouseClick(form->ButtonStop, Qt::LeftButton);
+        QCOMPARE(form->Gauge1->value(), 0);
+        QVERIFY(form->ButtonRun->isEnabled());
+        QVERIFY(!form->Rendered().Exists());
+        QTRY_COMPARE_WITH_TIMEOUT(form->Gauge1->value(), 100, 10000);
+        QCOMPARE(textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
+    }
+
+private:
+    zorvik::AudioEngine engine{{.soundFont = {}, .driver = "null"}};
+    zorvik::MediaPlayerText textPlayer{engine};
+    zorvik::MediaPlayerNoise noisePlayer{engine};
+    SettingsFile settingsFile;
+    QSettings settings{settingsFile.path, QSettings::IniFormat};
+    zorvik::SettingsStore store{settings};
+    RecordingReporter reporter;
+    ScriptedDialogs dialogs;
+    QTemporaryDir folder;
+    std::unique_ptr<TMainForm> form;
+};
+
+QTEST_MAIN(RealEngineTest)
+#include "RealEngineTest.moc"

@@ -1,0 +1,78 @@
+#pragma once
+// A media player whose end the test decides: it keeps the state a real
+// player would (no device, stopped, playing; position and length) and
+// raises its end event once per Play, queued, when the test finishes the
+// medium, on Stop and when Open closes a playing medium.
+
+#include "playback/MediaPlayer.h"
+
+#include <QFile>
+#include <QStringList>
+
+class ScriptedPlayer : public zorvik::MediaPlayer {
+public:
+    void Open() override
+    {
+        if (!failOpenMessage.isEmpty())
+            throw zorvik::PlayerError(failOpenMessage, "cannot open");
+        if (mode_ == PlayerMode::Playing)
+            RaiseEnd();
+        opened << FileName();
+        openedFileExisted = QFile::exists(FileName());
+        mode_ = PlayerMode::Stopped;
+        position_ = 0;
+    }
+    void Play() override
+    {
+        RequireDevice();
+        if (position_ >= length_)
+            position_ = 0;
+        mode_ = PlayerMode::Playing;
+        ++plays;
+    }
+    void Stop() override
+    {
+        RequireDevice();
+        ++stops;
+        if (mode_ == PlayerMode::Playing)
+            RaiseEnd();
+        mode_ = PlayerMode::Stopped;
+    }
+    PlayerMode Mode() const override { return mode_; }
+    qint64 Position() const override { return position_; }
+    qint64 Length() const override { return length_; }
+
+    void SetLength(qint64 length) { length_ = length; }
+    // The medium plays on to `position`.
+    void Advance(qint64 position) { position_ = position; }
+    // The medium has played to its end.
+    void Finish()
+    {
+        position_ = length_;
+        mode_ = PlayerMode::Stopped;
+        RaiseEnd();
+    }
+
+    QString failOpenMessage; // Open throws with it when set
+    QStringList opened;      // files opened, in order
+    bool openedFileExisted = false;
+    int plays = 0;
+    int stops = 0;
+    int endsRaised = 0;
+
+private:
+    void RequireDevice() const
+    {
+        if (mode_ == PlayerMode::NoDevice)
+            throw zorvik::PlayerError(QStringLiteral("Устройство не открыто"), "no device open");
+    }
+    void RaiseEnd()
+    {
+        ++endsRaised;
+        QMetaObject::invokeMethod(this, &MediaPlayer::Notify, Qt::QueuedConnection);
+    }
+
+    PlayerMode mode_ = PlayerMode::NoDevice;
+    qint64 position_ = 0;
+    qint64 length_ = 1000;
+};

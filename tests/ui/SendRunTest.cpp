@@ -1,0 +1,287 @@
+// The send run driven through its buttons, on scripted players whose end
+// the test triggers: the text played, the buttons, both progress bars, the
+// looping noise, the rendered file's life and the failures on the way.
+#include "WindowFixture.h"
+
+#include "common/Cp1251.h"
+#include "generator/GroupGenerator.h"
+#include "ui/CoreText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+class SendRunTest : public WindowTest {
+    Q_OBJECT
+private slots:
+    void anAutomaticRunPlaysItsGeneratedTextToTheEnd()
+    {
+        TMainForm& form = window->form;
+        window->Click("ButtonRun");
+        QVERIFY2(window->reporter.messages.isEmpty(), qPrintable(window->reporter.messages.join('\n')));
+
+        zorvik::SymbolSelection selection;
+        const std::string expected = zorvik::GenerateGroups(50, 0, 0, 0, 0, 0, 5, selection);
+        QCOMPARE(form.MemoText->toPlainText(), zorvik::ui::FromCore(expected));
+        QCOMPARE(window->textPlayer.opened.size(), 1);
+        const QString rendered = window->textPlayer.opened.first();
+        QCOMPARE(QFileInfo(rendered).fileName(), QStringLiteral("temp.mid"));
+        QVERIFY(window->textPlayer.openedFileExisted);
+        QCOMPARE(window->textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
+        ExpectRunning(true);
+
+        window->textPlayer.Advance(255);
+        QTRY_COMPARE(form.Gauge1->value(), 26); // 25.5 rounds to the even 26
+        QCOMPARE(form.Gauge2->value(), 0);      // only a competition moves it
+
+        window->textPlayer.Finish();
+        QTRY_VERIFY(form.ButtonRun->isEnabled());
+        ExpectRunning(false);
+        QCOMPARE(form.Gauge1->value(), 100);
+        QCOMPARE(form.Gauge2->value(), 100);
+        QVERIFY(!QFile::exists(rendered));
+    }
+
+    void theRenderedFileIsPrivateAndOutsideTheWorkingDirectory()
+    {
+        window->Click("ButtonRun");
+        const QFileInfo rendered(window->textPlayer.opened.value(0));
+        QVERIFY(rendered.exists());
+        QVERIFY(rendered.absolutePath() != QDir::currentPath());
+        QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("temp.mid"))));
+        QCOMPARE(QFileInfo(rendered.absolutePath()).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void automaticTextsFollowTheTextNumber()
+    {
+        TMainForm& form = window->form;
+        QString first, second, third;
+        RunToEnd(first);
+        RunToEnd(second);
+        window->Click("Button9"); // the last digit of the number
+        RunToEnd(third);
+        QCOMPARE(second, first);
+        QVERIFY(third != first);
+        QCOMPARE(form.TextSourceIndex(), 0);
+    }
+
+    void aManualTextIsPlayedAsItStands_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("played");
+        QTest::newRow("edited text") << QStringLiteral("CQ CQ\nDE ЖЁ") << QStringLiteral("CQ CQ\nDE ЖЁ");
+        QTest::newRow("empty page gets a star") << QString() << QStringLiteral("*");
+    }
+    void aManualTextIsPlayedAsItStands()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, played);
+        window->form.SetTextSourceIndex(1);
+        window->form.MemoText->setPlainText(typed);
+        window->Click("ButtonRunDouble");
+        QCOMPARE(window->form.MemoText->toPlainText(), played);
+        ExpectRunning(true);
+    }
+
+    void selectedSymbolsAreNormalisedEvenForAManualText()
+    {
+        TMainForm& form = window->form;
+        window->Click("RBSelSymbol");
+        form.MemoSymbols->setPlainText(QStringLiteral("абв"));
+        form.SetTextSourceIndex(1);
+        form.MemoText->setPlainText(QStringLiteral("TEST"));
+        window->Click("ButtonRun");
+        QCOMPARE(form.MemoSymbols->toPlainText(), QStringLiteral("АБВ"));
+        QCOMPARE(form.MemoText->toPlainText(), QStringLiteral("TEST"));
+    }
+
+    void stopSendsTheBarsToZeroThenTheEndToHundred()
+    {
+        TMainForm& form = window->form;
+        window->Click("ButtonRun");
+        const QString rendered = window->textPlayer.opened.value(0);
+        window->textPlayer.Advance(500);
+        form.TrainTimerTimer();
+        QCOMPARE(form.Gauge1->value(), 50);
+        form.ButtonStopClick();
+        QCOMPARE(form.Gauge1->value(), 0);
+        QCOMPARE(form.Gauge2->value(), 0);
+        ExpectRunning(false);
+        QVERIFY(!QFile::exists(rendered));
+        QTRY_COMPARE(form.Gauge1->value(), 100);
+        QCOMPARE(form.Gauge2->value(), 100);
+        QVERIFY(!form.TrainTimer->isActive());
+    }
+
+    void theEndOfAStoppedRunDoesNotEndTheNextOne()
+    {
+        TMainForm& form = window->form;
+        form.ButtonRunClick();
+        form.ButtonStopClick(); // its end event is still on its way
+        form.ButtonRunClick();
+        QCoreApplication::processEvents();
+        ExpectRunning(true);
+        QVERIFY(form.Rendered().Exists());
+        window->textPlayer.Finish();
+        QTRY_VERIFY(form.ButtonRun->isEnabled());
+        QVERIFY(!form.Rendered().Exists());
+    }
+
+    void theNoiseLoopsUnderTheTextAndStopsWithIt()
+    {
+        TMainForm& form = window->form;
+        QTemporaryDir folder;
+        const QString noise = folder.filePath(QStringLiteral("шум.wav"));
+        QVERIFY(QFile(noise).open(QIODevice::WriteOnly));
+        form.NoiseFile[0]->setText(noise);
+        window->Click("Button18"); // noise type 1, "ТЧ"
+        window->Click("ButtonRun");
+        QCOMPARE(window->noisePlayer.opened, QStringList{noise});
+        QCOMPARE(window->noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
+
+        window->noisePlayer.Finish(); // one pass of the recording is over
+        QTRY_COMPARE(window->noisePlayer.plays, 2);
+        QCOMPARE(window->noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
+
+        window->textPlayer.Finish();
+        QTRY_VERIFY(form.ButtonRun->isEnabled());
+        QCOMPARE(window->noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
+        QCoreApplication::processEvents(); // the stopped noise's own end event
+        QCOMPARE(window->noisePlayer.plays, 2);
+    }
+
+    void noNoiseWithoutItsFile_data()
+    {
+        QTest::addColumn<int>("noiseType");
+        QTest::addColumn<QString>("file1");
+        QTest::newRow("type 2, only file 1 filled") << 2 << QStringLiteral("/bin/sh");
+        QTest::newRow("type 1, missing file") << 1 << QStringLiteral("/nonexistent/noise.wav");
+        QTest::newRow("type 1, empty path") << 1 << QString();
+        QTest::newRow("no noise") << 0 << QStringLiteral("/bin/sh");
+    }
+    void noNoiseWithoutItsFile()
+    {
+        QFETCH(int, noiseType);
+        QFETCH(QString, file1);
+        window->form.NoiseFile[0]->setText(file1);
+        for (int i = 0; i < noiseType; ++i)
+            window->Click("Button18");
+        window->Click("ButtonRun");
+        QVERIFY(window->noisePlayer.opened.isEmpty());
+        QVERIFY(window->reporter.messages.isEmpty());
+        ExpectRunning(true);
+        QVERIFY(window->form.TrainTimer->isActive());
+    }
+
+    void aNoiseFileThatCannotBeOpenedStillLetsTheRunShowProgressAndEnd()
+    {
+        TMainForm& form = window->form;
+        window->noisePlayer.failOpenMessage = QStringLiteral("Файл помехи не открывается");
+        form.NoiseFile[0]->setText(QStringLiteral("/bin/sh"));
+        window->Click("Button18");
+        window->Click("ButtonRun");
+        QCOMPARE(window->reporter.messages, QStringList{QStringLiteral("Файл помехи не открывается")});
+        ExpectRunning(true);
+        window->textPlayer.Advance(300);
+        QTRY_COMPARE(form.Gauge1->value(), 30);
+        window->textPlayer.Finish();
+        QTRY_VERIFY(form.ButtonRun->isEnabled());
+        QCOMPARE(form.Gauge1->value(), 100);
+        QVERIFY(!form.Rendered().Exists());
+    }
+
+    void failuresBeforePlayingLeaveTheWindowIdle_data()
+    {
+        QTest::addColumn<QString>("manualText");
+        QTest::addColumn<QString>("playerFailure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("text player cannot open") << QString() << QStringLiteral("Синтезатор недоступен")
+                                                 << QStringLiteral("Синтезатор недоступен");
+        QTest::newRow("nothing sendable, no framing") << QStringLiteral("###") << QString()
+                                          << QStringLiteral("В тексте нет ни одного знака");
+    }
+    void failuresBeforePlayingLeaveTheWindowIdle()
+    {
+        QFETCH(QString, manualText);
+        QFETCH(QString, playerFailure);
+        QFETCH(QString, message);
+        TMainForm& form = window->form;
+        if (!manualText.isEmpty()) {
+            form.SetTextSourceIndex(1);
+            form.MemoText->setPlainText(manualText);
+            window->Click("CBHeadTextNeed"); // no header or ending to send either
+            window->Click("CBCodaTextNeed");
+        }
+        window->textPlayer.failOpenMessage = playerFailure;
+        window->Click("ButtonRun");
+        QCOMPARE(window->reporter.messages.size(), 1);
+        QVERIFY2(window->reporter.messages.first().startsWith(message), qPrintable(window->reporter.messages.first()));
+        ExpectRunning(false);
+        QVERIFY(!form.TrainTimer->isActive());
+        QVERIFY(!form.Rendered().Exists());
+        QVERIFY(!form.MemoText->toPlainText().isEmpty());
+    }
+
+    void progressOfAnEmptyMediumStaysAtZero()
+    {
+        window->textPlayer.SetLength(0);
+        window->Click("ButtonRun");
+        window->form.TrainTimerTimer();
+        QCOMPARE(window->form.Gauge1->value(), 0);
+    }
+
+    void noPrivateFolderForTheRenderedFileIsReportedAndNothingRuns()
+    {
+        window.reset();
+        QTemporaryDir folder;
+        const QString notAFolder = folder.filePath(QStringLiteral("file"));
+        QVERIFY(QFile(notAFolder).open(QIODevice::WriteOnly));
+        const QByteArray savedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", notAFolder.toLocal8Bit());
+        window = std::make_unique<WindowFixture>();
+        qputenv("TMPDIR", savedTmp);
+        window->Click("ButtonRun");
+        QCOMPARE(window->reporter.messages.size(), 1);
+        QVERIFY(window->reporter.messages.first().contains(QStringLiteral("temp.mid")));
+        QVERIFY(window->textPlayer.opened.isEmpty());
+        ExpectRunning(false);
+    }
+
+    void closingTheWindowStopsTheSoundAndDeletesTheRenderedFile()
+    {
+        window->Click("ButtonRun");
+        QVERIFY(window->form.Rendered().Exists());
+        window->form.close();
+        QVERIFY(!window->form.Rendered().Exists());
+        QCOMPARE(window->textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
+    }
+
+private:
+    void ExpectRunning(bool running)
+    {
+        TMainForm& form = window->form;
+        QCOMPARE(form.ButtonRun->isEnabled(), !running);
+        QCOMPARE(form.ButtonRunDouble->isEnabled(), !running);
+        QCOMPARE(form.ButtonStop->isEnabled(), running);
+        QCOMPARE(form.ButtonStopDouble->isEnabled(), running);
+    }
+
+    // One whole run, and the text it played.
+    void RunToEnd(QString& played)
+    {
+        window->Click("ButtonRun");
+        played = window->form.MemoText->toPlainText();
+        window->textPlayer.Finish();
+        QTRY_VERIFY(window->form.ButtonRun->isEnabled());
+    }
+};
+
+QTEST_MAIN(SendRunTest)
+#include "SendRunTest.moc"

@@ -1,0 +1,111 @@
+// The settings survive the window: saved when it closes, loaded by the next
+// window over the same store, applied to the controls with their enabling
+// rules; a store that cannot be written says so and loses nothing else.
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSlider>
+
+using zorvik::Indicator;
+
+class SettingsPersistenceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aNewWindowStartsWithTheDefaults()
+    {
+        WindowFixture window;
+        QCOMPARE(window.form.Settings(), zorvik::TransmissionSettings{});
+        QCOMPARE(window.IndicatorText(Indicator::Speed2), QStringLiteral("5"));
+        QVERIFY(window.form.TrainTextNeed->isChecked());
+    }
+
+    void everythingChangedIsThereInTheNextWindow()
+    {
+        SettingsFile file;
+        zorvik::TransmissionSettings changed;
+        {
+            WindowFixture first(file.path);
+            TMainForm& form = first.form;
+            for (const char* arrow : {"Button19", "Button3", "Button14", "Button21", "Button18", "Button49",
+                                      "Button34", "Button23", "Button11", "Button1", "Button46"})
+                first.Click(arrow);
+            form.TrackBar1->setValue(90);
+            first.Click("ParisSystem");
+            first.Click("TrainTextNeed");
+            first.Click("ProtocolNeed");
+            first.Click("RBAnotherHead");
+            form.EDAnotherHead->setText(QStringLiteral("ЖЖЖ ="));
+            first.Click("CBCodaTextNeed");
+            first.Click("RBSelSymbol");
+            form.MemoSymbols->setPlainText(QStringLiteral("АБВГ123"));
+            form.NoiseFile[0]->setText(QStringLiteral("/звуки/шум 1.wav"));
+            form.NoiseFile[3]->setText(QStringLiteral("/sounds/4.wav"));
+            form.SetTextSourceIndex(1);
+            changed = form.Settings();
+            QVERIFY(changed != zorvik::TransmissionSettings{});
+            form.close();
+            QVERIFY(first.reporter.messages.isEmpty());
+        }
+        WindowFixture second(file.path);
+        TMainForm& form = second.form;
+        QCOMPARE(form.Settings(), changed);
+        QCOMPARE(second.IndicatorText(Indicator::TextType), QStringLiteral("Р"));
+        QCOMPARE(second.IndicatorText(Indicator::Channel), QStringLiteral("02"));
+        QCOMPARE(second.IndicatorText(Indicator::Patch), QStringLiteral("069"));
+        QCOMPARE(form.TrackBar1->value(), 90);
+        QVERIFY(form.ParisSystem->isChecked() && !form.OurSystem->isChecked());
+        QVERIFY(!form.TrainTextNeed->isChecked());
+        QVERIFY(form.RBAnotherHead->isChecked() && !form.RBStandartHead->isChecked());
+        QCOMPARE(form.EDAnotherHead->text(), QStringLiteral("ЖЖЖ ="));
+        QVERIFY(!form.CBCodaTextNeed->isChecked());
+        QVERIFY(!form.RBStandartCoda->isEnabled() && !form.EDAnotherCoda->isEnabled());
+        QVERIFY(form.RBStandartHead->isEnabled());
+        QVERIFY(form.MemoSymbols->isEnabled());
+        QCOMPARE(form.MemoSymbols->toPlainText(), QStringLiteral("АБВГ123"));
+        QCOMPARE(form.NoiseFile[0]->text(), QStringLiteral("/звуки/шум 1.wav"));
+        QCOMPARE(form.TextSourceIndex(), 1);
+    }
+
+    void aStoredTextSourceOfNeitherItemChoosesNone()
+    {
+        SettingsFile file;
+        {
+            WindowFixture first(file.path);
+            first.form.close();
+        }
+        {
+            QSettings edited(file.path, QSettings::IniFormat);
+            edited.setValue(QStringLiteral("Text Type"), -1);
+        }
+        WindowFixture second(file.path);
+        QCOMPARE(second.form.TextSourceIndex(), -1);
+        second.form.MemoText->setPlainText(QStringLiteral("KEPT"));
+        second.form.ButtonRunClick(); // acts as "Ручной": nothing generated
+        QCOMPARE(second.form.MemoText->toPlainText(), QStringLiteral("KEPT"));
+    }
+
+    void aStoreThatCannotBeWrittenSaysSoAndTheRestStillCloses()
+    {
+        SettingsFile file;
+        const QString blocker = file.folder.filePath(QStringLiteral("not-a-folder"));
+        QFile plain(blocker);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        WindowFixture window(blocker + QStringLiteral("/Zorvik.conf"));
+        window.form.ButtonRunClick();
+        QVERIFY(window.form.Rendered().Exists());
+        window.form.close();
+        QCOMPARE(window.reporter.messages.size(), 1);
+        QVERIFY2(window.reporter.messages.first().contains(QStringLiteral("Не удалось записать")),
+                 qPrintable(window.reporter.messages.first()));
+        QVERIFY(!window.form.Rendered().Exists());
+        QCOMPARE(window.textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
+    }
+};
+
+QTEST_MAIN(SettingsPersistenceTest)
+#include "SettingsPersistenceTest.moc"

@@ -1,0 +1,61 @@
+"""The window program closes as by its close button on SIGTERM, SIGINT and
+SIGHUP: it exits normally and has saved its settings.
+
+Usage: termination_test.py PATH_TO_ZORVIK
+"""
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+ZORVIK = sys.argv.pop(1) if len(sys.argv) > 1 else None
+
+
+def catches(pid, signum):
+    """Whether the process has a handler installed for the signal."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("SigCgt:"):
+                return bool(int(line.split()[1], 16) & (1 << (signum - 1)))
+    return False
+
+
+class TerminationTest(unittest.TestCase):
+    def run_until_signal(self, signum):
+        with tempfile.TemporaryDirectory() as config:
+            env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=config)
+            process = subprocess.Popen([ZORVIK], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            try:
+                deadline = time.monotonic() + 30
+                while not catches(process.pid, signum):
+                    if process.poll() is not None:
+                        self.fail("zorvik ended early: " + process.stderr.read().decode())
+                    self.assertLess(time.monotonic(), deadline, "the handlers were never installed")
+                    time.sleep(0.05)
+                process.send_signal(signum)
+                _, errors = process.communicate(timeout=30)
+            finally:
+                if process.poll() is None:
+                    process.kill()
+                    process.wait()
+            self.assertEqual(process.returncode, 0, errors.decode())
+            stored = os.path.join(config, "Varnel", "Zorvik.conf")
+            self.assertTrue(os.path.exists(stored), f"no settings in {config}")
+            with open(stored, encoding="utf-8") as store:
+                self.assertIn("Number%20Speed%202=5", store.read())
+
+    def test_sigterm(self):
+        self.run_until_signal(signal.SIGTERM)
+
+    def test_sigint(self):
+        self.run_until_signal(signal.SIGINT)
+
+    def test_sighup(self):
+        self.run_until_signal(signal.SIGHUP)
+
+
+if __name__ == "__main__":
+    unittest.main()

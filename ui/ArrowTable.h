@@ -1,0 +1,27 @@
+#pragma once
+// Every indicator of the window with its cell, its two arrow buttons and
+// the spoken name of the setting it shows: one table instead of a handler
+// per arrow.
+
+#include "settings/Indicators.h"
+
+#include <array>
+
+namespace zorvik::ui {
+
+struct IndicatorSpec {
+    Indicator indicator;
+    const char* label;      // the cell's object name
+    const char* up;         // the arrow that steps up
+    const char* down;       // the arrow that steps down
+    const char* spokenName; // what the cell is, for screen readers
+    bool wide;              // a code or a number of two or three digits
+    bool arrowsEnabled;     // the competition's units digits stay fixed
+    bool competitionSpeed;  // ignored while a competition runs
+};
+
+extern const std::array<IndicatorSpec, kIndicatorCount> kIndicatorSpecs;
+
+const IndicatorSpec& SpecOf(Indicator indicator);
+
+} // namespace zorvik::ui

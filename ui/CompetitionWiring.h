@@ -1,0 +1,43 @@
+#pragma once
+// The window as the competition controller's host: the controller decides,
+// this class only does what it asks to the window's controls, timers and
+// text player.
+
+#include "playback/CompetitionController.h"
+#include "playback/CompetitionHost.h"
+
+class TMainForm;
+
+namespace zorvik::ui {
+
+class CompetitionWiring : public CompetitionHost {
+public:
+    explicit CompetitionWiring(TMainForm& form) : form_(form), controller_(*this) {}
+
+    CompetitionController& Controller() { return controller_; }
+    const CompetitionController& Controller() const { return controller_; }
+
+    TransmissionSettings& Settings() override;
+    std::string DateText() override;
+    void SetCurrentText(const std::string& text) override;
+    void PlayCurrentText(int speed, int play) override;
+    bool TextPlayerHasDevice() override;
+    void StopTextPlayer() override;
+    bool SendRunPlaying() override;
+    void StopSendRun() override;
+    void SetStatus(const std::string& text) override;
+    void ClearProtocol() override;
+    void AppendProtocol(const std::string& text) override;
+    void EnableCompTimer(bool enabled) override;
+    void EnableTrainTimer(bool enabled) override;
+    void ResetGauges() override;
+    void ShowRunning(bool running) override;
+    void DeleteRenderedFile() override;
+    void Repaint() override;
+
+private:
+    TMainForm& form_;
+    CompetitionController controller_;
+};
+
+} // namespace zorvik::ui

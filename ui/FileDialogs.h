@@ -1,0 +1,31 @@
+#pragma once
+// The file dialogs of the text and noise commands behind one interface, so
+// that tests can answer them without a modal window. An empty result means
+// the user cancelled.
+
+#include <QString>
+
+class QWidget;
+
+namespace zorvik::ui {
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // A text file to load ("Текстовые документы", then "Все файлы").
+    virtual QString OpenText(QWidget* parent) = 0;
+    // Where to save a text, starting from the proposed name; asks before
+    // replacing an existing file.
+    virtual QString SaveText(QWidget* parent, const QString& proposedName) = 0;
+    // A noise recording ("Звуковые файлы", then "Все файлы").
+    virtual QString OpenNoise(QWidget* parent) = 0;
+};
+
+class QtFileDialogs : public FileDialogs {
+public:
+    QString OpenText(QWidget* parent) override;
+    QString SaveText(QWidget* parent, const QString& proposedName) override;
+    QString OpenNoise(QWidget* parent) override;
+};
+
+} // namespace zorvik::ui

@@ -1,0 +1,12 @@
+#include "ui/MessageReporter.h"
+
+#include <QMessageBox>
+
+namespace zorvik::ui {
+
+void MessageBoxReporter::Report(const QString& message)
+{
+    QMessageBox::warning(parent_, QStringLiteral("Zorvik"), message);
+}
+
+} // namespace zorvik::ui

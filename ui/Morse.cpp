@@ -1,0 +1,310 @@
+#include "ui/Morse.h"
+
+#include "check/ReceptionCheck.h"
+#include "common/Error.h"
+#include "common/Messages.h"
+#include "settings/SettingsStore.h"
+#include "ui/CompetitionWiring.h"
+#include "ui/CoreText.h"
+#include "ui/FileDialogs.h"
+#include "ui/Fonts.h"
+#include "ui/IndicatorCell.h"
+#include "ui/MessageReporter.h"
+#include "ui/PageControl.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace zorvik;
+using namespace zorvik::ui;
+
+TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const FormServices& services,
+                     QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      textPlayer_(textPlayer), noisePlayer_(noisePlayer)
+{
+    if (!services.reporter)
+        ownReporter_ = std::make_unique<MessageBoxReporter>(this);
+    if (!services.dialogs)
+        ownDialogs_ = std::make_unique<QtFileDialogs>();
+    if (!services.store)
+        ownStore_ = std::make_unique<SettingsStore>();
+    reporter_ = services.reporter ? services.reporter : ownReporter_.get();
+    dialogs_ = services.dialogs ? services.dialogs : ownDialogs_.get();
+    store_ = services.store ? services.store : ownStore_.get();
+
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Zorvik"));
+    setFont(SansFont(11));
+    setFixedSize(kClientWidth, kClientHeight);
+
+    PageControl1 = new PageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(rect());
+    BuildPanelPage(TabSheet1 = PageControl1->AddPage("TabSheet1", QStringLiteral("Панель")));
+    BuildTextPage(TabSheet4 = PageControl1->AddPage("TabSheet4", QStringLiteral("    Текст    ")));
+    BuildCompetitionPage(TabSheet2 = PageControl1->AddPage("TabSheet2", QStringLiteral("Соревнование")));
+    BuildSettingsPage(TabSheet3 = PageControl1->AddPage("TabSheet3", QStringLiteral(" Настройка ")));
+    BuildReceptionPage(TabSheet6 = PageControl1->AddPage("TabSheet6", QStringLiteral("Прием")));
+    BuildTextOptionsPage(TabSheet7 = PageControl1->AddPage("TabSheet7", QStringLiteral("Опции текста")));
+    BuildProtocolPage(TabSheet8 = PageControl1->AddPage("TabSheet8", QStringLiteral("Протокол")));
+
+    TrainTimer = new QTimer(this);
+    TrainTimer->setObjectName(QStringLiteral("TrainTimer"));
+    TrainTimer->setInterval(100);
+    CompTimer = new QTimer(this);
+    CompTimer->setObjectName(QStringLiteral("CompTimer"));
+    CompTimer->setInterval(1000);
+
+    ConnectHandlers();
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    FormClose();
+}
+
+void TMainForm::ConnectHandlers()
+{
+    connect(ButtonRun, &QPushButton::clicked, this, &TMainForm::ButtonRunClick);
+    connect(ButtonRunDouble, &QPushButton::clicked, this, &TMainForm::ButtonRunClick);
+    connect(ButtonStop, &QPushButton::clicked, this, &TMainForm::ButtonStopClick);
+    connect(ButtonStopDouble, &QPushButton::clicked, this, &TMainForm::ButtonStopClick);
+    connect(TrainTimer, &QTimer::timeout, this, &TMainForm::TrainTimerTimer);
+    connect(&textPlayer_, &MediaPlayer::Notify, this, &TMainForm::MediaPlayerTextNotify);
+    connect(&noisePlayer_, &MediaPlayer::Notify, this, &TMainForm::MediaPlayerNoiseNotify);
+
+    connect(CompRun, &QPushButton::clicked, this, &TMainForm::CompRunClick);
+    connect(CompStop, &QPushButton::clicked, this, &TMainForm::CompStopClick);
+    connect(CompTimer, &QTimer::timeout, this, &TMainForm::CompTimerTimer);
+    PageControl1->SetChangeVeto([this] {
+        bool allowChange = true;
+        PageControl1Changing(allowChange);
+        return allowChange;
+    });
+
+    connect(ButtonClear, &QPushButton::clicked, this, &TMainForm::ButtonClearClick);
+    connect(ButtonOpen, &QPushButton::clicked, this, &TMainForm::ButtonOpenClick);
+    connect(ButtonSave, &QPushButton::clicked, this, &TMainForm::ButtonSaveClick);
+    connect(SaveProtocol, &QPushButton::clicked, this, &TMainForm::SaveProtocolClick);
+    connect(Button54, &QPushButton::clicked, this, &TMainForm::Button54Click);
+    connect(ButtonChek, &QPushButton::clicked, this, &TMainForm::ButtonChekClick);
+    connect(Button52, &QPushButton::clicked, this, &TMainForm::Button52Click);
+    MemoText->installEventFilter(this);
+    MemoText->viewport()->installEventFilter(this);
+
+    connect(CBHeadTextNeed, &QCheckBox::clicked, this, &TMainForm::CBHeadTextNeedClick);
+    connect(CBCodaTextNeed, &QCheckBox::clicked, this, &TMainForm::CBCodaTextNeedClick);
+    connect(RBStandartHead, &QRadioButton::clicked, this, &TMainForm::RBStandartHeadClick);
+    connect(RBAnotherHead, &QRadioButton::clicked, this, &TMainForm::RBAnotherHeadClick);
+    connect(RBStandartCoda, &QRadioButton::clicked, this, &TMainForm::RBStandartCodaClick);
+    connect(RBAnotherCoda, &QRadioButton::clicked, this, &TMainForm::RBAnotherCodaClick);
+    connect(RBAllSymbol, &QRadioButton::clicked, this, &TMainForm::RBAllSymbolClick);
+    connect(RBSelSymbol, &QRadioButton::clicked, this, &TMainForm::RBSelSymbolClick);
+    for (int row = 0; row < 4; ++row)
+        connect(NoiseFileButton[static_cast<std::size_t>(row)], &QPushButton::clicked, this,
+                [this, row] { NoiseFileButtonClick(row); });
+}
+
+void TMainForm::FormCreate()
+{
+    competition_ = std::make_unique<CompetitionWiring>(*this);
+    store_->Load(settings_);
+    ApplyControls();
+    IndicatorRefresh();
+}
+
+IndicatorCell* TMainForm::AddIndicator(QWidget* parent, Indicator indicator, QPoint topLeft)
+{
+    auto* cell = new IndicatorCell(SpecOf(indicator), topLeft, parent);
+    cells_[static_cast<std::size_t>(indicator)] = cell;
+    connect(cell, &IndicatorCell::Stepped, this, [this, indicator](bool up) { ArrowClick(indicator, up); });
+    return cell;
+}
+
+IndicatorCell* TMainForm::Cell(Indicator indicator) const
+{
+    return cells_[static_cast<std::size_t>(indicator)];
+}
+
+void TMainForm::IndicatorRefresh()
+{
+    for (const IndicatorSpec& spec : kIndicatorSpecs)
+        Cell(spec.indicator)->SetText(FromCore(IndicatorText(settings_, spec.indicator)));
+}
+
+void TMainForm::ArrowClick(Indicator indicator, bool up)
+{
+    if (SpecOf(indicator).competitionSpeed && CompRunning())
+        return;
+    if (up)
+        StepUp(settings_, indicator);
+    else
+        StepDown(settings_, indicator);
+    IndicatorRefresh();
+}
+
+// --- Text page, reception page and text options ----------------------------
+
+QString TMainForm::CurrentText() const
+{
+    return DocumentText(*MemoText->document());
+}
+
+void TMainForm::ButtonClearClick()
+{
+    MemoText->clear();
+}
+
+void TMainForm::MemoTextKeyDown()
+{
+    SetTextSourceIndex(static_cast<int>(TextSource::Manual));
+}
+
+void TMainForm::MemoTextMouseDown()
+{
+    SetTextSourceIndex(static_cast<int>(TextSource::Manual));
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MemoText && event->type() == QEvent::KeyPress)
+        MemoTextKeyDown();
+    else if (watched == MemoText->viewport() && event->type() == QEvent::MouseButtonPress)
+        MemoTextMouseDown();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::ButtonChekClick()
+{
+    QStringList report;
+    for (const std::string& line :
+         CheckReception(ToCore(CurrentText()), ToCore(DocumentText(*MemoInput->document())))) {
+        // A carriage return or line feed inside a piece starts a new line.
+        report << FromCore(line).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    // Plain text: a received "<b>" is text, not markup.
+    MemoCheck->setPlainText(report.join(QLatin1Char('\n')));
+}
+
+void TMainForm::Button52Click()
+{
+    MemoInput->clear();
+}
+
+void TMainForm::SetHeadControlsEnabled()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{RBStandartHead, RBAnotherHead, EDAnotherHead})
+        control->setEnabled(CBHeadTextNeed->isChecked());
+}
+
+void TMainForm::SetCodaControlsEnabled()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{RBStandartCoda, RBAnotherCoda, EDAnotherCoda})
+        control->setEnabled(CBCodaTextNeed->isChecked());
+}
+
+void TMainForm::CBHeadTextNeedClick()
+{
+    SetHeadControlsEnabled();
+}
+
+void TMainForm::CBCodaTextNeedClick()
+{
+    SetCodaControlsEnabled();
+}
+
+void TMainForm::RBStandartHeadClick()
+{
+    RBAnotherHead->setChecked(!RBStandartHead->isChecked());
+}
+
+void TMainForm::RBAnotherHeadClick()
+{
+    RBStandartHead->setChecked(!RBAnotherHead->isChecked());
+}
+
+void TMainForm::RBStandartCodaClick()
+{
+    RBAnotherCoda->setChecked(!RBStandartCoda->isChecked());
+}
+
+void TMainForm::RBAnotherCodaClick()
+{
+    RBStandartCoda->setChecked(!RBAnotherCoda->isChecked());
+}
+
+void TMainForm::RBAllSymbolClick()
+{
+    MemoSymbols->setEnabled(RBSelSymbol->isChecked());
+}
+
+void TMainForm::RBSelSymbolClick()
+{
+    MemoSymbols->setEnabled(RBSelSymbol->isChecked());
+}
+
+void TMainForm::NoiseFileButtonClick(int row)
+{
+    const QString path = dialogs_->OpenNoise(this);
+    if (!path.isEmpty())
+        NoiseFile[static_cast<std::size_t>(row)]->setText(path);
+}
+
+// --- Failures and closing ----------------------------------------------------
+
+void TMainForm::Guarded(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const Error& error) {
+        ShowMessage(QString::fromStdString(RussianMessage(error)));
+    } catch (const PlayerError& error) {
+        ShowMessage(error.russian());
+    } catch (const std::exception& error) {
+        ShowMessage(QStringLiteral("Внутренняя ошибка программы: ") + QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TMainForm::ShowMessage(const QString& message)
+{
+    reporter_->Report(message);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TMainForm::FormClose()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    TrainTimer->stop();
+    CompTimer->stop();
+    // Nothing may sound on after the window has gone.
+    for (MediaPlayer* player : {&textPlayer_, &noisePlayer_}) {
+        if (player->Mode() == MediaPlayer::PlayerMode::Playing) {
+            try {
+                player->Stop();
+            } catch (const PlayerError&) {
+                // A device that cannot stop has nothing left to say at closing.
+            }
+        }
+    }
+    renderedFile_.Remove();
+    Guarded([this] { store_->Save(Settings()); });
+}

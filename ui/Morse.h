@@ -1,0 +1,227 @@
+#pragma once
+// The main window: seven pages on a page control, the indicators with their
+// arrows, the send run, the reception check and the text files. The
+// handlers are named after their control and event; they stay thin and call
+// the core.
+
+#include "playback/MediaPlayer.h"
+#include "settings/Indicators.h"
+#include "settings/TransmissionSettings.h"
+#include "ui/FormServices.h"
+#include "ui/RenderedFile.h"
+
+#include <QWidget>
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTextEdit;
+class QTimer;
+
+namespace zorvik::ui {
+class CompetitionWiring;
+class IndicatorCell;
+class PageControl;
+class TitleLabel;
+} // namespace zorvik::ui
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    // The players, and the services given, belong to the caller and outlive
+    // the window.
+    TMainForm(zorvik::MediaPlayer& textPlayer, zorvik::MediaPlayer& noisePlayer,
+              const zorvik::ui::FormServices& services = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    static constexpr int kClientWidth = 473;
+    static constexpr int kClientHeight = 276;
+
+    // Indicators (the settings model) ----------------------------------
+    void IndicatorRefresh();
+    void ArrowClick(zorvik::Indicator indicator, bool up);
+    zorvik::ui::IndicatorCell* Cell(zorvik::Indicator indicator) const;
+
+    // The record with the state of the controls read into it.
+    const zorvik::TransmissionSettings& Settings();
+
+    // Send run ----------------------------------------------------------
+    void ButtonRunClick();
+    void ButtonStopClick();
+    void TrainTimerTimer();
+    void MediaPlayerTextNotify();
+    void MediaPlayerNoiseNotify();
+
+    // Text page, reception page, text options, noise files ---------------
+    void ButtonClearClick();
+    void MemoTextKeyDown();
+    void MemoTextMouseDown();
+    void ButtonChekClick();
+    void Button52Click();
+    void CBHeadTextNeedClick();
+    void CBCodaTextNeedClick();
+    void RBStandartHeadClick();
+    void RBAnotherHeadClick();
+    void RBStandartCodaClick();
+    void RBAnotherCodaClick();
+    void RBAllSymbolClick();
+    void RBSelSymbolClick();
+    void NoiseFileButtonClick(int row); // Button36, Button39, Button40, Button41
+
+    // Text files ----------------------------------------------------------
+    void ButtonOpenClick();
+    void ButtonSaveClick();
+    void SaveProtocolClick();
+    void Button54Click();
+
+    // The window's closing: the players stop, the rendered file goes and the
+    // settings are saved.
+    void FormClose();
+
+    // Competition (the controller decides; MorseCompetition.cpp) ------------
+    void CompRunClick();
+    void CompStopClick();
+    void CompTimerTimer();
+    void PageControl1Changing(bool& allowChange);
+    bool CompRunning() const;
+
+    // RadioGroupTextType's item index: 0 "Авто", 1 "Ручной", -1 neither.
+    int TextSourceIndex() const;
+    void SetTextSourceIndex(int index);
+    const zorvik::ui::RenderedFile& Rendered() const { return renderedFile_; }
+
+    // The controls, named as on the pages ----------------------------------
+    zorvik::ui::PageControl* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QWidget* TabSheet6 = nullptr;
+    QWidget* TabSheet7 = nullptr;
+    QWidget* TabSheet8 = nullptr;
+
+    QPushButton* ButtonRun = nullptr;
+    QPushButton* ButtonStop = nullptr;
+    QProgressBar* Gauge1 = nullptr;
+    zorvik::ui::TitleLabel* Title = nullptr;
+
+    QPlainTextEdit* MemoText = nullptr;
+    QGroupBox* RadioGroupTextType = nullptr;
+    QButtonGroup* textSourceItems_ = nullptr;
+    QPushButton* ButtonOpen = nullptr;
+    QPushButton* ButtonSave = nullptr;
+    QPushButton* ButtonClear = nullptr;
+
+    QCheckBox* TrainTextNeed = nullptr;
+    QPushButton* CompRun = nullptr;
+    QPushButton* CompStop = nullptr;
+    QCheckBox* ProtocolNeed = nullptr;
+    QLabel* Label48 = nullptr;
+    QProgressBar* Gauge2 = nullptr;
+
+    QSlider* TrackBar1 = nullptr;
+    std::array<QLineEdit*, 4> NoiseFile{};
+    std::array<QPushButton*, 4> NoiseFileButton{};
+    QRadioButton* OurSystem = nullptr;
+    QRadioButton* ParisSystem = nullptr;
+
+    QPlainTextEdit* MemoInput = nullptr;
+    QPushButton* ButtonRunDouble = nullptr;
+    QPushButton* ButtonStopDouble = nullptr;
+    QPushButton* Button52 = nullptr;
+    QTextEdit* MemoCheck = nullptr;
+    QPushButton* ButtonChek = nullptr;
+    QPushButton* Button54 = nullptr;
+
+    QCheckBox* CBHeadTextNeed = nullptr;
+    QRadioButton* RBStandartHead = nullptr;
+    QRadioButton* RBAnotherHead = nullptr;
+    QLineEdit* EDAnotherHead = nullptr;
+    QCheckBox* CBCodaTextNeed = nullptr;
+    QRadioButton* RBStandartCoda = nullptr;
+    QRadioButton* RBAnotherCoda = nullptr;
+    QLineEdit* EDAnotherCoda = nullptr;
+    QRadioButton* RBAllSymbol = nullptr;
+    QRadioButton* RBSelSymbol = nullptr;
+    QPlainTextEdit* MemoSymbols = nullptr;
+
+    QPlainTextEdit* CompProtocol = nullptr;
+    QPushButton* SaveProtocol = nullptr;
+
+    QTimer* TrainTimer = nullptr;
+    QTimer* CompTimer = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class zorvik::ui::CompetitionWiring;
+
+    void FormCreate();
+    // Page builders (Pages.cpp), in tab order.
+    void BuildPanelPage(QWidget* page);
+    void BuildTextPage(QWidget* page);
+    void BuildCompetitionPage(QWidget* page);
+    void BuildSettingsPage(QWidget* page);
+    void BuildReceptionPage(QWidget* page);
+    void BuildTextOptionsPage(QWidget* page);
+    void BuildProtocolPage(QWidget* page);
+    void ConnectHandlers();
+    zorvik::ui::IndicatorCell* AddIndicator(QWidget* parent, zorvik::Indicator indicator, QPoint topLeft);
+
+    // The record <-> the controls that hold a setting themselves.
+    void ReadControls();
+    void ApplyControls();
+    void SetHeadControlsEnabled();
+    void SetCodaControlsEnabled();
+
+    // Send run steps shared with the competition.
+    void RenderCurrentText(int speed);
+    void PlayRendered(int play);
+    void SetRunButtons(bool running);
+    void SetGauges(int value);
+    void StartNoise();
+    void EndOfSendRun();
+    void CompetitionTextEnded(int play);
+
+    // Text-file steps.
+    void SaveText(const QString& proposedName, const QString& text);
+
+    // Runs a handler's body; every failure becomes one message to the user.
+    void Guarded(const std::function<void()>& body);
+    void ShowMessage(const QString& message);
+
+    QString CurrentText() const;
+
+    zorvik::MediaPlayer& textPlayer_;
+    zorvik::MediaPlayer& noisePlayer_;
+    std::unique_ptr<zorvik::ui::MessageReporter> ownReporter_;
+    std::unique_ptr<zorvik::ui::FileDialogs> ownDialogs_;
+    std::unique_ptr<zorvik::SettingsStore> ownStore_;
+    zorvik::ui::MessageReporter* reporter_;
+    zorvik::ui::FileDialogs* dialogs_;
+    zorvik::SettingsStore* store_;
+
+    zorvik::TransmissionSettings settings_;
+    std::array<zorvik::ui::IndicatorCell*, zorvik::kIndicatorCount> cells_{};
+    zorvik::ui::RenderedFile renderedFile_;
+    // The plays of the text player whose end event has not arrived yet, in
+    // order (one end event for each): a send run's as kForeignPlay, a
+    // competition text's with its number.
+    std::deque<int> textPlays_;
+    std::unique_ptr<zorvik::ui::CompetitionWiring> competition_;
+    bool closed_ = false;
+};

@@ -1,0 +1,35 @@
+// The competition page's handlers: they pass each event to the controller,
+// which drives the window through CompetitionWiring.
+#include "ui/Morse.h"
+
+#include "ui/CompetitionWiring.h"
+
+bool TMainForm::CompRunning() const
+{
+    return competition_ && competition_->Controller().IsRunning();
+}
+
+void TMainForm::CompRunClick()
+{
+    Guarded([this] { competition_->Controller().Run(); });
+}
+
+void TMainForm::CompStopClick()
+{
+    Guarded([this] { competition_->Controller().Stop(); });
+}
+
+void TMainForm::CompTimerTimer()
+{
+    Guarded([this] { competition_->Controller().Tick(); });
+}
+
+void TMainForm::CompetitionTextEnded(int play)
+{
+    Guarded([this, play] { competition_->Controller().TextEnded(play); });
+}
+
+void TMainForm::PageControl1Changing(bool& allowChange)
+{
+    allowChange = !CompRunning();
+}

@@ -1,0 +1,176 @@
+// The send run: "Пуск" renders the current text and plays it, with the
+// noise recording looping under it; "Стоп" and the end of the text bring
+// the window back to idle.
+#include "ui/Morse.h"
+
+#include "generator/GroupGenerator.h"
+#include "morse/MidiWriter.h"
+#include "playback/CompetitionHost.h"
+#include "settings/RenderParametersFor.h"
+#include "ui/CoreText.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+using namespace zorvik;
+using namespace zorvik::ui;
+
+namespace {
+
+// round(position * 100 / length), ties to even, within 0..100.
+int ProgressPercent(qint64 position, qint64 length)
+{
+    if (length <= 0)
+        return 0;
+    position = std::clamp<qint64>(position, 0, length);
+    const qint64 scaled = position * 100;
+    qint64 quotient = scaled / length;
+    const qint64 twiceRemainder = 2 * (scaled % length);
+    if (twiceRemainder > length || (twiceRemainder == length && quotient % 2 == 1))
+        ++quotient;
+    return static_cast<int>(quotient);
+}
+
+bool PlayingOrStopped(const MediaPlayer& player)
+{
+    const MediaPlayer::PlayerMode mode = player.Mode();
+    return mode == MediaPlayer::PlayerMode::Playing || mode == MediaPlayer::PlayerMode::Stopped;
+}
+
+} // namespace
+
+void TMainForm::ButtonRunClick()
+{
+    Guarded([this] {
+        ReadControls();
+        if (settings_.selection.selectedOnly) {
+            NormaliseSelection(settings_.selection);
+            MemoSymbols->setPlainText(FromCore(settings_.selection.text));
+        }
+        const int speed = RenderSpeed(settings_, settings_.Speed());
+        if (settings_.textSource == TextSource::Auto) {
+            const auto& n = settings_.Number;
+            MemoText->setPlainText(FromCore(GenerateGroups(AutoGroupCount(settings_), settings_.MorseTextType, n[0],
+                                                           n[1], n[2], n[3], settings_.CharInGroupe,
+                                                           settings_.selection)));
+        }
+        if (CurrentText().isEmpty())
+            MemoText->setPlainText(QStringLiteral("*"));
+        RenderCurrentText(speed);
+        PlayRendered(kForeignPlay);
+        SetRunButtons(true);
+        StartNoise();
+    });
+}
+
+void TMainForm::RenderCurrentText(int speed)
+{
+    WriteMidiFile(RenderParametersFor(settings_, ToCore(CurrentText()), renderedFile_.Path(), speed));
+}
+
+void TMainForm::PlayRendered(int play)
+{
+    try {
+        textPlayer_.SetFileName(renderedFile_.FilePath());
+        textPlayer_.Open();
+        textPlayer_.Play();
+    } catch (...) {
+        // Nothing plays it: the rendered file has no run to live for.
+        renderedFile_.Remove();
+        throw;
+    }
+    textPlays_.push_back(play);
+}
+
+void TMainForm::StartNoise()
+{
+    const int type = settings_.MorseNoiseType;
+    QString failure;
+    if (type >= 1 && type <= 4) {
+        const QString path = NoiseFile[static_cast<std::size_t>(type - 1)]->text();
+        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+            try {
+                noisePlayer_.SetFileName(path);
+                noisePlayer_.Open();
+                noisePlayer_.Play();
+            } catch (const PlayerError& error) {
+                failure = error.russian();
+            }
+        }
+    }
+    // The text plays on without its noise, and its progress is shown.
+    TrainTimer->start();
+    if (!failure.isEmpty())
+        ShowMessage(failure);
+}
+
+void TMainForm::SetRunButtons(bool running)
+{
+    ButtonRun->setEnabled(!running);
+    ButtonRunDouble->setEnabled(!running);
+    ButtonStop->setEnabled(running);
+    ButtonStopDouble->setEnabled(running);
+}
+
+void TMainForm::SetGauges(int value)
+{
+    Gauge1->setValue(value);
+    Gauge2->setValue(value);
+}
+
+void TMainForm::ButtonStopClick()
+{
+    Guarded([this] {
+        if (textPlayer_.Mode() != MediaPlayer::PlayerMode::NoDevice)
+            textPlayer_.Stop();
+        SetGauges(0);
+        SetRunButtons(false);
+        renderedFile_.Remove();
+    });
+}
+
+void TMainForm::TrainTimerTimer()
+{
+    if (!PlayingOrStopped(textPlayer_))
+        return;
+    const int percent = ProgressPercent(textPlayer_.Position(), textPlayer_.Length());
+    Gauge1->setValue(percent);
+    if (CompRunning())
+        Gauge2->setValue(percent);
+}
+
+void TMainForm::MediaPlayerTextNotify()
+{
+    const int play = textPlays_.empty() ? kForeignPlay : textPlays_.front();
+    if (!textPlays_.empty())
+        textPlays_.pop_front();
+    if (CompRunning())
+        return CompetitionTextEnded(play);
+    // The end of a play that a later one has cut short ends nothing.
+    if (textPlays_.empty())
+        EndOfSendRun();
+}
+
+void TMainForm::EndOfSendRun()
+{
+    TrainTimer->stop();
+    SetRunButtons(false);
+    SetGauges(100);
+    Guarded([this] {
+        if (noisePlayer_.Mode() == MediaPlayer::PlayerMode::Playing)
+            noisePlayer_.Stop();
+    });
+    renderedFile_.Remove();
+}
+
+void TMainForm::MediaPlayerNoiseNotify()
+{
+    if (textPlayer_.Mode() != MediaPlayer::PlayerMode::Playing)
+        return;
+    Guarded([this] { noisePlayer_.Play(); });
+}

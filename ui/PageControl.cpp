@@ -1,0 +1,153 @@
+#include "ui/PageControl.h"
+
+#include "ui/Fonts.h"
+
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
+namespace zorvik::ui {
+
+PageTab::PageTab(const QString& caption, QWidget* parent) : QAbstractButton(parent)
+{
+    setText(caption);
+    setAccessibleName(caption.trimmed());
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void PageTab::SetSelected(bool selected)
+{
+    selected_ = selected;
+    update();
+}
+
+void PageTab::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionTab option;
+    option.initFrom(this);
+    option.shape = QTabBar::RoundedSouth;
+    option.text = text();
+    option.position = QStyleOptionTab::Middle;
+    if (selected_)
+        option.state |= QStyle::State_Selected;
+    // The shape from the style, the caption centred by hand: the style's own
+    // tab margins would clip the longer captions at the fixed tab width.
+    painter.drawControl(QStyle::CE_TabBarTabShape, option);
+    painter.drawItemText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+                         QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+// Left and right move along the tabs, as on a tab bar.
+void PageTab::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        emit StepRequested(event->key() == Qt::Key_Left ? -1 : 1);
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+PageControl::PageControl(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this))
+{
+    setFont(SansFont(11));
+    stack_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    const std::pair<QKeySequence, int> steps[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [keys, delta] : steps) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, delta = delta] { Step(delta); });
+    }
+}
+
+QWidget* PageControl::AddPage(const char* name, const QString& caption)
+{
+    auto* page = new QWidget(stack_);
+    page->setObjectName(QString::fromLatin1(name));
+    page->setAccessibleName(caption.trimmed());
+    stack_->addWidget(page);
+
+    auto* tab = new PageTab(caption, this);
+    const int index = count();
+    tabs_.push_back(tab);
+    connect(tab, &PageTab::clicked, this, [this, index] { SetCurrentIndex(index); });
+    connect(tab, &PageTab::StepRequested, this, &PageControl::Step);
+    if (current_ < 0)
+        SetCurrentIndex(0);
+    LayOut();
+    return page;
+}
+
+QWidget* PageControl::widget(int index) const
+{
+    return stack_->widget(index);
+}
+
+bool PageControl::SetCurrentIndex(int index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    if (index == current_)
+        return true;
+    if (current_ >= 0 && allowChange_ && !allowChange_())
+        return false;
+    if (current_ >= 0)
+        tabs_[static_cast<std::size_t>(current_)]->SetSelected(false);
+    current_ = index;
+    tabs_[static_cast<std::size_t>(index)]->SetSelected(true);
+    stack_->setCurrentIndex(index);
+    emit CurrentChanged(index);
+    return true;
+}
+
+void PageControl::Step(int delta)
+{
+    if (count() > 0 && SetCurrentIndex((current_ + delta + count()) % count()))
+        if (qobject_cast<PageTab*>(focusWidget()))
+            Tab(current_)->setFocus(); // focus follows the selected tab
+}
+
+int PageControl::TabHeight() const
+{
+    return fontMetrics().height() + 8;
+}
+
+QRect PageControl::PageRect() const
+{
+    const int perRow = std::max(1, width() / kTabWidth);
+    const int rows = (count() + perRow - 1) / perRow;
+    return {0, 0, width(), height() - rows * TabHeight()};
+}
+
+void PageControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void PageControl::LayOut()
+{
+    const QRect pages = PageRect();
+    stack_->setGeometry(pages);
+    const int perRow = std::max(1, width() / kTabWidth);
+    for (int i = 0; i < count(); ++i)
+        tabs_[static_cast<std::size_t>(i)]->setGeometry((i % perRow) * kTabWidth,
+                                                       pages.bottom() + 1 + (i / perRow) * TabHeight(),
+                                                       kTabWidth, TabHeight());
+}
+
+} // namespace zorvik::ui

@@ -1,0 +1,74 @@
+#pragma once
+// A page control with its tabs at the bottom in several rows of fixed width,
+// and a veto: every change of the page, by mouse, keyboard or code, first
+// asks whether the page may change (a running competition says no).
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QStackedWidget;
+
+namespace zorvik::ui {
+
+class PageTab : public QAbstractButton {
+    Q_OBJECT
+public:
+    PageTab(const QString& caption, QWidget* parent);
+    void SetSelected(bool selected);
+    bool IsSelected() const { return selected_; }
+
+signals:
+    // Left or right pressed on the focused tab.
+    void StepRequested(int delta);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool selected_ = false;
+};
+
+class PageControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageControl(QWidget* parent);
+
+    // Adds a page with its tab; returns the page to fill.
+    QWidget* AddPage(const char* name, const QString& caption);
+
+    int count() const { return static_cast<int>(tabs_.size()); }
+    int currentIndex() const { return current_; }
+    QWidget* widget(int index) const;
+    PageTab* Tab(int index) const { return tabs_.at(static_cast<std::size_t>(index)); }
+
+    // Shows the page unless the veto refuses; returns whether it is shown.
+    bool SetCurrentIndex(int index);
+
+    // Asked before every change; returns true to allow it.
+    void SetChangeVeto(std::function<bool()> allowChange) { allowChange_ = std::move(allowChange); }
+
+    static constexpr int kTabWidth = 93;
+    int TabHeight() const;
+    QRect PageRect() const;
+
+signals:
+    void CurrentChanged(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void LayOut();
+    void Step(int delta);
+
+    QStackedWidget* stack_;
+    std::vector<PageTab*> tabs_;
+    int current_ = -1;
+    std::function<bool()> allowChange_;
+};
+
+} // namespace zorvik::ui
