@@ -14,12 +14,7 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(GZIP gzip REQUIRED)
 
 # The window and the command-line tool; each comes with its manual page.
-set(ZORVIK_PROGRAMS "")
-foreach(program zorvik zorvik-cli)
-  if(TARGET ${program})
-    list(APPEND ZORVIK_PROGRAMS ${program})
-  endif()
-endforeach()
+set(ZORVIK_PROGRAMS zorvik zorvik-cli)
 install(TARGETS ${ZORVIK_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Files Debian wants compressed: gzip -n leaves out the time stamp so that
@@ -52,6 +47,10 @@ zorvik_compress(${ZORVIK_PACKAGING_DIR}/changelog ${ZORVIK_GENERATED_DIR}/doc/ch
 install(FILES ${ZORVIK_GENERATED_DIR}/doc/changelog.gz ${ZORVIK_PACKAGING_DIR}/copyright
         ${PROJECT_SOURCE_DIR}/docs/guide.en.md ${PROJECT_SOURCE_DIR}/docs/guide.ru.md
         DESTINATION ${ZORVIK_DOC_DESTINATION})
+# The guide's pictures of the pages, at their natural size.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots/
+        DESTINATION ${ZORVIK_DOC_DESTINATION}/screenshots
+        FILES_MATCHING PATTERN "*.png" PATTERN "200" EXCLUDE)
 
 # Icons: the SVG as drawn, and the fixed sizes rendered from it.
 set(ZORVIK_ICON_SVG ${ZORVIK_PACKAGING_DIR}/${ZORVIK_APP_ID}.svg)

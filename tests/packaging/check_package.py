@@ -1,7 +1,7 @@
 """Builds the Debian package with CPack and checks it as installed.
 
 Usage: check_package.py --build-dir DIR --cpack CPACK --version V PROGRAM...
-The programs are those the build made; each must arrive in /usr/bin with
+The programs are zorvik and zorvik-cli; each must arrive in /usr/bin with
 its manual page.
 """
 
@@ -141,6 +141,14 @@ class DebianPackage(unittest.TestCase):
         for program in ARGS.programs:
             self.assertTrue(os.access(self.path(f"usr/bin/{program}"), os.X_OK))
 
+    def test_guides_show_pictures_that_are_installed(self):
+        for guide in ("guide.en.md", "guide.ru.md"):
+            with open(self.path(f"usr/share/doc/zorvik/{guide}"), encoding="utf-8") as text:
+                pictures = re.findall(r"!\[[^\]]*\]\(([^)]+)\)", text.read())
+            self.assertEqual(len(pictures), 7, guide)
+            for picture in pictures:
+                self.assertTrue(os.path.isfile(self.path(f"usr/share/doc/zorvik/{picture}")), f"{guide}: {picture}")
+
     def test_icons_have_the_size_of_their_folder(self):
         for size in ICON_SIZES:
             icon = self.path(f"usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
@@ -192,8 +200,6 @@ class DebianPackage(unittest.TestCase):
             self.assertIn(f"Zorvik {ARGS.version}", formatted.stdout.splitlines()[-1])
 
     def test_cli_manual_page_documents_every_command_and_option(self):
-        if "zorvik-cli" not in ARGS.programs:
-            self.skipTest("zorvik-cli is not built")
         tool = self.path("usr/bin/zorvik-cli")
         page = run(["man", "-E", "UTF-8", "-l", self.path("usr/share/man/man1/zorvik-cli.1.gz")],
                    env=dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="200"), check=True).stdout
@@ -221,7 +227,6 @@ def main():
     parser.add_argument("--version", required=True)
     parser.add_argument("programs", nargs="*")
     ARGS, rest = parser.parse_known_args()
-    ARGS.programs = [p for p in ARGS.programs if p]
     unittest.main(argv=[sys.argv[0], "-v"] + rest)
 
 
