@@ -39,11 +39,22 @@ std::string DriverOf(const CliOptions& options)
     return driver;
 }
 
+// Catches Ctrl+C from the start, so that an interrupt while the SoundFont
+// loads also ends through the clean-up below, not by the default handler.
+class InterruptScope {
+public:
+    InterruptScope() { std::signal(SIGINT, &Interrupt); }
+    ~InterruptScope() { std::signal(SIGINT, SIG_DFL); }
+    InterruptScope(const InterruptScope&) = delete;
+    InterruptScope& operator=(const InterruptScope&) = delete;
+};
+
 } // namespace
 
 int RunPlay(const CliOptions& options, std::ostream& out)
 {
     const std::string driver = DriverOf(options);
+    const InterruptScope interruptScope;
     const TemporaryMidi midi(options);
     int argc = 1;
     char name[] = "zorvik-cli";
@@ -79,13 +90,13 @@ int RunPlay(const CliOptions& options, std::ostream& out)
             bar.Show(1.0);
         QCoreApplication::quit();
     });
-    std::signal(SIGINT, &Interrupt);
-    text.Play();
-    if (noise.Mode() == MediaPlayer::PlayerMode::Stopped)
-        noise.Play();
-    progress.start(100);
-    QCoreApplication::exec();
-    std::signal(SIGINT, SIG_DFL);
+    if (!interrupted) {
+        text.Play();
+        if (noise.Mode() == MediaPlayer::PlayerMode::Stopped)
+            noise.Play();
+        progress.start(100);
+        QCoreApplication::exec();
+    }
     bar.Finish();
     if (interrupted) {
         out << "Stopped.\n";

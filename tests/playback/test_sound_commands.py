@@ -3,7 +3,6 @@ they add, and the messages when something is missing.
 
 Usage: /usr/bin/python3 test_sound_commands.py ZORVIK_CLI"""
 
-import glob
 import os
 import signal
 import subprocess
@@ -62,15 +61,16 @@ class SoundCommands(cli_driver.FolderTest):
         self.assertIn("100%", stderr)
 
     def test_ctrl_c_stops_play_and_leaves_no_temporary_file(self):
-        before = set(glob.glob(os.path.join(tempfile.gettempdir(), "zorvik-cli-*.mid")))
         process = subprocess.Popen([cli_driver.CLI, "play", "--driver", "null", "--speed", "20", "PARIS"],
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        # Other tests may run the tool at the same time: only this process's file counts.
+        rendered = os.path.join(tempfile.gettempdir(), "zorvik-cli-%d.mid" % process.pid)
         time.sleep(1.5)
         process.send_signal(signal.SIGINT)
         stdout, _ = process.communicate(timeout=30)
         self.assertEqual(process.returncode, 130)
         self.assertIn("Stopped.", stdout.decode())
-        self.assertEqual(set(glob.glob(os.path.join(tempfile.gettempdir(), "zorvik-cli-*.mid"))), before)
+        self.assertFalse(os.path.exists(rendered))
 
     def test_play_without_a_device_says_so(self):
         # ALSA without a card fails here; on a machine with sound the text plays.
