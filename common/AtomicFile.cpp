@@ -2,6 +2,9 @@
 
 #include "common/Error.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -84,6 +87,38 @@ private:
     bool committed_ = false;
 };
 
+// A FIFO, a device or a socket: renaming over it would replace the node
+// itself (as root even /dev/null).
+bool IsSpecial(const std::filesystem::file_status& status)
+{
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+           !std::filesystem::is_directory(status) && !std::filesystem::is_symlink(status);
+}
+
+void WriteInPlace(const std::filesystem::path& target, std::string_view bytes)
+{
+    const auto fail = [&] { throw Error(ErrorKind::FileWrite, PathToUtf8(target), std::strerror(errno)); };
+    // Non-blocking open: a FIFO that nobody reads fails at once instead of
+    // waiting for a reader; the writing itself blocks as usual.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        fail();
+    const int flags = ::fcntl(fd, F_GETFL);
+    bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    while (ok && !bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else
+            ok = written < 0 && errno == EINTR;
+    }
+    const int savedErrno = errno;
+    ::close(fd);
+    errno = savedErrno;
+    if (!ok)
+        fail();
+}
+
 } // namespace
 
 std::string PathToUtf8(const std::filesystem::path& path)
@@ -94,6 +129,16 @@ std::string PathToUtf8(const std::filesystem::path& path)
 
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes)
 {
+    // A link is replaced, never followed, so a planted one cannot redirect
+    // the write; one that leads to a device or FIFO is not ours to replace.
+    std::error_code error;
+    const auto own = std::filesystem::symlink_status(target, error);
+    if (IsSpecial(own)) {
+        WriteInPlace(target, bytes);
+        return;
+    }
+    if (std::filesystem::is_symlink(own) && IsSpecial(std::filesystem::status(target, error)))
+        throw Error(ErrorKind::FileWrite, PathToUtf8(target), "a link to a device or FIFO, left as it is");
     TemporaryFile temporary(target);
     temporary.Write(bytes);
     temporary.Commit();

@@ -10,6 +10,10 @@ namespace zorvik {
 
 class NoiseRecording {
 public:
+    // The most samples kept of a recording (64 MB): minutes of noise, which
+    // then loops; a longer file is cut rather than filling the memory.
+    static constexpr std::size_t kMaxSamples = std::size_t{1} << 24;
+
     // Decodes any format libsndfile reads, mixing all channels down to one.
     // Throws PlayerError when the file is missing, not audio or empty.
     static std::shared_ptr<const NoiseRecording> Load(const std::filesystem::path& path);

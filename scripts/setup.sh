@@ -3,7 +3,9 @@
 # are missing, builds, and then either starts the program or runs every test.
 #
 #   scripts/setup.sh run    install, build, start the program
-#   scripts/setup.sh test   install, build, run the whole test suite
+#   scripts/setup.sh test   install, build, run the whole test suite, then
+#                           again under AddressSanitizer and UBSan, then
+#                           every fuzz target for 20 seconds
 #   scripts/setup.sh build  install and build only
 set -euo pipefail
 
@@ -24,6 +26,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-mido multimon-ng sox fluidsynth xvfb xauth
   librsvg2-bin desktop-file-utils appstream lintian man-db
+  clang libclang-rt-14-dev valgrind
 )
 
 missing=()
@@ -59,5 +62,14 @@ case "$mode" in
     fi
     exec "$window" ;;
   test)
-    ctest --preset default --parallel "$jobs" ;;
+    ctest --preset default --parallel "$jobs"
+    cmake --preset asan
+    cmake --build --preset asan --parallel "$jobs"
+    ctest --preset asan --parallel "$jobs"
+    if command -v clang++ >/dev/null; then
+      ZORVIK_JOBS=$jobs ZORVIK_FUZZ_PARALLEL=$((jobs < 4 ? jobs : 4)) scripts/fuzz.sh 20
+    else
+      echo "clang++ not found: the fuzz targets were not run" >&2
+      exit 1
+    fi ;;
 esac

@@ -5,6 +5,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace zorvik::ui {
 
 namespace {
@@ -22,6 +27,11 @@ QString RenderedFile::FilePath() const
     if (!folder_.isValid())
         throw Error(ErrorKind::FileWrite, QDir::tempPath().toStdString() + "/" + kFileName.toStdString(),
                     folder_.errorString().toStdString());
+    // A temp cleaner may have swept the folder away while the program ran:
+    // it is made again under its name, owner-only, or the failure is told.
+    const QByteArray folder = QFile::encodeName(folder_.path());
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        throw Error(ErrorKind::FileWrite, folder_.filePath(kFileName).toStdString(), std::strerror(errno));
     return folder_.filePath(kFileName);
 }
 

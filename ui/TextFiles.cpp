@@ -7,6 +7,7 @@
 #include "ui/Morse.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTextEdit>
@@ -28,6 +29,11 @@ constexpr qint64 kLargestText = 16 * 1024 * 1024;
 
 QString ReadTextFile(const QString& path)
 {
+    // Only plain files: opening a FIFO would wait for a writer with the
+    // window frozen, and a device or folder holds no text.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        Fail(ErrorKind::FileRead, path, QStringLiteral("a folder, device or pipe, not a file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         Fail(ErrorKind::FileRead, path, file.errorString());

@@ -314,6 +314,15 @@ TEST(CompetitionRun, IsIgnoredWhileRunningAndTicksAreIgnoredWhileIdle)
     EXPECT_EQ(host.plays.size(), 1u);
 }
 
+// Cases are printed by their names: GoogleTest would dump their bytes,
+// padding included, which memcheck rightly reports as uninitialised.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 struct ProtocolCase {
     const char* name;
     int start;

@@ -19,6 +19,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+
+namespace zorvik {
+
+// Printed field by field: GoogleTest would dump the record's bytes, padding
+// included, which memcheck rightly reports as uninitialised.
+void PrintTo(const TransmissionSettings& settings, std::ostream* out)
+{
+    *out << test::RecordText(settings);
+}
+
+} // namespace zorvik
 
 namespace zorvik::test {
 namespace {

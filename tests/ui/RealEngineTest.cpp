@@ -2,11 +2,7 @@
 // which consumes the sound at real-time pace. The whole path from "Пуск" to
 // the end event, with the noise looping under the text, and "Стоп".
 #include "ScriptedPlayer.h"
-#include "WindowFixture.h"
-
-#include "playback/AudioEngine.h"
-#include "playback/MediaPlayerNoise.h"
-#include "playback/MediaPlayerText.h"
+#include "RealEngineWindow.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -41,18 +37,10 @@ bool WriteNoise(const QString& path)
 
 } // namespace
 
-class RealEngineTest : public QObject {
+class RealEngineTest : public QObject, private RealEngineWindow {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        settings.clear(); // every test starts from the defaults
-        reporter.messages.clear();
-        form = std::make_unique<TMainForm>(textPlayer, noisePlayer,
-                                           zorvik::ui::FormServices{&reporter, &dialogs, &store});
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void init() { OpenWindow(); }
     void cleanup() { form.reset(); }
 
     void aRunPlaysToItsEndWithTheNoiseLoopingUnderIt()
@@ -113,18 +101,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(form->Gauge1->value(), 100, 10000);
         QCOMPARE(textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
     }
-
-private:
-    zorvik::AudioEngine engine{{.soundFont = {}, .driver = "null"}};
-    zorvik::MediaPlayerText textPlayer{engine};
-    zorvik::MediaPlayerNoise noisePlayer{engine};
-    SettingsFile settingsFile;
-    QSettings settings{settingsFile.path, QSettings::IniFormat};
-    zorvik::SettingsStore store{settings};
-    RecordingReporter reporter;
-    ScriptedDialogs dialogs;
-    QTemporaryDir folder;
-    std::unique_ptr<TMainForm> form;
 };
 
 QTEST_MAIN(RealEngineTest)

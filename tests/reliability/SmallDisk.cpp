@@ -1,0 +1,40 @@
+#include "SmallDisk.h"
+
+#include <sys/mount.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zorvik::test {
+
+SmallDisk::SmallDisk(std::string mountPoint) : mountPoint_(std::move(mountPoint))
+{
+    std::filesystem::create_directories(mountPoint_);
+    mounted_ = ::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=64k,mode=0777") == 0;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (mounted_)
+        ::umount(mountPoint_.c_str());
+}
+
+void SmallDisk::Fill()
+{
+    std::FILE* filler = std::fopen((mountPoint_ + "/filler").c_str(), "wb");
+    if (!filler)
+        return;
+    const std::vector<char> block(4096, '\0');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+}
+
+bool SmallDisk::MakeReadOnly()
+{
+    return ::mount("tmpfs", mountPoint_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+}
+
+} // namespace zorvik::test

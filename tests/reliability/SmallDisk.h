@@ -1,0 +1,26 @@
+#pragma once
+// A tiny tmpfs mounted for one test, to see what writing does when the disk
+// is full or read-only. Mounting needs root; Mounted() says whether it worked.
+
+#include <string>
+
+namespace zorvik::test {
+
+class SmallDisk {
+public:
+    explicit SmallDisk(std::string mountPoint);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    // Fills the disk so that not one more block can be written.
+    void Fill();
+    bool MakeReadOnly();
+
+private:
+    std::string mountPoint_;
+    bool mounted_ = false;
+};
+
+} // namespace zorvik::test

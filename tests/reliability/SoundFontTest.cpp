@@ -1,0 +1,69 @@
+// SoundFonts that are not what their name says: the engine refuses to start
+// with a message naming the file, and stays usable for the next attempt.
+
+#include "ScratchFolder.h"
+
+#include "playback/AudioEngine.h"
+#include "playback/MediaPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace zorvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SoundFontTest : public test::ScratchFolderTest {};
+
+TEST_F(SoundFontTest, CorruptSoundFontsAreRefusedByName)
+{
+    const fs::path real = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    std::string head;
+    if (fs::exists(real)) {
+        std::ifstream in(real, std::ios::binary);
+        head.resize(64 * 1024);
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    }
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty.sf2", ""},
+        {"text.sf2", "this is no SoundFont"},
+        {"riff_only.sf2", std::string("RIFF\xff\xff\xff\x7f" "sfbk", 12)},
+        {"truncated.sf2", head},
+    };
+    for (const Case& c : cases) {
+        if (c.bytes.empty() && std::string(c.name) == "truncated.sf2")
+            continue; // no SoundFont installed to cut short
+        SCOPED_TRACE(c.name);
+        const fs::path path = folder_ / c.name;
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        AudioEngine engine({.soundFont = path, .driver = "null"});
+        try {
+            engine.Start();
+            ADD_FAILURE() << "started on a corrupt SoundFont";
+        } catch (const PlayerError& error) {
+            EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+            EXPECT_FALSE(error.russian().isEmpty());
+        }
+        EXPECT_FALSE(engine.Started());
+    }
+}
+
+TEST_F(SoundFontTest, AFolderNamedAsTheSoundFontIsRefused)
+{
+    const fs::path folder = folder_ / "fonts.sf2";
+    fs::create_directories(folder);
+    AudioEngine engine({.soundFont = folder, .driver = "null"});
+    EXPECT_THROW(engine.Start(), PlayerError);
+    EXPECT_FALSE(engine.Started());
+}
+
+} // namespace
+} // namespace zorvik

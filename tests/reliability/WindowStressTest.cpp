@@ -1,0 +1,184 @@
+// The window on the real sound engine (null output) under what users and
+// their systems do to it: files that are not texts, "Пуск" pressed again
+// and again, a competition started and stopped a hundred times, the private
+// folder swept away by a temp cleaner, and closing at any moment. Nothing
+// may hang, crash, lose the text or leave the rendered file behind.
+#include "RealEngineWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// Opens a FIFO's writing end if the code under test is still blocked in
+// opening its reading end after a grace period, so that a window that waits
+// for a writer fails the test instead of hanging it.
+class FifoRescue {
+public:
+    explicit FifoRescue(QString fifo)
+        : thread_([this, path = QFile::encodeName(fifo)] {
+              std::unique_lock lock(mutex_);
+              if (done_.wait_for(lock, std::chrono::seconds(20), [this] { return finished_; }))
+                  return;
+              rescued_ = true;
+              const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+              if (fd >= 0)
+                  ::close(fd);
+          })
+    {
+    }
+    // True when the code under test had to be rescued.
+    bool Finish()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+        return rescued_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    bool rescued_ = false;
+    std::thread thread_;
+};
+
+} // namespace
+
+class WindowStressTest : public QObject, private RealEngineWindow {
+    Q_OBJECT
+private slots:
+    void init() { OpenWindow(); }
+    void cleanup() { form.reset(); }
+
+    void textFilesThatAreNoFilesAreRefusedAndTheTextKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo without a writer") << QStringLiteral("fifo");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+    }
+    void textFilesThatAreNoFilesAreRefusedAndTheTextKept()
+    {
+        QFETCH(QString, kind);
+        QString path = kind;
+        if (kind == QLatin1String("fifo")) {
+            path = folder.filePath(QStringLiteral("pipe.txt"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            path = folder.filePath(QStringLiteral("texts.txt"));
+            QVERIFY(QDir().mkpath(path));
+        }
+        form->MemoText->setPlainText(QStringLiteral("KEEP THIS"));
+        dialogs.answer = path;
+        FifoRescue rescue(kind == QLatin1String("fifo") ? path : folder.filePath(QStringLiteral("none")));
+        form->ButtonOpenClick();
+        QVERIFY2(!rescue.Finish(), "the window waited for a writer");
+        QCOMPARE(reporter.messages.size(), 1);
+        QVERIFY2(reporter.messages.first().contains(path), qPrintable(reporter.messages.first()));
+        QCOMPARE(form->MemoText->toPlainText(), QStringLiteral("KEEP THIS"));
+    }
+
+    void runPressedAgainAndAgainPlaysToOneEnd()
+    {
+        form->SetTextSourceIndex(1);
+        form->MemoText->setPlainText(QStringLiteral("PARIS"));
+        for (int i = 0; i < 3; ++i)
+            form->Cell(zorvik::Indicator::Speed1)->UpArrow()->click(); // 350 a minute
+        for (int press = 0; press < 30; ++press) {
+            QTest::mouseClick(form->ButtonRun, Qt::LeftButton);
+            QTest::mouseClick(form->ButtonRunDouble, Qt::LeftButton);
+            // A press that slipped through before the buttons were swapped.
+            if (press % 10 == 0)
+                form->ButtonRunClick();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
+        QVERIFY(!form->ButtonRun->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonRun->isEnabled(), 30000);
+        QCOMPARE(form->MemoText->toPlainText(), QStringLiteral("PARIS"));
+        QVERIFY(!form->Rendered().Exists());
+        QCOMPARE(form->Gauge1->value(), 100);
+    }
+
+    void competitionStoppedAndStartedAHundredTimes()
+    {
+        // With the training text every start renders and plays at once.
+        for (int round = 0; round < 100; ++round) {
+            QTest::mouseClick(form->CompRun, Qt::LeftButton);
+            QVERIFY(form->CompRunning());
+            QCoreApplication::processEvents();
+            QTest::mouseClick(form->CompStop, Qt::LeftButton);
+            QVERIFY(!form->CompRunning());
+        }
+        QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
+        QCOMPARE(form->Label48->text(), QStringLiteral("Соревнования остановлены"));
+        QVERIFY(form->CompRun->isEnabled() && !form->CompStop->isEnabled());
+        QVERIFY(!form->Rendered().Exists());
+        QTRY_VERIFY_WITH_TIMEOUT(textPlayer.Mode() == zorvik::MediaPlayer::PlayerMode::Stopped, 10000);
+        QTRY_VERIFY(form->ButtonRun->isEnabled());
+        // And the next one still runs.
+        QTest::mouseClick(form->CompRun, Qt::LeftButton);
+        QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(textPlayer.Mode() == zorvik::MediaPlayer::PlayerMode::Playing, 10000);
+        QTest::mouseClick(form->CompStop, Qt::LeftButton);
+    }
+
+    void thePrivateFolderSweptAwayDuringARunDoesNotStopTheNext()
+    {
+        form->ButtonRunClick();
+        QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
+        const QString privateFolder = QFileInfo(form->Rendered().FilePath()).absolutePath();
+        QVERIFY(QDir(privateFolder).removeRecursively());
+        QTest::mouseClick(form->ButtonStop, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(form->Gauge1->value(), 100, 10000);
+        QVERIFY(reporter.messages.isEmpty());
+
+        form->ButtonRunClick();
+        QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
+        QCOMPARE(textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
+        QCOMPARE(QFileInfo(privateFolder).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+        QTest::mouseClick(form->ButtonStop, Qt::LeftButton);
+    }
+
+    void closingDuringARunOrACompetitionLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("send run") << QStringLiteral("ButtonRun");
+        QTest::newRow("competition text") << QStringLiteral("CompRun");
+    }
+    void closingDuringARunOrACompetitionLeavesNothingBehind()
+    {
+        QFETCH(QString, start);
+        form->Cell(zorvik::Indicator::Number4)->UpArrow()->click(); // a change that must be saved
+        QTest::mouseClick(form->findChild<QPushButton*>(start), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(textPlayer.Mode() == zorvik::MediaPlayer::PlayerMode::Playing, 10000);
+        QVERIFY(form->Rendered().Exists());
+        form->close();
+        QVERIFY(!form->Rendered().Exists());
+        QVERIFY(textPlayer.Mode() != zorvik::MediaPlayer::PlayerMode::Playing);
+        settings.sync();
+        QCOMPARE(settings.value(QStringLiteral("Number 4")).toInt(), 1);
+        QVERIFY(reporter.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(WindowStressTest)
+#include "WindowStressTest.moc"
