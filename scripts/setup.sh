@@ -25,6 +25,7 @@ packages=(
   timgm6mb-soundfont fonts-dejavu-core fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-mido multimon-ng sox fluidsynth xvfb xauth
+  librsvg2-bin desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev valgrind
 )
 

@@ -47,12 +47,12 @@ bool AnswerInformationOption(int argc, char** argv)
     return false;
 }
 
-// Once Qt has taken its own options: false for anything left over.
+// Once Qt has taken its own options: false for anything left over. --help
+// and --version were answered already, so the parser knows no option at all
+// (its own help option would let --help-all through to the window).
 bool RejectOtherArguments(const QApplication& app)
 {
     QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addVersionOption();
     if (!parser.parse(app.arguments())) {
         QString reason = parser.errorText();
         if (reason.endsWith(QLatin1Char('.')))
@@ -84,6 +84,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Zorvik"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zorvik"));
     QApplication::setApplicationVersion(QStringLiteral(ZORVIK_VERSION));
+    // Lets Wayland desktops match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvik.Zorvik"));
     if (!RejectOtherArguments(app))
         return kBadUsage;
 

@@ -1,0 +1,52 @@
+"""The window program's command line: --help and --version, Qt's own
+options, and a clear refusal of anything else.
+
+Usage: check_window_options.py ZORVIK VERSION
+"""
+
+import os
+import subprocess
+import sys
+import unittest
+
+PROGRAM = None
+VERSION = None
+
+
+def run(*arguments):
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    return subprocess.run([PROGRAM, *arguments], capture_output=True, text=True, env=environment, timeout=30)
+
+
+class WindowCommandLine(unittest.TestCase):
+    def test_help_and_version_print_and_exit(self):
+        for arguments, expected in ((("--version",), f"zorvik {VERSION}\n"), (("-v",), f"zorvik {VERSION}\n"),
+                                    (("--help",), "--version"), (("-h",), "--version")):
+            with self.subTest(arguments=arguments):
+                answer = run(*arguments)
+                self.assertEqual(answer.returncode, 0, answer.stderr)
+                self.assertIn(expected, answer.stdout)
+
+    def test_qt_options_are_left_to_qt(self):
+        for arguments in (("-platform", "offscreen", "--version"), ("-style", "fusion", "--version"),
+                          ("-reverse", "-v")):
+            with self.subTest(arguments=arguments):
+                answer = run(*arguments)
+                self.assertEqual(answer.returncode, 0, answer.stderr)
+                self.assertEqual(answer.stdout, f"zorvik {VERSION}\n")
+
+    def test_anything_else_is_refused_with_status_2(self):
+        for arguments, named in ((("--bogus",), "bogus"), (("-x",), "x"), (("--help-all",), "help-all"),
+                                 (("lesson.txt",), "lesson.txt"), (("-style", "fusion", "extra"), "extra")):
+            with self.subTest(arguments=arguments):
+                answer = run(*arguments)
+                self.assertEqual(answer.returncode, 2, answer.stdout + answer.stderr)
+                self.assertIn("zorvik: ", answer.stderr)
+                self.assertIn(named, answer.stderr)
+                self.assertIn("zorvik --help", answer.stderr)
+                self.assertEqual(answer.stdout, "")
+
+
+if __name__ == "__main__":
+    PROGRAM, VERSION = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0], "-v"])
