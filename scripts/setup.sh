@@ -26,7 +26,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-mido multimon-ng sox fluidsynth xvfb xauth
   librsvg2-bin desktop-file-utils appstream lintian man-db
-  clang libclang-rt-14-dev valgrind
+  clang libclang-rt-14-dev valgrind time
 )
 
 missing=()
