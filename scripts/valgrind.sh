@@ -21,7 +21,7 @@ if (($#)); then
 else
   # The core areas and the command line; the window and the sound engine
   # run Qt and FluidSynth, whose own allocations are not ours to judge here.
-  mapfile -t programs < <(find "$tests"/{morse,generator,settings,check,competition,persistence} \
+  mapfile -t programs < <(find "$tests"/{common,morse,generator,settings,check,competition,persistence} \
     "$tests"/fuzz "$tests"/reliability -maxdepth 1 -type f -perm -u+x \
     \( -name '*_test' -o -name '*_tests' -o -name 'replay_*' \) ! -name '*_sound_test' ! -name '*_window_test' \
     2>/dev/null | sort)
@@ -37,7 +37,7 @@ for program in "${programs[@]}"; do
   case "$name" in
     # Valgrind computes x87 long double in 64-bit precision, so the tests that
     # hold our extended arithmetic against the hardware cannot pass under it.
-    generator_test) args=(--gtest_filter=-ExtendedHardware.*) ;;
+    common_test) args=(--gtest_filter=-ExtendedHardware.*) ;;
     replay_*) args=("tests/fuzz/corpus/${name#replay_}") ;;
   esac
   if valgrind --tool=memcheck --suppressions=tests/sanitizers/valgrind.supp --leak-check=full --show-leak-kinds=definite,indirect \

@@ -3,7 +3,7 @@
 namespace zorvik::ui {
 
 // In the order of the Indicator enumeration.
-const std::array<IndicatorSpec, kIndicatorCount> kIndicatorSpecs{{
+const std::array<IndicatorLayout, kIndicatorCount> kIndicatorLayouts{{
     {Indicator::TextType, "Label11", "Button19", "Button20", "Тип текста", true, true, false},
     {Indicator::Number1, "Label2", "Button3", "Button4", "Номер, первая цифра", false, true, false},
     {Indicator::Number2, "Label3", "Button5", "Button6", "Номер, вторая цифра", false, true, false},
@@ -28,9 +28,9 @@ const std::array<IndicatorSpec, kIndicatorCount> kIndicatorSpecs{{
     {Indicator::StopSpeed3, "Label45", "Button47", "Button48", "Конечная скорость, единицы", false, false, true},
 }};
 
-const IndicatorSpec& SpecOf(Indicator indicator)
+const IndicatorLayout& LayoutOf(Indicator indicator)
 {
-    return kIndicatorSpecs[static_cast<std::size_t>(indicator)];
+    return kIndicatorLayouts[static_cast<std::size_t>(indicator)];
 }
 
 } // namespace zorvik::ui

@@ -9,7 +9,7 @@
 
 namespace zorvik::ui {
 
-struct IndicatorSpec {
+struct IndicatorLayout {
     Indicator indicator;
     const char* label;      // the cell's object name
     const char* up;         // the arrow that steps up
@@ -20,8 +20,8 @@ struct IndicatorSpec {
     bool competitionSpeed;  // ignored while a competition runs
 };
 
-extern const std::array<IndicatorSpec, kIndicatorCount> kIndicatorSpecs;
+extern const std::array<IndicatorLayout, kIndicatorCount> kIndicatorLayouts;
 
-const IndicatorSpec& SpecOf(Indicator indicator);
+const IndicatorLayout& LayoutOf(Indicator indicator);
 
 } // namespace zorvik::ui

@@ -3,8 +3,8 @@
 // this class only does what it asks to the window's controls, timers and
 // text player.
 
-#include "playback/CompetitionController.h"
-#include "playback/CompetitionHost.h"
+#include "competition/CompetitionController.h"
+#include "competition/CompetitionHost.h"
 
 class TMainForm;
 

@@ -24,7 +24,7 @@ int IndicatorCell::WidthFor(bool wide)
     return kBevel + (wide ? kWideWidth : kNarrowWidth) + 1 + kArrowWidth + kBevel;
 }
 
-IndicatorCell::IndicatorCell(const IndicatorSpec& spec, QPoint topLeft, QWidget* parent) : QFrame(parent)
+IndicatorCell::IndicatorCell(const IndicatorLayout& spec, QPoint topLeft, QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);

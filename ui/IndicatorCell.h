@@ -16,7 +16,7 @@ class IndicatorCell : public QFrame {
 public:
     // Named after the table's label and arrows; placed with its top left
     // corner at `topLeft` of `parent`.
-    IndicatorCell(const IndicatorSpec& spec, QPoint topLeft, QWidget* parent);
+    IndicatorCell(const IndicatorLayout& spec, QPoint topLeft, QWidget* parent);
 
     void SetText(const QString& text);
     QString Text() const;

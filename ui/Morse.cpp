@@ -127,7 +127,7 @@ void TMainForm::FormCreate()
 
 IndicatorCell* TMainForm::AddIndicator(QWidget* parent, Indicator indicator, QPoint topLeft)
 {
-    auto* cell = new IndicatorCell(SpecOf(indicator), topLeft, parent);
+    auto* cell = new IndicatorCell(LayoutOf(indicator), topLeft, parent);
     cells_[static_cast<std::size_t>(indicator)] = cell;
     connect(cell, &IndicatorCell::Stepped, this, [this, indicator](bool up) { ArrowClick(indicator, up); });
     return cell;
@@ -140,13 +140,13 @@ IndicatorCell* TMainForm::Cell(Indicator indicator) const
 
 void TMainForm::IndicatorRefresh()
 {
-    for (const IndicatorSpec& spec : kIndicatorSpecs)
+    for (const IndicatorLayout& spec : kIndicatorLayouts)
         Cell(spec.indicator)->SetText(FromCore(IndicatorText(settings_, spec.indicator)));
 }
 
 void TMainForm::ArrowClick(Indicator indicator, bool up)
 {
-    if (SpecOf(indicator).competitionSpeed && CompRunning())
+    if (LayoutOf(indicator).competitionSpeed && CompRunning())
         return;
     if (up)
         StepUp(settings_, indicator);

@@ -5,7 +5,7 @@
 
 #include "generator/GroupGenerator.h"
 #include "morse/MidiWriter.h"
-#include "playback/CompetitionHost.h"
+#include "competition/CompetitionHost.h"
 #include "settings/RenderParametersFor.h"
 #include "ui/CoreText.h"
 

@@ -4,7 +4,7 @@
 // and the protocol. Driving the same controller as the window, a whole competition
 // runs in an instant.
 
-#include "playback/CompetitionController.h"
+#include "competition/CompetitionController.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // A competition host that records what the controller asks of it, with a
 // clock of seconds that the test drives.
 
-#include "playback/CompetitionController.h"
+#include "competition/CompetitionController.h"
 
 #include <exception>
 #include <functional>

@@ -98,7 +98,7 @@ private slots:
     void onlyTheCompetitionUnitsArrowsAreDisabled()
     {
         const QStringList fixed = {"Button28", "Button42", "Button47", "Button48"};
-        for (const zorvik::ui::IndicatorSpec& spec : zorvik::ui::kIndicatorSpecs)
+        for (const zorvik::ui::IndicatorLayout& spec : zorvik::ui::kIndicatorLayouts)
             for (const char* name : {spec.up, spec.down})
                 QCOMPARE(window->Find(name)->isEnabled(), !fixed.contains(QString::fromLatin1(name)));
         window->Click("Button28");
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(window->Find("Button11")->accessibleName(), QStringLiteral("Банк: меньше"));
         QCOMPARE(window->form.Title->accessibleName(), QStringLiteral("Zorvik"));
         QStringList arrowNames;
-        for (const zorvik::ui::IndicatorSpec& spec : zorvik::ui::kIndicatorSpecs)
+        for (const zorvik::ui::IndicatorLayout& spec : zorvik::ui::kIndicatorLayouts)
             arrowNames << window->Find(spec.up)->accessibleName() << window->Find(spec.down)->accessibleName();
         QCOMPARE(QSet<QString>(arrowNames.begin(), arrowNames.end()).size(), arrowNames.size());
     }

@@ -1,6 +1,6 @@
-#include "playback/CompetitionController.h"
+#include "competition/CompetitionController.h"
 
-#include "playback/CompetitionTexts.h"
+#include "competition/CompetitionTexts.h"
 
 namespace zorvik {
 

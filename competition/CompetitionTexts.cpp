@@ -1,4 +1,4 @@
-#include "playback/CompetitionTexts.h"
+#include "competition/CompetitionTexts.h"
 
 #include "common/Cp1251.h"
 #include "generator/GroupGenerator.h"

@@ -5,7 +5,7 @@
 // and the end events of the text player; it owns no widgets, so a whole
 // competition runs in a test by feeding it ticks and end events.
 
-#include "playback/CompetitionHost.h"
+#include "competition/CompetitionHost.h"
 
 #include <string>
 
