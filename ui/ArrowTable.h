@@ -14,7 +14,7 @@ struct IndicatorLayout {
     const char* label;      // the cell's object name
     const char* up;         // the arrow that steps up
     const char* down;       // the arrow that steps down
-    const char* spokenName; // what the cell is, for screen readers
+    const char* spokenName; // what the cell is, for screen readers (translated)
     bool wide;              // a code or a number of two or three digits
     bool arrowsEnabled;     // the competition's units digits stay fixed
     bool competitionSpeed;  // ignored while a competition runs

@@ -1,18 +1,47 @@
 #include "ui/CompetitionWiring.h"
 
+#include "ui/Controls.h"
 #include "ui/CoreText.h"
 #include "ui/Morse.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTimer>
 
 namespace zorvik::ui {
+
+namespace {
+
+constexpr const char* kStatusContext = "zorvik::ui::CompetitionStatus";
+// The controller's status lines, its number at the end as the argument,
+// named here for the translation.
+[[maybe_unused]] constexpr const char* kStatusLines[] = {
+    QT_TRANSLATE_NOOP("zorvik::ui::CompetitionStatus", "Идет тренировочный текст со скоростью %1"),
+    QT_TRANSLATE_NOOP("zorvik::ui::CompetitionStatus", "Идет пауза перед текстом %1"),
+    QT_TRANSLATE_NOOP("zorvik::ui::CompetitionStatus", "Идет пауза перед первым текстом %1"),
+    QT_TRANSLATE_NOOP("zorvik::ui::CompetitionStatus", "Идет текст со скоростью %1"),
+    QT_TRANSLATE_NOOP("zorvik::ui::CompetitionStatus", "Соревнования завершены"),
+    QT_TRANSLATE_NOOP("zorvik::ui::CompetitionStatus", "Соревнования остановлены"),
+};
+
+QString StatusInWindowLanguage(const QString& status)
+{
+    static const QRegularExpression trailingNumber(QStringLiteral("^(.*\\D)(\\d+)$"));
+    const QRegularExpressionMatch match = trailingNumber.match(status);
+    if (!match.hasMatch())
+        return QCoreApplication::translate(kStatusContext, status.toUtf8().constData());
+    const QString line = match.captured(1) + QStringLiteral("%1");
+    return QCoreApplication::translate(kStatusContext, line.toUtf8().constData()).arg(match.captured(2));
+}
+
+} // namespace
 
 TransmissionSettings& CompetitionWiring::Settings()
 {
@@ -62,7 +91,7 @@ void CompetitionWiring::StopSendRun()
 
 void CompetitionWiring::SetStatus(const std::string& text)
 {
-    form_.Label48->setText(FromCore(text));
+    form_.Label48->setText(StatusInWindowLanguage(FromCore(text)));
 }
 
 void CompetitionWiring::ClearProtocol()
@@ -94,8 +123,10 @@ void CompetitionWiring::ResetGauges()
 
 void CompetitionWiring::ShowRunning(bool running)
 {
-    form_.CompRun->setEnabled(!running);
-    form_.CompStop->setEnabled(running);
+    if (running)
+        HandOver(form_.CompRun, form_.CompStop);
+    else
+        HandOver(form_.CompStop, form_.CompRun);
     form_.TrainTextNeed->setEnabled(!running);
 }
 

@@ -36,7 +36,10 @@ QLabel* NewLabel(QWidget* parent, const QString& text, QRect geometry, const cha
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                        const QString& hint)
 {
-    return Placed(new QPushButton(caption, parent), name, geometry, hint);
+    auto* button = Placed(new QPushButton(caption, parent), name, geometry, hint);
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
+    return button;
 }
 
 QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& caption, QRect geometry,
@@ -79,6 +82,14 @@ QProgressBar* NewGauge(QWidget* parent, const char* name, QPoint topLeft)
     gauge->setValue(0);
     gauge->setTextVisible(false);
     return gauge;
+}
+
+void HandOver(QWidget* from, QWidget* to)
+{
+    to->setEnabled(true);
+    if (from->window()->focusWidget() == from)
+        to->setFocus();
+    from->setEnabled(false);
 }
 
 void SetDarkColours(QWidget* widget)

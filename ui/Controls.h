@@ -31,6 +31,10 @@ QPlainTextEdit* NewMemo(QWidget* parent, const char* name, QRect geometry, bool 
 // A thin progress bar 0-100 without text.
 QProgressBar* NewGauge(QWidget* parent, const char* name, QPoint topLeft);
 
+// Enables `to` and disables `from`, the focus going along when `from` had
+// it: a second Space on "Стоп" stops what the first on "Пуск" started.
+void HandOver(QWidget* from, QWidget* to);
+
 // White on grey in every state, so a disabled memo stays readable.
 void SetDarkColours(QWidget* widget);
 

@@ -1,5 +1,6 @@
 #include "ui/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -7,9 +8,21 @@ namespace zorvik::ui {
 
 namespace {
 
-const QString kTextFilter = QStringLiteral("Текстовые документы (*.txt *.TXT)");
-const QString kAllFilesFilter = QStringLiteral("Все файлы (*)");
-const QString kSoundFilter = QStringLiteral("Звуковые файлы (*.wav *.WAV)");
+// Functions, not constants: the texts follow the translation installed.
+QString TextFilter()
+{
+    return QCoreApplication::translate("zorvik::ui::FileDialogs", "Текстовые документы (*.txt *.TXT)");
+}
+
+QString AllFilesFilter()
+{
+    return QCoreApplication::translate("zorvik::ui::FileDialogs", "Все файлы (*)");
+}
+
+QString SoundFilter()
+{
+    return QCoreApplication::translate("zorvik::ui::FileDialogs", "Звуковые файлы (*.wav *.WAV)");
+}
 
 // Runs an open dialog with the first filter selected.
 QString OpenWithFilters(QWidget* parent, const QString& firstFilter)
@@ -17,7 +30,7 @@ QString OpenWithFilters(QWidget* parent, const QString& firstFilter)
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({firstFilter, kAllFilesFilter});
+    dialog.setNameFilters({firstFilter, AllFilesFilter()});
     dialog.selectNameFilter(firstFilter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -26,9 +39,14 @@ QString OpenWithFilters(QWidget* parent, const QString& firstFilter)
 
 } // namespace
 
+bool HasWildcard(const QString& fileName)
+{
+    return fileName.contains(QLatin1Char('*')) || fileName.contains(QLatin1Char('?'));
+}
+
 QString QtFileDialogs::OpenText(QWidget* parent)
 {
-    return OpenWithFilters(parent, kTextFilter);
+    return OpenWithFilters(parent, TextFilter());
 }
 
 QString QtFileDialogs::SaveText(QWidget* parent, const QString& proposedName)
@@ -36,9 +54,10 @@ QString QtFileDialogs::SaveText(QWidget* parent, const QString& proposedName)
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kTextFilter});
+    dialog.setNameFilters({TextFilter()});
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.selectFile(proposedName);
+    if (!HasWildcard(proposedName))
+        dialog.selectFile(proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -46,7 +65,7 @@ QString QtFileDialogs::SaveText(QWidget* parent, const QString& proposedName)
 
 QString QtFileDialogs::OpenNoise(QWidget* parent)
 {
-    return OpenWithFilters(parent, kSoundFilter);
+    return OpenWithFilters(parent, SoundFilter());
 }
 
 } // namespace zorvik::ui

@@ -9,13 +9,17 @@ class QWidget;
 
 namespace zorvik::ui {
 
+// Whether a file name holds a wildcard (* or ?): a pattern, not a name.
+bool HasWildcard(const QString& fileName);
+
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // A text file to load ("Текстовые документы", then "Все файлы").
     virtual QString OpenText(QWidget* parent) = 0;
     // Where to save a text, starting from the proposed name; asks before
-    // replacing an existing file.
+    // replacing an existing file. A proposed pattern ("*.txt") is offered
+    // as the filter, with an empty name.
     virtual QString SaveText(QWidget* parent, const QString& proposedName) = 0;
     // A noise recording ("Звуковые файлы", then "Все файлы").
     virtual QString OpenNoise(QWidget* parent) = 0;

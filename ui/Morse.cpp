@@ -2,8 +2,8 @@
 
 #include "check/ReceptionCheck.h"
 #include "common/Error.h"
-#include "common/Messages.h"
 #include "settings/SettingsStore.h"
+#include "ui/Accessibility.h"
 #include "ui/CompetitionWiring.h"
 #include "ui/CoreText.h"
 #include "ui/FileDialogs.h"
@@ -11,15 +11,19 @@
 #include "ui/IndicatorCell.h"
 #include "ui/MessageReporter.h"
 #include "ui/PageControl.h"
+#include "ui/WindowMessages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QTextEdit>
 #include <QTimer>
@@ -43,21 +47,25 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     dialogs_ = services.dialogs ? services.dialogs : ownDialogs_.get();
     store_ = services.store ? services.store : ownStore_.get();
 
+    InstallAccessibility();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Zorvik"));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zorvik.Zorvik"),
+                                   QIcon(QStringLiteral(":/icons/org.zorvik.Zorvik.png"))));
     setFont(SansFont(11));
     setFixedSize(kClientWidth, kClientHeight);
 
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(rect());
-    BuildPanelPage(TabSheet1 = PageControl1->AddPage("TabSheet1", QStringLiteral("Панель")));
-    BuildTextPage(TabSheet4 = PageControl1->AddPage("TabSheet4", QStringLiteral("    Текст    ")));
-    BuildCompetitionPage(TabSheet2 = PageControl1->AddPage("TabSheet2", QStringLiteral("Соревнование")));
-    BuildSettingsPage(TabSheet3 = PageControl1->AddPage("TabSheet3", QStringLiteral(" Настройка ")));
-    BuildReceptionPage(TabSheet6 = PageControl1->AddPage("TabSheet6", QStringLiteral("Прием")));
-    BuildTextOptionsPage(TabSheet7 = PageControl1->AddPage("TabSheet7", QStringLiteral("Опции текста")));
-    BuildProtocolPage(TabSheet8 = PageControl1->AddPage("TabSheet8", QStringLiteral("Протокол")));
+    BuildPanelPage(TabSheet1 = PageControl1->AddPage("TabSheet1", tr("Панель")));
+    BuildTextPage(TabSheet4 = PageControl1->AddPage("TabSheet4", tr("    Текст    ")));
+    BuildCompetitionPage(TabSheet2 = PageControl1->AddPage("TabSheet2", tr("Соревнование")));
+    BuildSettingsPage(TabSheet3 = PageControl1->AddPage("TabSheet3", tr(" Настройка ")));
+    BuildReceptionPage(TabSheet6 = PageControl1->AddPage("TabSheet6", tr("Прием")));
+    BuildTextOptionsPage(TabSheet7 = PageControl1->AddPage("TabSheet7", tr("Опции текста")));
+    BuildProtocolPage(TabSheet8 = PageControl1->AddPage("TabSheet8", tr("Протокол")));
+    PageControl1->PlaceTabsAfterPages();
 
     TrainTimer = new QTimer(this);
     TrainTimer->setObjectName(QStringLiteral("TrainTimer"));
@@ -103,6 +111,9 @@ void TMainForm::ConnectHandlers()
     connect(Button52, &QPushButton::clicked, this, &TMainForm::Button52Click);
     MemoText->installEventFilter(this);
     MemoText->viewport()->installEventFilter(this);
+    MemoInput->installEventFilter(this);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TMainForm::EscapePressed);
 
     connect(CBHeadTextNeed, &QCheckBox::clicked, this, &TMainForm::CBHeadTextNeedClick);
     connect(CBCodaTextNeed, &QCheckBox::clicked, this, &TMainForm::CBCodaTextNeedClick);
@@ -141,7 +152,7 @@ IndicatorCell* TMainForm::Cell(Indicator indicator) const
 void TMainForm::IndicatorRefresh()
 {
     for (const IndicatorLayout& spec : kIndicatorLayouts)
-        Cell(spec.indicator)->SetText(FromCore(IndicatorText(settings_, spec.indicator)));
+        Cell(spec.indicator)->SetText(ShownText(settings_, spec.indicator));
 }
 
 void TMainForm::ArrowClick(Indicator indicator, bool up)
@@ -179,11 +190,35 @@ void TMainForm::MemoTextMouseDown()
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == MemoText && event->type() == QEvent::KeyPress)
-        MemoTextKeyDown();
-    else if (watched == MemoText->viewport() && event->type() == QEvent::MouseButtonPress)
+    if (watched == MemoText && event->type() == QEvent::KeyPress) {
+        // Only a key that changes the text makes it manual: Tab leaving the
+        // memo, arrows and copying do not.
+        // The memo handles the key here, so it must not get it again.
+        const int revision = MemoText->document()->revision();
+        static_cast<QObject*>(MemoText)->event(event);
+        if (MemoText->document()->revision() != revision)
+            MemoTextKeyDown();
+        return true;
+    }
+    if (watched == MemoText->viewport() && event->type() == QEvent::MouseButtonPress)
         MemoTextMouseDown();
+    if (watched == MemoInput && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers().testFlag(Qt::ControlModifier)) {
+            ButtonChek->click();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::EscapePressed()
+{
+    if (CompRunning())
+        CompStop->click();
+    else if (ButtonStop->isEnabled())
+        ButtonStop->click();
 }
 
 void TMainForm::ButtonChekClick()
@@ -269,11 +304,11 @@ void TMainForm::Guarded(const std::function<void()>& body)
     try {
         body();
     } catch (const Error& error) {
-        ShowMessage(QString::fromStdString(RussianMessage(error)));
+        ShowMessage(WindowMessages::For(error));
     } catch (const PlayerError& error) {
-        ShowMessage(error.russian());
+        ShowMessage(WindowMessages::For(error));
     } catch (const std::exception& error) {
-        ShowMessage(QStringLiteral("Внутренняя ошибка программы: ") + QString::fromLocal8Bit(error.what()));
+        ShowMessage(WindowMessages::ForInternal(error));
     }
 }
 

@@ -90,6 +90,10 @@ public:
     // settings are saved.
     void FormClose();
 
+    // Escape: stops a running competition, or else a running text, as their
+    // "Стоп" would.
+    void EscapePressed();
+
     // Competition (the controller decides; MorseCompetition.cpp) ------------
     void CompRunClick();
     void CompStopClick();

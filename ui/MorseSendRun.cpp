@@ -7,7 +7,9 @@
 #include "morse/MidiWriter.h"
 #include "competition/CompetitionHost.h"
 #include "settings/RenderParametersFor.h"
+#include "ui/Controls.h"
 #include "ui/CoreText.h"
+#include "ui/WindowMessages.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -99,7 +101,7 @@ void TMainForm::StartNoise()
                 noisePlayer_.Open();
                 noisePlayer_.Play();
             } catch (const PlayerError& error) {
-                failure = error.russian();
+                failure = WindowMessages::For(error);
             }
         }
     }
@@ -111,10 +113,12 @@ void TMainForm::StartNoise()
 
 void TMainForm::SetRunButtons(bool running)
 {
-    ButtonRun->setEnabled(!running);
-    ButtonRunDouble->setEnabled(!running);
-    ButtonStop->setEnabled(running);
-    ButtonStopDouble->setEnabled(running);
+    for (auto [run, stop] : {std::pair{ButtonRun, ButtonStop}, std::pair{ButtonRunDouble, ButtonStopDouble}}) {
+        if (running)
+            HandOver(run, stop);
+        else
+            HandOver(stop, run);
+    }
 }
 
 void TMainForm::SetGauges(int value)

@@ -2,6 +2,7 @@
 
 #include "ui/Fonts.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -14,13 +15,18 @@ PageTab::PageTab(const QString& caption, QWidget* parent) : QAbstractButton(pare
 {
     setText(caption);
     setAccessibleName(caption.trimmed());
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void PageTab::SetSelected(bool selected)
 {
     selected_ = selected;
+    setFocusPolicy(selected ? Qt::TabFocus : Qt::NoFocus);
     update();
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PageTab::paintEvent(QPaintEvent*)
@@ -57,8 +63,10 @@ void PageTab::keyPressEvent(QKeyEvent* event)
     QAbstractButton::keyPressEvent(event);
 }
 
-PageControl::PageControl(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this))
+PageControl::PageControl(QWidget* parent)
+    : QWidget(parent), stack_(new QStackedWidget(this)), tabBar_(new PageTabBar(this))
 {
+    tabBar_->setObjectName(QStringLiteral("PageTabs"));
     setFont(SansFont(11));
     stack_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     const std::pair<QKeySequence, int> steps[] = {
@@ -76,12 +84,12 @@ PageControl::PageControl(QWidget* parent) : QWidget(parent), stack_(new QStacked
 
 QWidget* PageControl::AddPage(const char* name, const QString& caption)
 {
-    auto* page = new QWidget(stack_);
+    auto* page = new PagePanel(stack_);
     page->setObjectName(QString::fromLatin1(name));
     page->setAccessibleName(caption.trimmed());
     stack_->addWidget(page);
 
-    auto* tab = new PageTab(caption, this);
+    auto* tab = new PageTab(caption, tabBar_);
     const int index = count();
     tabs_.push_back(tab);
     connect(tab, &PageTab::clicked, this, [this, index] { SetCurrentIndex(index); });
@@ -90,6 +98,17 @@ QWidget* PageControl::AddPage(const char* name, const QString& caption)
         SetCurrentIndex(0);
     LayOut();
     return page;
+}
+
+void PageControl::PlaceTabsAfterPages()
+{
+    for (int i = 0; i < count(); ++i) {
+        QWidget* page = widget(i);
+        QWidget* last = page;
+        for (QWidget* next = page->nextInFocusChain(); page->isAncestorOf(next); next = next->nextInFocusChain())
+            last = next;
+        QWidget::setTabOrder(last, Tab(i));
+    }
 }
 
 QWidget* PageControl::widget(int index) const
@@ -143,10 +162,10 @@ void PageControl::LayOut()
 {
     const QRect pages = PageRect();
     stack_->setGeometry(pages);
+    tabBar_->setGeometry(0, pages.bottom() + 1, width(), height() - pages.height());
     const int perRow = std::max(1, width() / kTabWidth);
     for (int i = 0; i < count(); ++i)
-        tabs_[static_cast<std::size_t>(i)]->setGeometry((i % perRow) * kTabWidth,
-                                                       pages.bottom() + 1 + (i / perRow) * TabHeight(),
+        tabs_[static_cast<std::size_t>(i)]->setGeometry((i % perRow) * kTabWidth, (i / perRow) * TabHeight(),
                                                        kTabWidth, TabHeight());
 }
 

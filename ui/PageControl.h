@@ -1,7 +1,9 @@
 #pragma once
 // A page control with its tabs at the bottom in several rows of fixed width,
 // and a veto: every change of the page, by mouse, keyboard or code, first
-// asks whether the page may change (a running competition says no).
+// asks whether the page may change (a running competition says no). For the
+// keyboard the tabs are one stop, the current tab, after its page's
+// controls; Left and Right move along them.
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -32,6 +34,20 @@ private:
     bool selected_ = false;
 };
 
+// The row of tabs (a page tab list to screen readers).
+class PageTabBar : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+// A page (a panel to screen readers).
+class PagePanel : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
 class PageControl : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +63,10 @@ public:
 
     // Shows the page unless the veto refuses; returns whether it is shown.
     bool SetCurrentIndex(int index);
+
+    // Once every page is filled: each page's tab follows its last control
+    // in the focus chain, so that Tab goes through a page, then to its tab.
+    void PlaceTabsAfterPages();
 
     // Asked before every change; returns true to allow it.
     void SetChangeVeto(std::function<bool()> allowChange) { allowChange_ = std::move(allowChange); }
@@ -66,6 +86,7 @@ private:
     void Step(int delta);
 
     QStackedWidget* stack_;
+    PageTabBar* tabBar_;
     std::vector<PageTab*> tabs_;
     int current_ = -1;
     std::function<bool()> allowChange_;

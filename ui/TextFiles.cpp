@@ -6,6 +6,7 @@
 #include "ui/FileDialogs.h"
 #include "ui/Morse.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -27,7 +28,7 @@ constexpr qint64 kLargestText = 16 * 1024 * 1024;
 
 } // namespace
 
-QString ReadTextFile(const QString& path)
+QString ReadTextFile(const QString& path, qsizetype* unkept)
 {
     // Only plain files: opening a FIFO would wait for a writer with the
     // window frozen, and a device or folder holds no text.
@@ -42,7 +43,14 @@ QString ReadTextFile(const QString& path)
         Fail(ErrorKind::FileRead, path, file.errorString());
     if (bytes.size() > kLargestText)
         Fail(ErrorKind::FileRead, path, QStringLiteral("larger than 16 MB, too large for a text"));
-    return FromCore(TextFileToCp1251(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    const std::string_view contents(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (unkept) {
+        QString decoded = IsUtf8WithNonAscii(contents) ? QString::fromUtf8(bytes) : QString();
+        if (decoded.startsWith(QChar(0xFEFF))) // the byte order mark is no character of the text
+            decoded.remove(0, 1);
+        *unkept = CountOutsideCp1251(decoded);
+    }
+    return FromCore(TextFileToCp1251(contents));
 }
 
 void WriteTextFile(const QString& path, const QString& text)
@@ -79,8 +87,14 @@ void TMainForm::ButtonOpenClick()
         if (path.isEmpty())
             return;
         // Read first: a file that cannot be read leaves the text as it was.
-        const QString text = ReadTextFile(path);
+        qsizetype unkept = 0;
+        const QString text = ReadTextFile(path, &unkept);
         MemoText->setPlainText(text);
+        if (unkept > 0)
+            ShowMessage(tr("В файле «%1» есть знаки, которых нет в кодировке Windows-1251: текст открыт без них. "
+                           "Пропущено знаков: %2.")
+                            .arg(QDir::toNativeSeparators(path))
+                            .arg(unkept));
     });
 }
 
@@ -88,8 +102,14 @@ void TMainForm::SaveText(const QString& proposedName, const QString& text)
 {
     Guarded([&] {
         const QString path = dialogs_->SaveText(this, proposedName);
-        if (!path.isEmpty())
-            WriteTextFile(path, text);
+        if (path.isEmpty())
+            return;
+        // A name such as "*.txt" is a pattern of names, never a file to make.
+        if (HasWildcard(QFileInfo(path).fileName()))
+            return ShowMessage(tr("Имя «%1» содержит знак * или ?: это шаблон, а не имя файла. "
+                                  "Сохраните текст под другим именем.")
+                                   .arg(QFileInfo(path).fileName()));
+        WriteTextFile(path, text);
     });
 }
 

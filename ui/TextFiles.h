@@ -11,7 +11,9 @@ namespace zorvik::ui {
 
 // The whole file as the memos hold it ("\n" line breaks). Throws
 // zorvik::Error(FileRead) naming the file, also for a file above 16 MB.
-QString ReadTextFile(const QString& path);
+// `unkept`, when given, receives how many characters of a UTF-8 file
+// Windows-1251 lacks: the text holds spaces in their place.
+QString ReadTextFile(const QString& path, qsizetype* unkept = nullptr);
 
 // Writes the text through a temporary file and a rename, so a failure
 // leaves any old file as it was. Throws zorvik::Error(FileWrite).

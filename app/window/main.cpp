@@ -1,20 +1,23 @@
-// zorvik: the trainer's window. It takes no arguments of its own beyond
-// --help and --version (and Qt's own options, such as -platform).
+// zorvik: the trainer's window. Its own options are --lang, --help and
+// --version; Qt's own options, such as -platform, apply as well.
 // Exit codes: 0 after the window closed, 2 bad usage.
 
 #include "playback/AudioEngine.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
+#include "ui/Language.h"
 #include "ui/Morse.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QScreen>
 #include <QTextStream>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -22,9 +25,12 @@ namespace {
 
 constexpr int kBadUsage = 2;
 
-const char* const kHelp = "Usage: zorvik [Qt options]\n"
+const char* const kHelp = "Usage: zorvik [--lang ru|en] [Qt options]\n"
                           "Zorvik: a trainer for receiving Morse code by ear.\n\n"
                           "Options:\n"
+                          "  --lang CODE    the window's language: ru (Russian) or en (English);\n"
+                          "                 without it, the desktop's language when it is English,\n"
+                          "                 Russian otherwise\n"
                           "  -h, --help     show this help\n"
                           "  -v, --version  show the version\n\n"
                           "Qt's own options apply, for example -platform offscreen.\n";
@@ -47,25 +53,38 @@ bool AnswerInformationOption(int argc, char** argv)
     return false;
 }
 
-// Once Qt has taken its own options: false for anything left over. --help
-// and --version were answered already, so the parser knows no option at all
-// (its own help option would let --help-all through to the window).
-bool RejectOtherArguments(const QApplication& app)
+// Once Qt has taken its own options: the window's language, or nothing for
+// a bad --lang or anything left over. --help and --version were answered
+// already, so the parser knows only --lang (its own help option would let
+// --help-all through to the window).
+std::optional<zorvik::ui::Language> ReadArguments(const QApplication& app)
 {
     QCommandLineParser parser;
+    const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("code"));
+    parser.addOption(lang);
     if (!parser.parse(app.arguments())) {
         QString reason = parser.errorText();
         if (reason.endsWith(QLatin1Char('.')))
             reason.chop(1);
         QTextStream(stderr) << "zorvik: " << reason << "; see zorvik --help\n";
-        return false;
+        return std::nullopt;
     }
     if (!parser.positionalArguments().isEmpty()) {
         QTextStream(stderr) << "zorvik: unexpected argument \"" << parser.positionalArguments().constFirst()
                             << "\"; see zorvik --help\n";
-        return false;
+        return std::nullopt;
     }
-    return true;
+    const QString code = parser.value(lang);
+    if (parser.isSet(lang) && code.isEmpty()) {
+        QTextStream(stderr) << "zorvik: --lang needs a language (" << zorvik::ui::LanguageCodes()
+                            << "); see zorvik --help\n";
+        return std::nullopt;
+    }
+    const std::optional<zorvik::ui::Language> language = zorvik::ui::ChooseLanguage(code, QLocale::system().uiLanguages());
+    if (!language)
+        QTextStream(stderr) << "zorvik: no language \"" << code << "\" for --lang (" << zorvik::ui::LanguageCodes()
+                            << "); see zorvik --help\n";
+    return language;
 }
 
 void CentreOnScreen(QWidget& window)
@@ -86,8 +105,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(ZORVIK_VERSION));
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvik.Zorvik"));
-    if (!RejectOtherArguments(app))
+    const std::optional<zorvik::ui::Language> language = ReadArguments(app);
+    if (!language)
         return kBadUsage;
+    const zorvik::ui::WindowTranslation translation(*language);
 
     // The engine loads its SoundFont and opens the sound device at the first
     // Open, so a failure there is a message in the window, not here.

@@ -1,0 +1,27 @@
+#pragma once
+// The window's failure messages, whole in the window's language: the
+// core's and the sound engine's texts in that language, and a detail of
+// the other language left out rather than mixed in.
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <exception>
+
+namespace zorvik {
+class Error;
+class PlayerError;
+} // namespace zorvik
+
+namespace zorvik::ui {
+
+class WindowMessages {
+    Q_DECLARE_TR_FUNCTIONS(WindowMessages)
+public:
+    static QString For(const Error& error);
+    static QString For(const PlayerError& error);
+    // A failure that is the program's own fault, not the user's.
+    static QString ForInternal(const std::exception& error);
+};
+
+} // namespace zorvik::ui
