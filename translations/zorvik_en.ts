@@ -5,444 +5,444 @@
     <name>TMainForm</name>
     <message>
         <source>Панель</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>    Текст    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Text    </translation>
     </message>
     <message>
         <source>Соревнование</source>
-        <translation type="unfinished"></translation>
+        <translation>Competition</translation>
     </message>
     <message>
         <source> Настройка </source>
-        <translation type="unfinished"></translation>
+        <translation> Settings </translation>
     </message>
     <message>
         <source>Прием</source>
-        <translation type="unfinished"></translation>
+        <translation>Reception</translation>
     </message>
     <message>
         <source>Опции текста</source>
-        <translation type="unfinished"></translation>
+        <translation>Text options</translation>
     </message>
     <message>
         <source>Протокол</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol</translation>
     </message>
     <message>
         <source>другой</source>
-        <translation type="unfinished"></translation>
+        <translation>other</translation>
     </message>
     <message>
         <source>Основной текст</source>
-        <translation type="unfinished"></translation>
+        <translation>Main text</translation>
     </message>
     <message>
         <source>Тип</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Индикатор типа текста</source>
-        <translation type="unfinished"></translation>
+        <translation>Text type indicator</translation>
     </message>
     <message>
         <source>Номер</source>
-        <translation type="unfinished"></translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>Скорость</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Пауза</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>&amp;Пуск</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Стоп</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>Помеха</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise</translation>
     </message>
     <message>
         <source>Тренировка</source>
-        <translation type="unfinished"></translation>
+        <translation>Training</translation>
     </message>
     <message>
         <source>Групп</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups</translation>
     </message>
     <message>
         <source>Зн / Гр</source>
-        <translation type="unfinished"></translation>
+        <translation>Ch/Gr</translation>
     </message>
     <message>
         <source>Текст передачи</source>
-        <translation type="unfinished"></translation>
+        <translation>Text to send</translation>
     </message>
     <message>
         <source>Авто</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Ручной</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>&amp;Открыть</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open</translation>
     </message>
     <message>
         <source>Со&amp;хранить</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ve</translation>
     </message>
     <message>
         <source>О&amp;чистить</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;lear</translation>
     </message>
     <message>
         <source>Параметры соревнования</source>
-        <translation type="unfinished"></translation>
+        <translation>Competition settings</translation>
     </message>
     <message>
         <source>Начальная скорость</source>
-        <translation type="unfinished"></translation>
+        <translation>Start speed</translation>
     </message>
     <message>
         <source>Конечная скорость</source>
-        <translation type="unfinished"></translation>
+        <translation>End speed</translation>
     </message>
     <message>
         <source>Тренировочный текст</source>
-        <translation type="unfinished"></translation>
+        <translation>Training text</translation>
     </message>
     <message>
         <source>формировать</source>
-        <translation type="unfinished"></translation>
+        <translation>send first</translation>
     </message>
     <message>
         <source>Выдать тренировочный текст перед первым контрольным</source>
-        <translation type="unfinished"></translation>
+        <translation>Send a training text before the first contest text</translation>
     </message>
     <message>
         <source>Формировать протокол соревнования</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep a protocol of the competition</translation>
     </message>
     <message>
         <source>Текущее состояние:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current state:</translation>
     </message>
     <message>
         <source>Тон</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone</translation>
     </message>
     <message>
         <source>Канал</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>Банк</source>
-        <translation type="unfinished"></translation>
+        <translation>Patch</translation>
     </message>
     <message>
         <source>Система скорости</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed system</translation>
     </message>
     <message>
         <source>Знаков в минуту</source>
-        <translation type="unfinished"></translation>
+        <translation>Chars per minute</translation>
     </message>
     <message>
         <source>Файлы помехи</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise files</translation>
     </message>
     <message>
         <source>Файл помехи %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise file %1</translation>
     </message>
     <message>
         <source>Выбрать файл помехи %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose noise file %1</translation>
     </message>
     <message>
         <source>Поле ввода текста при приеме</source>
-        <translation type="unfinished"></translation>
+        <translation>Type what you receive here</translation>
     </message>
     <message>
         <source>Очистить поле ввода</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear what you typed</translation>
     </message>
     <message>
         <source>Протокол проверки</source>
-        <translation type="unfinished"></translation>
+        <translation>Check report</translation>
     </message>
     <message>
         <source>Про&amp;верить</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Check</translation>
     </message>
     <message>
         <source>Заголовок и окончание</source>
-        <translation type="unfinished"></translation>
+        <translation>Header and ending</translation>
     </message>
     <message>
         <source>Формировать заголовок текста</source>
-        <translation type="unfinished"></translation>
+        <translation>Send a header before the text</translation>
     </message>
     <message>
         <source>стандартный (VVV=)</source>
-        <translation type="unfinished"></translation>
+        <translation>standard (VVV=)</translation>
     </message>
     <message>
         <source>Другой заголовок</source>
-        <translation type="unfinished"></translation>
+        <translation>Other header</translation>
     </message>
     <message>
         <source>Формировать окончание текста</source>
-        <translation type="unfinished"></translation>
+        <translation>Send an ending after the text</translation>
     </message>
     <message>
         <source>стандартный (AR)</source>
-        <translation type="unfinished"></translation>
+        <translation>standard (AR)</translation>
     </message>
     <message>
         <source>Другое окончание</source>
-        <translation type="unfinished"></translation>
+        <translation>Other ending</translation>
     </message>
     <message>
         <source>Набор символов</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol set</translation>
     </message>
     <message>
         <source>все символы</source>
-        <translation type="unfinished"></translation>
+        <translation>all symbols</translation>
     </message>
     <message>
         <source>только указанные</source>
-        <translation type="unfinished"></translation>
+        <translation>only these</translation>
     </message>
     <message>
         <source>Протокол соревнования</source>
-        <translation type="unfinished"></translation>
+        <translation>Competition protocol</translation>
     </message>
     <message>
         <source>В файле «%1» есть знаки, которых нет в кодировке Windows-1251: текст открыт без них. Пропущено знаков: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” has characters that Windows-1251 lacks: the text was opened without them. Characters left out: %2.</translation>
     </message>
     <message>
         <source>Имя «%1» содержит знак * или ?: это шаблон, а не имя файла. Сохраните текст под другим именем.</source>
-        <translation type="unfinished"></translation>
+        <translation>The name “%1” holds * or ?: that is a pattern, not a file name. Save the text under another name.</translation>
     </message>
 </context>
 <context>
     <name>WindowMessages</name>
     <message>
         <source>Внутренняя ошибка программы. Сохраните текст и перезапустите программу; если ошибка повторится, сообщите о ней разработчикам.</source>
-        <translation type="unfinished"></translation>
+        <translation>An internal error of the program. Save your text and restart the program; if the error comes back, tell the developers.</translation>
     </message>
 </context>
 <context>
     <name>zorvik::ui::CompetitionStatus</name>
     <message>
         <source>Идет тренировочный текст со скоростью %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Training text at speed %1</translation>
     </message>
     <message>
         <source>Идет пауза перед текстом %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause before the next text: %1</translation>
     </message>
     <message>
         <source>Идет пауза перед первым текстом %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause before the first text: %1</translation>
     </message>
     <message>
         <source>Идет текст со скоростью %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Text at speed %1</translation>
     </message>
     <message>
         <source>Соревнования завершены</source>
-        <translation type="unfinished"></translation>
+        <translation>Competition finished</translation>
     </message>
     <message>
         <source>Соревнования остановлены</source>
-        <translation type="unfinished"></translation>
+        <translation>Competition stopped</translation>
     </message>
 </context>
 <context>
     <name>zorvik::ui::FileDialogs</name>
     <message>
         <source>Текстовые документы (*.txt *.TXT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text documents (*.txt *.TXT)</translation>
     </message>
     <message>
         <source>Все файлы (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>Звуковые файлы (*.wav *.WAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound files (*.wav *.WAV)</translation>
     </message>
 </context>
 <context>
     <name>zorvik::ui::IndicatorCell</name>
     <message>
         <source>%1: больше</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: more</translation>
     </message>
     <message>
         <source>%1: меньше</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: less</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>zorvik::ui::IndicatorCode</name>
     <message>
         <source>Л</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Р</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Ц</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>ЦУ</source>
-        <translation type="unfinished"></translation>
+        <translation>DT</translation>
     </message>
     <message>
         <source>ЛЦ</source>
-        <translation type="unfinished"></translation>
+        <translation>LD</translation>
     </message>
     <message>
         <source>СМ</source>
-        <translation type="unfinished"></translation>
+        <translation>MX</translation>
     </message>
     <message>
         <source>ТЧ</source>
-        <translation type="unfinished"></translation>
+        <translation>N1</translation>
     </message>
     <message>
         <source>ТР</source>
-        <translation type="unfinished"></translation>
+        <translation>N2</translation>
     </message>
     <message>
         <source>ПТ</source>
-        <translation type="unfinished"></translation>
+        <translation>N3</translation>
     </message>
     <message>
         <source>СЛ</source>
-        <translation type="unfinished"></translation>
+        <translation>N4</translation>
     </message>
 </context>
 <context>
     <name>zorvik::ui::IndicatorLayout</name>
     <message>
         <source>Тип текста</source>
-        <translation type="unfinished"></translation>
+        <translation>Text type</translation>
     </message>
     <message>
         <source>Номер, первая цифра</source>
-        <translation type="unfinished"></translation>
+        <translation>Number, first digit</translation>
     </message>
     <message>
         <source>Номер, вторая цифра</source>
-        <translation type="unfinished"></translation>
+        <translation>Number, second digit</translation>
     </message>
     <message>
         <source>Номер, третья цифра</source>
-        <translation type="unfinished"></translation>
+        <translation>Number, third digit</translation>
     </message>
     <message>
         <source>Номер, четвёртая цифра</source>
-        <translation type="unfinished"></translation>
+        <translation>Number, fourth digit</translation>
     </message>
     <message>
         <source>Скорость, сотни</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed, hundreds</translation>
     </message>
     <message>
         <source>Скорость, десятки</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed, tens</translation>
     </message>
     <message>
         <source>Скорость, единицы</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed, units</translation>
     </message>
     <message>
         <source>Пауза</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Тип помехи</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise type</translation>
     </message>
     <message>
         <source>Групп, сотни</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups, hundreds</translation>
     </message>
     <message>
         <source>Групп, десятки</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups, tens</translation>
     </message>
     <message>
         <source>Групп, единицы</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups, units</translation>
     </message>
     <message>
         <source>Знаков в группе</source>
-        <translation type="unfinished"></translation>
+        <translation>Characters per group</translation>
     </message>
     <message>
         <source>Канал</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>Банк</source>
-        <translation type="unfinished"></translation>
+        <translation>Patch</translation>
     </message>
     <message>
         <source>Начальная скорость, сотни</source>
-        <translation type="unfinished"></translation>
+        <translation>Start speed, hundreds</translation>
     </message>
     <message>
         <source>Начальная скорость, десятки</source>
-        <translation type="unfinished"></translation>
+        <translation>Start speed, tens</translation>
     </message>
     <message>
         <source>Начальная скорость, единицы</source>
-        <translation type="unfinished"></translation>
+        <translation>Start speed, units</translation>
     </message>
     <message>
         <source>Конечная скорость, сотни</source>
-        <translation type="unfinished"></translation>
+        <translation>End speed, hundreds</translation>
     </message>
     <message>
         <source>Конечная скорость, десятки</source>
-        <translation type="unfinished"></translation>
+        <translation>End speed, tens</translation>
     </message>
     <message>
         <source>Конечная скорость, единицы</source>
-        <translation type="unfinished"></translation>
+        <translation>End speed, units</translation>
     </message>
 </context>
 <context>
     <name>zorvik::ui::ToneSlider</name>
     <message>
         <source>%1, %2 Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 Hz</translation>
     </message>
 </context>
 </TS>

@@ -68,24 +68,24 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("hint");
         const char* rows[][3] = {
-            {"ButtonRun", "Пуск", ""},
-            {"ButtonStop", "Стоп", ""},
-            {"ButtonOpen", "Открыть", ""},
-            {"ButtonSave", "Сохранить", ""},
-            {"ButtonClear", "Очистить", ""},
+            {"ButtonRun", "&Пуск", ""},
+            {"ButtonStop", "&Стоп", ""},
+            {"ButtonOpen", "&Открыть", ""},
+            {"ButtonSave", "Со&хранить", ""},
+            {"ButtonClear", "О&чистить", ""},
             {"TrainTextNeed", "формировать", "Выдать тренировочный текст перед первым контрольным"},
-            {"CompRun", "Пуск", ""},
-            {"CompStop", "Стоп", ""},
+            {"CompRun", "&Пуск", ""},
+            {"CompStop", "&Стоп", ""},
             {"ProtocolNeed", "Формировать протокол соревнования", ""},
             {"OurSystem", "Знаков в минуту", ""},
             {"ParisSystem", "PARIS", ""},
             {"Button36", "...", ""},
             {"Button41", "...", ""},
-            {"ButtonRunDouble", "Пуск", ""},
-            {"ButtonStopDouble", "Стоп", ""},
+            {"ButtonRunDouble", "&Пуск", ""},
+            {"ButtonStopDouble", "&Стоп", ""},
             {"Button52", "!", "Очистить поле ввода"},
-            {"ButtonChek", "Проверить", ""},
-            {"Button54", "Сохранить", ""},
+            {"ButtonChek", "Про&верить", ""},
+            {"Button54", "Со&хранить", ""},
             {"CBHeadTextNeed", "Формировать заголовок текста", ""},
             {"RBStandartHead", "стандартный (VVV=)", ""},
             {"RBAnotherHead", "другой", ""},
@@ -94,7 +94,7 @@ private slots:
             {"RBAnotherCoda", "другой", ""},
             {"RBAllSymbol", "все символы", ""},
             {"RBSelSymbol", "только указанные", ""},
-            {"SaveProtocol", "Сохранить", ""},
+            {"SaveProtocol", "Со&хранить", ""},
         };
         for (const auto& row : rows)
             QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1])
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(form.NoiseFile[0]->isEnabled());
         for (std::size_t row = 1; row < 4; ++row)
             QVERIFY(!form.NoiseFile[row]->isEnabled());
-        QVERIFY(!form.CompProtocol->isEnabled());
+        QVERIFY(form.CompProtocol->isEnabled() && form.CompProtocol->isReadOnly());
         QVERIFY(form.MemoCheck->isReadOnly());
         QVERIFY(form.Label48->text().isEmpty());
         QCOMPARE(form.TextSourceIndex(), 0);
@@ -295,42 +295,50 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("expected");
+        // Indicator cells by their display's name; the arrows are no stops,
+        // nor are the cells whose arrows are fixed.
         QTest::newRow("panel") << "TabSheet1"
-                               << QStringList{"Button19", "Button20", "Button3",  "Button4",  "Button5",  "Button6",
-                                              "Button7",  "Button8",  "Button9",  "Button10", "Button12", "Button13",
-                                              "Button14", "Button15", "Button16", "Button17", "Button21", "Button22",
-                                              "ButtonRun", "Button18", "Button29", "Button49", "Button50", "Button31",
-                                              "Button30", "Button32", "Button33", "Button35", "Button34"};
+                               << QStringList{"Label11", "Label2",  "Label3",  "Label4",    "Label5",
+                                              "Label6",  "Label7",  "Label8",  "Label14",   "ButtonRun",
+                                              "Label20", "Label47", "Label24", "Label25",   "Label28",
+                                              "tab Панель"};
         QTest::newRow("competition") << "TabSheet2"
-                                     << QStringList{"Button1", "Button2", "Button26", "Button27", "Button43",
-                                                    "Button44", "Button45", "Button46", "TrainTextNeed", "CompRun",
-                                                    "ProtocolNeed"};
+                                     << QStringList{"Label39", "Label40", "Label43", "Label44", "TrainTextNeed",
+                                                    "CompRun", "ProtocolNeed", "tab Соревнование"};
         QTest::newRow("settings") << "TabSheet3"
-                                  << QStringList{"TrackBar1", "Button23", "Button24", "Button25", "Button11",
-                                                 "OurSystem", "NoiseFile1", "Button36", "Button39", "Button40",
-                                                 "Button41"};
+                                  << QStringList{"TrackBar1", "Label16", "Label17", "OurSystem", "NoiseFile1",
+                                                 "Button36", "Button39", "Button40", "Button41", "tab Настройка"};
         QTest::newRow("reception") << "TabSheet6"
-                                   << QStringList{"MemoInput", "ButtonRunDouble", "Button52", "MemoCheck",
-                                                  "ButtonChek", "Button54"};
+                                   << QStringList{"MemoInput", "ButtonRunDouble", "ButtonChek", "Button54",
+                                                  "MemoCheck", "Button52", "tab Прием"};
         QTest::newRow("text options")
             << "TabSheet7"
             << QStringList{"CBHeadTextNeed", "RBStandartHead", "EDAnotherHead", "CBCodaTextNeed", "RBStandartCoda",
-                           "EDAnotherCoda", "RBAllSymbol"};
+                           "EDAnotherCoda", "RBAllSymbol", "tab Опции текста"};
     }
     void tabOrderFollowsTheLayout()
     {
         QFETCH(QString, page);
         QFETCH(QStringList, expected);
-        QWidget* sheet = window->Find(page.toLatin1().constData());
-        window->ShowPageOf(expected.isEmpty() ? sheet : window->Find(expected.first().toLatin1().constData()));
-        window->Find(expected.first().toLatin1().constData())->setFocus();
+        QWidget* first = window->Find(expected.first().toLatin1().constData());
+        window->ShowPageOf(first);
+        if (auto* cell = qobject_cast<zorvik::ui::IndicatorCell*>(first->parentWidget()))
+            first = cell;
+        first->setFocus();
+        const auto nameOf = [](QWidget* focus) {
+            if (auto* cell = qobject_cast<zorvik::ui::IndicatorCell*>(focus))
+                return cell->Display()->objectName();
+            if (auto* tab = qobject_cast<zorvik::ui::PageTab*>(focus))
+                return QStringLiteral("tab ") + tab->accessibleName();
+            return focus->objectName();
+        };
         QStringList visited;
-        // Tab through the page as the user would, until focus leaves it.
+        // Tab as the user would, until the focus comes round again.
         for (int step = 0; step < 60; ++step) {
             QWidget* focus = QApplication::focusWidget();
-            if (!focus || !sheet->isAncestorOf(focus) || visited.contains(focus->objectName()))
+            if (!focus || visited.contains(nameOf(focus)))
                 break;
-            visited << focus->objectName();
+            visited << nameOf(focus);
             QTest::keyClick(focus, Qt::Key_Tab);
         }
         QCOMPARE(visited, expected);
