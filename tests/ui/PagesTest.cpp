@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTextEdit>
 
 using zorvik::ui::PageControl;
@@ -166,43 +164,7 @@ private slots:
     // clipped by its control.
     void everyCaptionFits()
     {
-        QStringList clipped;
-        auto check = [&](const QWidget* widget, const QString& text, int available, int availableHeight) {
-            const QFontMetrics metrics(widget->font());
-            if (metrics.horizontalAdvance(text) > available || metrics.height() > availableHeight)
-                clipped << QStringLiteral("%1 «%2»").arg(widget->objectName(), text);
-        };
-        for (QLabel* label : window->form.findChildren<QLabel*>())
-            if (!label->text().isEmpty())
-                check(label, label->text(), label->contentsRect().width(), label->contentsRect().height());
-        for (QPushButton* button : window->form.findChildren<QPushButton*>())
-            check(button, button->text(), button->width() - 8, button->height() - 4);
-        for (QCheckBox* box : window->form.findChildren<QCheckBox*>()) {
-            QStyleOptionButton option;
-            option.initFrom(box);
-            const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-            check(box, box->text(), contents.width(), contents.height());
-        }
-        for (QRadioButton* radio : window->form.findChildren<QRadioButton*>()) {
-            QStyleOptionButton option;
-            option.initFrom(radio);
-            const QRect contents = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-            check(radio, radio->text(), contents.width(), contents.height());
-        }
-        for (QGroupBox* box : window->form.findChildren<QGroupBox*>())
-            check(box, box->title(), box->width() - 16, box->height());
-        PageControl* control = window->form.PageControl1;
-        for (int i = 0; i < control->count(); ++i)
-            check(control->Tab(i), control->Tab(i)->text(), control->Tab(i)->width() - 6,
-                  control->Tab(i)->height());
-        // The widest codes and numbers the indicators can show.
-        for (const char* code : {"ЦУ", "СМ", "---", "127", "16"})
-            check(window->Find("Label17"), QString::fromUtf8(code), window->Find("Label17")->width(),
-                  window->Find("Label17")->height());
-        check(window->Find("Label7"), QStringLiteral("8"), window->Find("Label7")->width(),
-              window->Find("Label7")->height());
-        QVERIFY(window->form.Title->sizeHint().width() <= window->form.Title->width());
-        QVERIFY(window->form.Title->sizeHint().height() <= window->form.Title->height());
+        const QStringList clipped = ClippedCaptions(window->form);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
     }
 

@@ -10,8 +10,15 @@
 #include "ui/MessageReporter.h"
 #include "ui/Morse.h"
 #include "ui/PageControl.h"
+#include "ui/TitleLabel.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QStringList>
@@ -107,3 +114,46 @@ protected slots:
 protected:
     std::unique_ptr<WindowFixture> window;
 };
+
+// Every caption of the window that its control clips, as "name «text»":
+// labels, buttons, boxes, tabs, the widest indicator codes and the title.
+inline QStringList ClippedCaptions(TMainForm& form)
+{
+    QStringList clipped;
+    auto check = [&](const QWidget* widget, const QString& text, int available, int availableHeight) {
+        const QFontMetrics metrics(widget->font());
+        if (metrics.horizontalAdvance(text) > available || metrics.height() > availableHeight)
+            clipped << QStringLiteral("%1 «%2»").arg(widget->objectName(), text);
+    };
+    for (QLabel* label : form.findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            check(label, label->text(), label->contentsRect().width(), label->contentsRect().height());
+    for (QPushButton* button : form.findChildren<QPushButton*>())
+        check(button, button->text(), button->width() - 8, button->height() - 4);
+    for (QCheckBox* box : form.findChildren<QCheckBox*>()) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        check(box, box->text(), contents.width(), contents.height());
+    }
+    for (QRadioButton* radio : form.findChildren<QRadioButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QRect contents = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        check(radio, radio->text(), contents.width(), contents.height());
+    }
+    for (QGroupBox* box : form.findChildren<QGroupBox*>())
+        check(box, box->title(), box->width() - 16, box->height());
+    zorvik::ui::PageControl* control = form.PageControl1;
+    for (int i = 0; i < control->count(); ++i)
+        check(control->Tab(i), control->Tab(i)->text(), control->Tab(i)->width() - 6, control->Tab(i)->height());
+    // The widest codes and numbers the indicators can show, in either language.
+    auto* wide = form.findChild<QLabel*>(QStringLiteral("Label17"));
+    for (const char* code : {"ЦУ", "СМ", "---", "127", "16", "DT", "MX", "LD", "N4"})
+        check(wide, QString::fromUtf8(code), wide->width(), wide->height());
+    auto* narrow = form.findChild<QLabel*>(QStringLiteral("Label7"));
+    check(narrow, QStringLiteral("8"), narrow->width(), narrow->height());
+    if (form.Title->sizeHint().width() > form.Title->width() || form.Title->sizeHint().height() > form.Title->height())
+        clipped << QStringLiteral("the title");
+    return clipped;
+}

@@ -1,0 +1,128 @@
+// The window's two languages: which one the desktop or --lang chooses, the
+// English window with captions that fit, Qt's own dialogs in the window's
+// language, and messages whole in one language.
+#include "WindowFixture.h"
+
+#include "ui/Language.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+
+using zorvik::ui::Language;
+using zorvik::ui::WindowTranslation;
+
+Q_DECLARE_METATYPE(Language)
+Q_DECLARE_METATYPE(std::optional<Language>)
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theLanguageIsChosen_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("desktop");
+        QTest::addColumn<std::optional<Language>>("chosen");
+        const std::optional<Language> russian = Language::Russian, english = Language::English;
+        QTest::newRow("English desktop") << "" << QStringList{"en-GB", "en"} << english;
+        QTest::newRow("Russian desktop") << "" << QStringList{"ru-RU", "ru"} << russian;
+        QTest::newRow("no translation") << "" << QStringList{"de-DE", "de"} << russian;
+        QTest::newRow("first language we have") << "" << QStringList{"de-DE", "en-US", "ru"} << english;
+        QTest::newRow("nothing known") << "" << QStringList{} << russian;
+        QTest::newRow("--lang ru over English") << "ru" << QStringList{"en-US"} << russian;
+        QTest::newRow("--lang EN over Russian") << "EN" << QStringList{"ru-RU"} << english;
+        QTest::newRow("--lang de") << "de" << QStringList{"de-DE"} << std::optional<Language>();
+    }
+    void theLanguageIsChosen()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, desktop);
+        QFETCH(std::optional<Language>, chosen);
+        QCOMPARE(zorvik::ui::ChooseLanguage(code, desktop), chosen);
+    }
+
+    void theEnglishWindowSpeaksEnglishAndFits()
+    {
+        const WindowTranslation english(Language::English);
+        QCOMPARE(zorvik::ui::WindowLanguage(), Language::English);
+        WindowFixture window;
+        TMainForm& form = window.form;
+        const QString tabs[] = {"Panel", "    Text    ", "Competition", " Settings ", "Reception", "Text options",
+                                "Protocol"};
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(form.PageControl1->Tab(i)->text(), tabs[i]);
+        QCOMPARE(form.ButtonRun->text(), QStringLiteral("&Start"));
+        QCOMPARE(form.ButtonChek->text(), QStringLiteral("&Check"));
+        QCOMPARE(window.IndicatorText(zorvik::Indicator::TextType), QStringLiteral("L"));
+        QCOMPARE(window.Find("Label11")->parentWidget()->accessibleName(), QStringLiteral("Text type: L"));
+        window.Click("CompRun");
+        QCOMPARE(form.Label48->text(), QStringLiteral("Training text at speed 10"));
+        window.Click("CompStop");
+        QCOMPARE(form.Label48->text(), QStringLiteral("Competition stopped"));
+        const QStringList clipped = ClippedCaptions(form);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+    }
+
+    void russianIsTheWindowsOwnLanguage()
+    {
+        {
+            const WindowTranslation english(Language::English);
+        }
+        QCOMPARE(zorvik::ui::WindowLanguage(), Language::Russian);
+        WindowFixture window;
+        QCOMPARE(window.form.ButtonRun->text(), QStringLiteral("&Пуск"));
+    }
+
+    void qtsOwnDialogsFollowTheWindow_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("Russian") << Language::Russian << "Открыть" << "Отмена";
+        QTest::newRow("English") << Language::English << "Open" << "Cancel";
+    }
+    void qtsOwnDialogsFollowTheWindow()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, open);
+        QFETCH(QString, cancel);
+        const WindowTranslation translation(language);
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        const auto shown = [](QAbstractButton* button) { return button->text().remove(QLatin1Char('&')); };
+        QCOMPARE(shown(buttons->button(QDialogButtonBox::Open)), open);
+        QCOMPARE(shown(buttons->button(QDialogButtonBox::Cancel)), cancel);
+    }
+
+    // A folder is refused with an English detail from the window; a Russian
+    // message leaves it out rather than mix the languages.
+    void messagesComeWholeInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("Russian") << Language::Russian << "Не удалось прочитать файл" << "folder";
+        QTest::newRow("English") << Language::English << "a folder, device or pipe" << "Не удалось";
+    }
+    void messagesComeWholeInTheWindowsLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, present);
+        QFETCH(QString, absent);
+        const WindowTranslation translation(language);
+        QTemporaryDir folder;
+        WindowFixture window;
+        window.dialogs.answer = folder.path();
+        window.Click("ButtonOpen");
+        QCOMPARE(window.reporter.messages.size(), 1);
+        const QString message = window.reporter.messages.constFirst();
+        QVERIFY2(message.contains(present) && !message.contains(absent), qPrintable(message));
+        QVERIFY2(message.contains(folder.path()), qPrintable(message));
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "LanguageTest.moc"
