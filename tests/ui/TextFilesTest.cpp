@@ -118,6 +118,44 @@ private slots:
         QCOMPARE(ReadBytes(window->dialogs.answer), QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2, WORLD\r\n"));
     }
 
+    void charactersWindows1251LacksAreCountedWhenOpened_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("count"); // empty: no message
+        QTest::newRow("two lost") << QStringLiteral("A✓B日").toUtf8() << "A B " << "2";
+        QTest::newRow("byte order mark only") << QByteArray("\xEF\xBB\xBFПРИВЕТ") << "ПРИВЕТ" << "";
+        QTest::newRow("Windows-1251 bytes") << QByteArray("\xcf\xd0\xc8") << "ПРИ" << "";
+    }
+    void charactersWindows1251LacksAreCountedWhenOpened()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, opened);
+        QFETCH(QString, count);
+        const QString source = folder.filePath(QStringLiteral("lost.txt"));
+        WriteBytes(source, bytes);
+        window->dialogs.answer = source;
+        window->Click("ButtonOpen");
+        QCOMPARE(window->form.MemoText->toPlainText(), opened);
+        if (count.isEmpty()) {
+            QVERIFY(window->reporter.messages.isEmpty());
+        } else {
+            QCOMPARE(window->reporter.messages.size(), 1);
+            QVERIFY(window->reporter.messages.constFirst().endsWith(QStringLiteral(": %1.").arg(count)));
+        }
+    }
+
+    void aPatternIsNeverSavedAsAName()
+    {
+        window->form.MemoText->setPlainText(QStringLiteral("ABC"));
+        window->dialogs.answer = folder.filePath(QStringLiteral("*.txt"));
+        window->Click("ButtonSave");
+        QVERIFY(!QFile::exists(window->dialogs.answer));
+        QCOMPARE(window->reporter.messages.size(), 1);
+        QVERIFY(zorvik::ui::HasWildcard(QStringLiteral("a?.txt")));
+        QVERIFY(!zorvik::ui::HasWildcard(QStringLiteral("0417.txt")));
+    }
+
     void charactersWithoutAWindows1251FormAreSavedAsSpaces()
     {
         window->form.MemoText->setPlainText(QStringLiteral("A✓B日"));

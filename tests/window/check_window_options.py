@@ -37,7 +37,8 @@ class WindowCommandLine(unittest.TestCase):
 
     def test_anything_else_is_refused_with_status_2(self):
         for arguments, named in ((("--bogus",), "bogus"), (("-x",), "x"), (("--help-all",), "help-all"),
-                                 (("lesson.txt",), "lesson.txt"), (("-style", "fusion", "extra"), "extra")):
+                                 (("lesson.txt",), "lesson.txt"), (("-style", "fusion", "extra"), "extra"),
+                                 (("--lang", "de"), '"de"'), (("--lang=",), "--lang needs"), (("--lang",), "lang")):
             with self.subTest(arguments=arguments):
                 answer = run(*arguments)
                 self.assertEqual(answer.returncode, 2, answer.stdout + answer.stderr)
