@@ -1,8 +1,11 @@
 // Shows every page of the main window in turn and saves it as a PNG:
-//   zorvik_screenshots FOLDER
+//   zorvik_screenshots FOLDER [ru|en]
+// in the window's language given (Russian when none is).
 // The window runs on scripted players; one text is generated and checked
 // first so that the text and reception pages show something.
 #include "WindowFixture.h"
+
+#include "ui/Language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,10 +16,13 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: zorvik_screenshots FOLDER\n";
+    const std::optional<zorvik::ui::Language> language =
+        zorvik::ui::ChooseLanguage(argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("ru"), {});
+    if ((argc != 2 && argc != 3) || !language) {
+        QTextStream(stderr) << "usage: zorvik_screenshots FOLDER [ru|en]\n";
         return 2;
     }
+    const zorvik::ui::WindowTranslation translation(*language);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.exists() && !QDir().mkpath(folder.path())) {
         QTextStream(stderr) << "cannot create " << folder.path() << "\n";
