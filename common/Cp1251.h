@@ -24,9 +24,10 @@ std::string Utf8ToCp1251(std::string_view utf8);
 // True when the bytes are valid UTF-8 and contain at least one non-ASCII byte.
 bool IsUtf8WithNonAscii(std::string_view bytes);
 
-// The contents of a text file as Windows-1251: decoded from UTF-8 when
+// The contents of a text file as Windows-1251: decoded from UTF-16 (little
+// or big endian) when it begins with that byte order mark, from UTF-8 when
 // IsUtf8WithNonAscii (a leading byte order mark dropped), taken as they are
-// otherwise.
+// otherwise. Characters that Windows-1251 lacks become a space.
 std::string TextFileToCp1251(std::string_view bytes);
 
 } // namespace zorvik

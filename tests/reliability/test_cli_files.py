@@ -35,7 +35,7 @@ class TextFiles(FolderTest):
         code, out, err = self.render(big)
         self.assertEqual((code, out), (1, b""))
         self.assertIn(big, err)
-        self.assertIn("too large", err)
+        self.assertIn("more than 32768 characters", err)
         self.assertFalse(os.path.exists(self.path("out.mid")))
 
     def test_unreadable_file_is_named(self):
