@@ -3,14 +3,13 @@
 #include "common/Error.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
-#include <string>
 
 namespace zorvik {
 
@@ -19,107 +18,21 @@ namespace {
 // A name already taken is retried with another; any other failure is final.
 constexpr int kNameAttempts = 64;
 
-std::filesystem::path TemporaryCandidate(const std::filesystem::path& target, std::mt19937_64& random)
+std::string RandomSuffix(std::random_device& random)
 {
-    std::filesystem::path candidate = target;
-    candidate += ".tmp-" + std::to_string(random() % 0x100000000ULL);
-    return candidate;
-}
-
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::filesystem::path& target) : target_(target)
-    {
-        std::mt19937_64 random(static_cast<std::uint64_t>(
-            std::chrono::steady_clock::now().time_since_epoch().count() ^ reinterpret_cast<std::uintptr_t>(this)));
-        for (int attempt = 0; attempt < kNameAttempts && !file_; ++attempt) {
-            path_ = TemporaryCandidate(target, random);
-            // "x": created exclusively, fails on any existing entry or link.
-            file_ = std::fopen(path_.string().c_str(), "wbx");
-            if (!file_ && errno != EEXIST)
-                Fail(std::strerror(errno));
-        }
-        if (!file_)
-            Fail("no free temporary file name");
-    }
-
-    ~TemporaryFile()
-    {
-        if (file_)
-            std::fclose(file_);
-        if (!committed_) {
-            std::error_code ignored;
-            std::filesystem::remove(path_, ignored);
-        }
-    }
-
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    void Write(std::string_view bytes)
-    {
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-            Fail(std::strerror(errno));
-        std::FILE* file = file_;
-        file_ = nullptr;
-        if (std::fclose(file) != 0)
-            Fail(std::strerror(errno));
-    }
-
-    void Commit()
-    {
-        std::error_code error;
-        std::filesystem::rename(path_, target_, error);
-        if (error)
-            Fail(error.message());
-        committed_ = true;
-    }
-
-private:
-    [[noreturn]] void Fail(const std::string& reason) const
-    {
-        throw Error(ErrorKind::FileWrite, PathToUtf8(target_), reason);
-    }
-
-    std::filesystem::path target_;
-    std::filesystem::path path_;
-    std::FILE* file_ = nullptr;
-    bool committed_ = false;
-};
-
-// A FIFO, a device or a socket: renaming over it would replace the node
-// itself (as root even /dev/null).
-bool IsSpecial(const std::filesystem::file_status& status)
-{
-    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-           !std::filesystem::is_directory(status) && !std::filesystem::is_symlink(status);
-}
-
-void WriteInPlace(const std::filesystem::path& target, std::string_view bytes)
-{
-    const auto fail = [&] { throw Error(ErrorKind::FileWrite, PathToUtf8(target), std::strerror(errno)); };
-    // Non-blocking open: a FIFO that nobody reads fails at once instead of
-    // waiting for a reader; the writing itself blocks as usual.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        fail();
-    const int flags = ::fcntl(fd, F_GETFL);
-    bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-    while (ok && !bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written > 0)
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        else
-            ok = written < 0 && errno == EINTR;
-    }
-    const int savedErrno = errno;
-    ::close(fd);
-    errno = savedErrno;
-    if (!ok)
-        fail();
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+    return suffix;
 }
 
 } // namespace
+
+std::string WriteFailureReason(int errorNumber)
+{
+    if (errorNumber == ENOSPC || errorNumber == EDQUOT)
+        return std::string("the disk is full (") + std::strerror(errorNumber) + ")";
+    return std::strerror(errorNumber);
+}
 
 std::string PathToUtf8(const std::filesystem::path& path)
 {
@@ -127,21 +40,128 @@ std::string PathToUtf8(const std::filesystem::path& path)
     return std::string(utf8.begin(), utf8.end());
 }
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes)
+OutputFile::OutputFile(const std::filesystem::path& target) : target_(target)
 {
-    // A link is replaced, never followed, so a planted one cannot redirect
-    // the write; one that leads to a device or FIFO is not ours to replace.
-    std::error_code error;
-    const auto own = std::filesystem::symlink_status(target, error);
-    if (IsSpecial(own)) {
-        WriteInPlace(target, bytes);
+    struct stat own {};
+    const bool exists = ::lstat(target.c_str(), &own) == 0;
+    if (!exists && errno != ENOENT)
+        Fail(WriteFailureReason(errno));
+    const bool link = exists && S_ISLNK(own.st_mode);
+    struct stat named = own;
+    if (link && ::stat(target.c_str(), &named) != 0)
+        Fail(errno == ENOENT ? "a link that leads nowhere, left as it is" : WriteFailureReason(errno));
+    if (exists && (S_ISFIFO(named.st_mode) || S_ISCHR(named.st_mode))) {
+        OpenStream();
         return;
     }
-    if (std::filesystem::is_symlink(own) && IsSpecial(std::filesystem::status(target, error)))
-        throw Error(ErrorKind::FileWrite, PathToUtf8(target), "a link to a device or FIFO, left as it is");
-    TemporaryFile temporary(target);
-    temporary.Write(bytes);
-    temporary.Commit();
+    if (exists && S_ISDIR(named.st_mode))
+        Fail("a folder, not a file");
+    if (exists && !S_ISREG(named.st_mode))
+        Fail("neither a file, a FIFO nor a character device");
+    replaced_ = target;
+    if (link) {
+        std::error_code error;
+        replaced_ = std::filesystem::canonical(target, error);
+        if (error)
+            Fail(error.message());
+    }
+    CreateTemporary(exists ? named.st_mode & 07777 : 0666, exists);
+}
+
+OutputFile::~OutputFile()
+{
+    Discard();
+}
+
+void OutputFile::OpenStream()
+{
+    streamed_ = true;
+    // Non-blocking open: a FIFO that nobody reads fails at once instead of
+    // waiting for a reader; the writing itself blocks as usual.
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0)
+        Fail(errno == ENXIO ? "a FIFO that nobody reads" : WriteFailureReason(errno));
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        Discard();
+        Fail(WriteFailureReason(error));
+    }
+}
+
+void OutputFile::CreateTemporary(unsigned mode, bool keepMode)
+{
+    std::random_device random;
+    for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
+        std::filesystem::path candidate = replaced_;
+        candidate += ".tmp-" + RandomSuffix(random);
+        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd_ >= 0)
+            temporary_ = candidate;
+        else if (errno != EEXIST)
+            Fail(WriteFailureReason(errno));
+    }
+    if (fd_ < 0)
+        Fail("no free temporary file name");
+    // The file keeps its rights, as an editor keeps them.
+    if (keepMode && ::fchmod(fd_, mode) != 0) {
+        const int error = errno;
+        Discard();
+        Fail(WriteFailureReason(error));
+    }
+}
+
+void OutputFile::Write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (written == 0 || errno != EINTR)
+            Fail(WriteFailureReason(written == 0 ? EIO : errno));
+    }
+}
+
+void OutputFile::Commit()
+{
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        const int error = errno;
+        Discard();
+        Fail(WriteFailureReason(error));
+    }
+    if (streamed_)
+        return;
+    std::error_code error;
+    std::filesystem::rename(temporary_, replaced_, error);
+    if (error) {
+        Discard();
+        Fail(error.message());
+    }
+    temporary_.clear();
+}
+
+void OutputFile::Fail(const std::string& reason) const
+{
+    throw Error(ErrorKind::FileWrite, PathToUtf8(target_), reason);
+}
+
+void OutputFile::Discard() noexcept
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes)
+{
+    OutputFile file(target);
+    file.Write(bytes);
+    file.Commit();
 }
 
 } // namespace zorvik

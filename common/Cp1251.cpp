@@ -95,7 +95,43 @@ Decoded DecodeUtf8At(std::string_view text, std::size_t at)
     return {codePoint, length};
 }
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeByteOrderMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeByteOrderMark = "\xFE\xFF";
+
+char ToCp1251(std::optional<char32_t> codePoint, std::size_t* unkept)
+{
+    const auto byte = codePoint ? ByteOfCodePoint(*codePoint) : std::nullopt;
+    if (!byte && unkept)
+        ++*unkept;
+    return byte ? static_cast<char>(*byte) : kUnmappable;
+}
+
+// UTF-16 without its byte order mark. A pair of surrogates stands for a
+// character beyond the Basic Multilingual Plane, which Windows-1251 lacks
+// anyway; a lone surrogate or an odd last byte is as invalid as bad UTF-8.
+std::string Utf16ToCp1251(std::string_view bytes, bool bigEndian, std::size_t* unkept)
+{
+    const auto unitAt = [&](std::size_t at) {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    };
+    std::string out;
+    out.reserve(bytes.size() / 2 + 1);
+    std::size_t at = 0;
+    for (; at + 1 < bytes.size(); at += 2) {
+        const char16_t unit = unitAt(at);
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        if (high && at + 3 < bytes.size() && unitAt(at + 2) >= 0xDC00 && unitAt(at + 2) <= 0xDFFF)
+            at += 2;
+        const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
+        out += ToCp1251(surrogate ? std::nullopt : std::optional<char32_t>(unit), unkept);
+    }
+    if (at < bytes.size())
+        out += ToCp1251(std::nullopt, unkept);
+    return out;
+}
 
 } // namespace
 
@@ -130,15 +166,14 @@ std::string Cp1251ToUtf8(std::string_view bytes)
     return out;
 }
 
-std::string Utf8ToCp1251(std::string_view utf8)
+std::string Utf8ToCp1251(std::string_view utf8, std::size_t* unkept)
 {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
         const Decoded decoded = DecodeUtf8At(utf8, at);
         at += decoded.length;
-        const auto byte = decoded.codePoint ? ByteOfCodePoint(*decoded.codePoint) : std::nullopt;
-        out += byte ? static_cast<char>(*byte) : kUnmappable;
+        out += ToCp1251(decoded.codePoint, unkept);
     }
     return out;
 }
@@ -156,15 +191,21 @@ bool IsUtf8WithNonAscii(std::string_view bytes)
     return nonAscii;
 }
 
-std::string TextFileToCp1251(std::string_view bytes)
+std::string TextFileToCp1251(std::string_view bytes, std::size_t* unkept)
 {
+    // A UTF-16 file read byte by byte would turn its mark into two letters
+    // and put a separator after every letter.
+    if (bytes.starts_with(kUtf16LeByteOrderMark))
+        return Utf16ToCp1251(bytes.substr(kUtf16LeByteOrderMark.size()), false, unkept);
+    if (bytes.starts_with(kUtf16BeByteOrderMark))
+        return Utf16ToCp1251(bytes.substr(kUtf16BeByteOrderMark.size()), true, unkept);
     if (!IsUtf8WithNonAscii(bytes))
         return std::string(bytes);
     // A byte order mark is not part of the text; kept, it would become a
     // leading space and shift every position of a reception check.
-    if (bytes.starts_with(kByteOrderMark))
-        bytes.remove_prefix(kByteOrderMark.size());
-    return Utf8ToCp1251(bytes);
+    if (bytes.starts_with(kUtf8ByteOrderMark))
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    return Utf8ToCp1251(bytes, unkept);
 }
 
 } // namespace zorvik

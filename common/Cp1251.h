@@ -3,6 +3,7 @@
 // conversions between it and UTF-8 (the window and the command line).
 
 #include <string>
+#include <cstddef>
 #include <string_view>
 
 namespace zorvik {
@@ -18,15 +19,18 @@ std::string UpperCase1251(std::string_view text);
 std::string Cp1251ToUtf8(std::string_view bytes);
 
 // Characters that Windows-1251 lacks become a space (a separator), never a
-// sendable sign. Invalid UTF-8 sequences are treated the same way.
-std::string Utf8ToCp1251(std::string_view utf8);
+// sendable sign. Invalid UTF-8 sequences are treated the same way; `unkept`,
+// when given, counts them.
+std::string Utf8ToCp1251(std::string_view utf8, std::size_t* unkept = nullptr);
 
 // True when the bytes are valid UTF-8 and contain at least one non-ASCII byte.
 bool IsUtf8WithNonAscii(std::string_view bytes);
 
-// The contents of a text file as Windows-1251: decoded from UTF-8 when
+// The contents of a text file as Windows-1251: decoded from UTF-16 (little
+// or big endian) when it begins with that byte order mark, from UTF-8 when
 // IsUtf8WithNonAscii (a leading byte order mark dropped), taken as they are
-// otherwise.
-std::string TextFileToCp1251(std::string_view bytes);
+// otherwise. Characters that Windows-1251 lacks become a space, counted in
+// `unkept` when given.
+std::string TextFileToCp1251(std::string_view bytes, std::size_t* unkept = nullptr);
 
 } // namespace zorvik

@@ -14,6 +14,7 @@ enum class ErrorKind {
     InvalidParameter,    // a render parameter the file format cannot hold
     FileRead,            // a file could not be opened or read
     FileWrite,           // a file could not be created, written or renamed
+    TextTooLong,         // a text (typed or in the file named) above kLongestText characters
 };
 
 class Error : public std::runtime_error {

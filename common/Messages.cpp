@@ -1,5 +1,7 @@
 #include "common/Messages.h"
 
+#include "common/TextFile.h"
+
 namespace zorvik {
 
 namespace {
@@ -11,6 +13,8 @@ std::string WithDetail(std::string text, const std::string& detail)
         text += ": " + detail;
     return text;
 }
+
+const std::string kLongest = std::to_string(kLongestText);
 
 } // namespace
 
@@ -27,6 +31,9 @@ std::string EnglishMessage(ErrorKind kind, const std::string& path, const std::s
         return WithDetail("Cannot read \"" + path + "\"", detail) + ". Check that the file exists and is readable.";
     case ErrorKind::FileWrite:
         return WithDetail("Cannot write \"" + path + "\"", detail) + ". Check the folder's permissions and free space.";
+    case ErrorKind::TextTooLong:
+        return (path.empty() ? "The text holds" : "Cannot read \"" + path + "\": it holds") + " more than " +
+               kLongest + " characters, the most a text may have.";
     }
     return "Unknown error.";
 }
@@ -47,6 +54,9 @@ std::string RussianMessage(ErrorKind kind, const std::string& path, const std::s
     case ErrorKind::FileWrite:
         return WithDetail("Не удалось записать файл «" + path + "»", detail) +
                ". Проверьте права на папку и свободное место на диске.";
+    case ErrorKind::TextTooLong:
+        return (path.empty() ? "В тексте" : "Не удалось прочитать файл «" + path + "»: в нём") + " больше " + kLongest +
+               " знаков, а текст может содержать не больше " + kLongest + " знаков.";
     }
     return "Неизвестная ошибка.";
 }

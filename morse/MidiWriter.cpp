@@ -3,6 +3,7 @@
 #include "common/AtomicFile.h"
 #include "common/Error.h"
 #include "common/Extended.h"
+#include "common/TextFile.h"
 
 #include <limits>
 
@@ -119,6 +120,9 @@ std::string RenderMidiBytes(const RenderParameters& parameters)
 {
     Require(parameters.speed >= 1, "speed");
     Require(parameters.program >= 0 && parameters.program <= 127, "MIDI program");
+    // Checked before any work: a pasted megabyte took seconds and gigabytes.
+    if (parameters.text.size() > kLongestText)
+        throw Error(ErrorKind::TextTooLong);
 
     const ElementStream stream = BuildElementStream(FrameText(parameters.text, parameters.framing));
     const NoteEvents events =

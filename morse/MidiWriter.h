@@ -34,7 +34,8 @@ std::string MidiVarLen(std::uint32_t value);
 std::string MidiHeader(std::uint32_t trackLength, std::uint16_t division = 255);
 
 // The whole file as bytes. Throws Error: EmptyText when nothing of the text
-// is sendable, InvalidParameter for values the file format cannot hold.
+// is sendable, TextTooLong above kLongestText characters, InvalidParameter
+// for values the file format cannot hold.
 std::string RenderMidiBytes(const RenderParameters& parameters);
 
 // Writes RenderMidiBytes to parameters.path through a temporary file in the

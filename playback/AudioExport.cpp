@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace zorvik {
 
@@ -20,8 +21,7 @@ constexpr double kReleaseTail = 0.1; // seconds after the last text for its rele
 class ExportRun {
 public:
     ExportRun(const ExportRequest& request, const ExportProgress& progress)
-        : request_(request), progress_(progress), writer_(request.output, request.sampleRate),
-          synth_(LocateSoundFont(request.soundFont), AudioEngine::kSynthRate), mixer_(synth_),
+        : request_(request), progress_(progress), synth_(LocateSoundFont(request.soundFont), AudioEngine::kSynthRate), mixer_(synth_),
           converter_(mixer_, AudioEngine::kSynthRate, request.sampleRate), buffer_(2 * kChunkFrames)
     {
         ToneShaper shaper(synth_); // probes before anything is rendered
@@ -32,6 +32,8 @@ public:
             seconds += part.pauseBefore + texts_.back()->schedule.lengthFrames / AudioEngine::kSynthRate;
         }
         totalFrames_ = seconds * request.sampleRate;
+        // The length decides the file's format (a long WAV is RF64).
+        writer_.emplace(request.output, request.sampleRate, std::llround(totalFrames_));
         mixer_.SetEndListener([this](SoundMixer::Track track, std::uint64_t) {
             if (track == SoundMixer::Track::Text)
                 textEnded_ = true;
@@ -50,7 +52,7 @@ public:
                 RenderChunk(kChunkFrames);
         }
         RenderSeconds(request_.pauseAfter + kReleaseTail);
-        writer_.Commit();
+        writer_->Commit();
         if (progress_)
             progress_(1.0);
     }
@@ -65,7 +67,7 @@ private:
     void RenderChunk(int frames)
     {
         converter_.Read(buffer_.data(), frames);
-        writer_.Write(buffer_.data(), frames);
+        writer_->Write(buffer_.data(), frames);
         written_ += frames;
         if (progress_ && totalFrames_ > 0)
             progress_(std::min(0.999, written_ / totalFrames_));
@@ -73,7 +75,7 @@ private:
 
     const ExportRequest& request_;
     const ExportProgress& progress_;
-    AudioFileWriter writer_;
+    std::optional<AudioFileWriter> writer_;
     Synthesiser synth_;
     SoundMixer mixer_;
     RateConverter converter_;

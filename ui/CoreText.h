@@ -15,10 +15,6 @@ namespace zorvik::ui {
 std::string ToCore(const QString& text);
 QString FromCore(const std::string& bytes);
 
-// How many characters of the text Windows-1251 lacks (ToCore would turn
-// them into spaces).
-qsizetype CountOutsideCp1251(const QString& text);
-
 // The text of an edit exactly as typed: unlike toPlainText() it keeps
 // no-break spaces, which are a character of Windows-1251 (0xA0).
 QString DocumentText(const QTextDocument& document);

@@ -26,6 +26,7 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QTextEdit>
+#include <QTextStream>
 #include <QTimer>
 
 using namespace zorvik;
@@ -314,7 +315,10 @@ void TMainForm::Guarded(const std::function<void()>& body)
 
 void TMainForm::ShowMessage(const QString& message)
 {
-    reporter_->Report(message);
+    if (unattended_)
+        QTextStream(stderr) << "zorvik: " << message << '\n';
+    else
+        reporter_->Report(message);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -341,5 +345,20 @@ void TMainForm::FormClose()
         }
     }
     renderedFile_.Remove();
-    Guarded([this] { store_->Save(Settings()); });
+    Guarded([this] {
+        try {
+            store_->Save(Settings());
+        } catch (...) {
+            // Known before the message waits, for a signal that comes meanwhile.
+            settingsUnsaved_ = true;
+            throw;
+        }
+    });
+}
+
+int TMainForm::CloseForSignal()
+{
+    unattended_ = true;
+    close();
+    return settingsUnsaved_ ? 1 : 0;
 }

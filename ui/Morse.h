@@ -89,6 +89,10 @@ public:
     // The window's closing: the players stop, the rendered file goes and the
     // settings are saved.
     void FormClose();
+    // Closing for a termination signal: nobody is there to click, so a
+    // failure goes to standard error instead of a message box. Returns the
+    // exit status, non-zero when the settings could not be saved.
+    int CloseForSignal();
 
     // Escape: stops a running competition, or else a running text, as their
     // "Стоп" would.
@@ -228,4 +232,6 @@ private:
     std::deque<int> textPlays_;
     std::unique_ptr<zorvik::ui::CompetitionWiring> competition_;
     bool closed_ = false;
+    bool unattended_ = false;      // messages go to standard error
+    bool settingsUnsaved_ = false; // the closing save failed
 };

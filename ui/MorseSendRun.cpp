@@ -72,13 +72,13 @@ void TMainForm::ButtonRunClick()
 
 void TMainForm::RenderCurrentText(int speed)
 {
-    WriteMidiFile(RenderParametersFor(settings_, ToCore(CurrentText()), renderedFile_.Path(), speed));
+    WriteMidiFile(RenderParametersFor(settings_, ToCore(CurrentText()), renderedFile_.PrepareForWriting(), speed));
 }
 
 void TMainForm::PlayRendered(int play)
 {
     try {
-        textPlayer_.SetFileName(renderedFile_.FilePath());
+        textPlayer_.SetFileName(renderedFile_.LastPath());
         textPlayer_.Open();
         textPlayer_.Play();
     } catch (...) {
@@ -95,7 +95,14 @@ void TMainForm::StartNoise()
     QString failure;
     if (type >= 1 && type <= 4) {
         const QString path = NoiseFile[static_cast<std::size_t>(type - 1)]->text();
-        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        const QFileInfo file(path);
+        // A FIFO would keep the player waiting for a writer; a folder or a
+        // device holds no recording. A missing file is simply no noise.
+        if (!path.isEmpty() && file.exists() && !file.isFile()) {
+            failure = tr("Файл «%1» не является звуковым файлом (это папка, устройство или канал). "
+                         "Выберите файл .wav.")
+                          .arg(path);
+        } else if (!path.isEmpty() && file.exists()) {
             try {
                 noisePlayer_.SetFileName(path);
                 noisePlayer_.Open();

@@ -1,54 +1,31 @@
 #include "ui/RenderedFile.h"
 
-#include "common/Error.h"
-
-#include <QDir>
 #include <QFile>
-
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
 
 namespace zorvik::ui {
 
-namespace {
-const QString kFileName = QStringLiteral("temp.mid");
+std::filesystem::path RenderedFile::PrepareForWriting()
+{
+    path_ = folder_.MakeFilePath("temp.mid");
+    return path_;
 }
 
-RenderedFile::RenderedFile() : folder_(QDir::tempPath() + QStringLiteral("/zorvik-XXXXXX"))
+QString RenderedFile::LastPath() const
 {
-    if (folder_.isValid())
-        QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-QString RenderedFile::FilePath() const
-{
-    if (!folder_.isValid())
-        throw Error(ErrorKind::FileWrite, QDir::tempPath().toStdString() + "/" + kFileName.toStdString(),
-                    folder_.errorString().toStdString());
-    // A temp cleaner may have swept the folder away while the program ran:
-    // it is made again under its name, owner-only, or the failure is told.
-    const QByteArray folder = QFile::encodeName(folder_.path());
-    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
-        throw Error(ErrorKind::FileWrite, folder_.filePath(kFileName).toStdString(), std::strerror(errno));
-    return folder_.filePath(kFileName);
-}
-
-std::filesystem::path RenderedFile::Path() const
-{
-    return std::filesystem::path(QFile::encodeName(FilePath()).toStdString());
+    return QFile::decodeName(path_.c_str());
 }
 
 bool RenderedFile::Exists() const
 {
-    return folder_.isValid() && QFile::exists(folder_.filePath(kFileName));
+    std::error_code ignored;
+    return !path_.empty() && std::filesystem::exists(path_, ignored);
 }
 
 void RenderedFile::Remove() const
 {
-    if (Exists())
-        QFile::remove(folder_.filePath(kFileName));
+    std::error_code ignored;
+    if (!path_.empty())
+        std::filesystem::remove(path_, ignored);
 }
 
 } // namespace zorvik::ui

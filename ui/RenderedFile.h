@@ -1,11 +1,13 @@
 #pragma once
-// The rendered MIDI file "temp.mid" of the running process. It lives in a
-// private temporary folder (owner-only rights), so that no other user can
-// read or replace it and the working directory stays clean. The folder goes
-// when the process ends.
+// The MIDI file "temp.mid" that a send run or a competition text is
+// rendered into and the text player reads. It lives in the process's own
+// private folder (see PrivateFolder), never in the working directory, and
+// is deleted as soon as its text has ended, been stopped or failed to
+// start; what is left at exit goes with the folder.
+
+#include "common/PrivateFolder.h"
 
 #include <QString>
-#include <QTemporaryDir>
 
 #include <filesystem>
 
@@ -13,12 +15,12 @@ namespace zorvik::ui {
 
 class RenderedFile {
 public:
-    RenderedFile();
-
-    // The file's path. Throws zorvik::Error(FileWrite) when the private
-    // folder could not be made.
-    std::filesystem::path Path() const;
-    QString FilePath() const;
+    // Where the next text is rendered: the private folder is made (again,
+    // when a cleaner swept it away) first. Throws zorvik::Error(FileWrite)
+    // when no private folder can be made.
+    std::filesystem::path PrepareForWriting();
+    // The path PrepareForWriting gave last, for the player.
+    QString LastPath() const;
 
     bool Exists() const;
     // Deletes the file if it exists; a failure to delete is of no concern
@@ -26,7 +28,8 @@ public:
     void Remove() const;
 
 private:
-    QTemporaryDir folder_;
+    PrivateFolder folder_;
+    std::filesystem::path path_;
 };
 
 } // namespace zorvik::ui

@@ -1,11 +1,12 @@
 #include "ui/TerminationSignals.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QWidget>
 
 #include <cerrno>
 #include <csignal>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -58,7 +59,8 @@ void RestoreDefaults()
 
 } // namespace
 
-TerminationSignals::TerminationSignals(QWidget& window) : QObject(&window), window_(window)
+TerminationSignals::TerminationSignals(std::function<int()> close, QObject* parent)
+    : QObject(parent), close_(std::move(close))
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gPipe) != 0)
         Fail("cannot create the signal pipe");
@@ -87,7 +89,8 @@ void TerminationSignals::Received()
 {
     char bytes[16];
     [[maybe_unused]] const ssize_t read = ::read(gPipe[0], bytes, sizeof bytes);
-    window_.close();
+    // Every event loop ends, the nested one of a waiting message box too.
+    QCoreApplication::exit(close_());
 }
 
 } // namespace zorvik::ui

@@ -1,26 +1,31 @@
 #pragma once
 // SIGTERM, SIGINT and SIGHUP close the window as its close button does, so
-// the rendered file goes and the settings are saved. The signal handler
-// only writes a byte into a pipe; the window is closed from the event loop.
+// the rendered file goes and the settings are saved, and end the program
+// with the status the closing gives. The signal handler only writes a byte
+// into a pipe; the window is closed from the event loop, also from the
+// nested loop of a message box that waits for a click, which the exit ends.
 
 #include <QObject>
 
+#include <functional>
+
 class QSocketNotifier;
-class QWidget;
 
 namespace zorvik::ui {
 
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
-    // Throws std::system_error when the pipe or a handler cannot be set up.
-    explicit TerminationSignals(QWidget& window);
+    // close: closes the window without waiting for anyone and returns the
+    // exit status. Throws std::system_error when the pipe or a handler
+    // cannot be set up.
+    explicit TerminationSignals(std::function<int()> close, QObject* parent = nullptr);
     ~TerminationSignals() override;
 
 private:
     void Received();
 
-    QWidget& window_;
+    std::function<int()> close_;
     QSocketNotifier* notifier_ = nullptr;
 };
 

@@ -1,67 +1,31 @@
 #include "ui/TextFiles.h"
 
-#include "common/Cp1251.h"
-#include "common/Error.h"
+#include "common/AtomicFile.h"
+#include "common/TextFile.h"
 #include "ui/CoreText.h"
 #include "ui/FileDialogs.h"
 #include "ui/Morse.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTextEdit>
 
 namespace zorvik::ui {
 
-namespace {
-
-// Weeks of Morse code; anything larger is a device or a wrong file, and
-// reading on would only exhaust the memory.
-constexpr qint64 kLargestText = 16 * 1024 * 1024;
-
-[[noreturn]] void Fail(ErrorKind kind, const QString& path, const QString& detail)
-{
-    throw Error(kind, path.toStdString(), detail.toStdString());
-}
-
-} // namespace
-
 QString ReadTextFile(const QString& path, qsizetype* unkept)
 {
-    // Only plain files: opening a FIFO would wait for a writer with the
-    // window frozen, and a device or folder holds no text.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        Fail(ErrorKind::FileRead, path, QStringLiteral("a folder, device or pipe, not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(ErrorKind::FileRead, path, file.errorString());
-    const QByteArray bytes = file.read(kLargestText + 1);
-    if (file.error() != QFileDevice::NoError)
-        Fail(ErrorKind::FileRead, path, file.errorString());
-    if (bytes.size() > kLargestText)
-        Fail(ErrorKind::FileRead, path, QStringLiteral("larger than 16 MB, too large for a text"));
-    const std::string_view contents(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (unkept) {
-        QString decoded = IsUtf8WithNonAscii(contents) ? QString::fromUtf8(bytes) : QString();
-        if (decoded.startsWith(QChar(0xFEFF))) // the byte order mark is no character of the text
-            decoded.remove(0, 1);
-        *unkept = CountOutsideCp1251(decoded);
-    }
-    return FromCore(TextFileToCp1251(contents));
+    std::size_t lacking = 0;
+    const QString text = FromCore(
+        zorvik::ReadTextFile(QFile::encodeName(path).toStdString(), TextFileKinds::PlainFilesOnly, &lacking));
+    if (unkept)
+        *unkept = static_cast<qsizetype>(lacking);
+    return text;
 }
 
 void WriteTextFile(const QString& path, const QString& text)
 {
-    const std::string bytes = ToCore(text);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        Fail(ErrorKind::FileWrite, path, file.errorString());
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit())
-        Fail(ErrorKind::FileWrite, path, file.errorString());
+    WriteFileAtomically(QFile::encodeName(path).toStdString(), ToCore(text));
 }
 
 QString ProposedTextName(const TransmissionSettings& settings)

@@ -1,7 +1,7 @@
 #pragma once
 // Text files as the program reads and writes them: Windows-1251 bytes with
 // CR LF line breaks, nothing added at the end. Reading also takes UTF-8
-// files (decoded when they are valid UTF-8 with non-ASCII bytes).
+// and UTF-16 files (see TextFileToCp1251).
 
 #include "settings/TransmissionSettings.h"
 
@@ -9,14 +9,15 @@
 
 namespace zorvik::ui {
 
-// The whole file as the memos hold it ("\n" line breaks). Throws
-// zorvik::Error(FileRead) naming the file, also for a file above 16 MB.
-// `unkept`, when given, receives how many characters of a UTF-8 file
-// Windows-1251 lacks: the text holds spaces in their place.
+// The whole file as the memos hold it ("
+" line breaks), read as
+// zorvik::ReadTextFile reads a plain file. Throws zorvik::Error. `unkept`,
+// when given, receives how many characters Windows-1251 lacks: the text
+// holds spaces in their place.
 QString ReadTextFile(const QString& path, qsizetype* unkept = nullptr);
 
-// Writes the text through a temporary file and a rename, so a failure
-// leaves any old file as it was. Throws zorvik::Error(FileWrite).
+// Writes the text as WriteFileAtomically does, so a failure leaves any old
+// file as it was and a link stays a link. Throws zorvik::Error(FileWrite).
 void WriteTextFile(const QString& path, const QString& text);
 
 // The name the save dialog proposes for the current text: the text number

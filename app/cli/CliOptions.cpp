@@ -1,8 +1,8 @@
 #include "app/cli/CliOptions.h"
 
-#include "app/cli/TextFile.h"
 #include "app/cli/UsageError.h"
 #include "common/Cp1251.h"
+#include "common/TextFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -232,7 +232,7 @@ void CliOptions::CheckEncoding() const
 std::optional<std::string> CliOptions::GivenText() const
 {
     if (const auto file = Value("file"))
-        return ReadTextFile(*file);
+        return ReadTextFile(*file, TextFileKinds::PipesAndDevices);
     if (!positionals_.empty())
         return Utf8ToCp1251(positionals_.front());
     return std::nullopt;

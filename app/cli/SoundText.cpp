@@ -2,8 +2,6 @@
 
 #include "app/cli/TextSource.h"
 
-#include <unistd.h>
-
 namespace zorvik::cli {
 
 RenderParameters RenderParametersFor(const CliOptions& options, const std::filesystem::path& path)
@@ -22,16 +20,9 @@ RenderParameters RenderParametersFor(const CliOptions& options, const std::files
 }
 
 TemporaryMidi::TemporaryMidi(const CliOptions& options)
-    : path_(std::filesystem::temp_directory_path() / ("zorvik-cli-" + std::to_string(getpid()) + ".mid")),
-      parameters_(RenderParametersFor(options, path_))
+    : path_(folder_.MakeFilePath("text.mid")), parameters_(RenderParametersFor(options, path_))
 {
     WriteMidiFile(parameters_);
-}
-
-TemporaryMidi::~TemporaryMidi()
-{
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
 }
 
 } // namespace zorvik::cli

@@ -4,6 +4,7 @@
 // as long as the command.
 
 #include "app/cli/CliOptions.h"
+#include "common/PrivateFolder.h"
 #include "morse/MidiWriter.h"
 
 #include <filesystem>
@@ -16,16 +17,15 @@ RenderParameters RenderParametersFor(const CliOptions& options, const std::files
 
 class TemporaryMidi {
 public:
-    // Writes the text of the options; throws Error.
+    // Writes the text of the options into a private folder of its own;
+    // throws Error.
     explicit TemporaryMidi(const CliOptions& options);
-    ~TemporaryMidi();
-    TemporaryMidi(const TemporaryMidi&) = delete;
-    TemporaryMidi& operator=(const TemporaryMidi&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
     const RenderParameters& Parameters() const { return parameters_; }
 
 private:
+    PrivateFolder folder_; // removed with the file when the command ends
     std::filesystem::path path_;
     RenderParameters parameters_;
 };

@@ -1,6 +1,7 @@
 // zorvik: the trainer's window. Its own options are --lang, --help and
 // --version; Qt's own options, such as -platform, apply as well.
-// Exit codes: 0 after the window closed, 2 bad usage.
+// Exit codes: 0 after the window closed, 1 when closed by a termination
+// signal and the settings could not be saved, 2 bad usage.
 
 #include "playback/AudioEngine.h"
 #include "playback/MediaPlayerNoise.h"
@@ -119,7 +120,7 @@ int main(int argc, char** argv)
 
     std::unique_ptr<zorvik::ui::TerminationSignals> closeOnSignal;
     try {
-        closeOnSignal = std::make_unique<zorvik::ui::TerminationSignals>(window);
+        closeOnSignal = std::make_unique<zorvik::ui::TerminationSignals>([&window] { return window.CloseForSignal(); });
     } catch (const std::system_error& error) {
         // The window works without; only a signal would then end it unsaved.
         QTextStream(stderr) << "zorvik: " << error.what() << "; closing by signal will not save the settings\n";

@@ -9,6 +9,8 @@
 namespace zorvik {
 namespace {
 
+using namespace std::string_literals;
+
 std::string AllBytes()
 {
     std::string bytes;
@@ -143,6 +145,11 @@ TEST(Cp1251, TextFileContents)
         {"Windows-1251", "\xCF\xF0\xE8\xE2\xE5\xF2\r\n", "\xCF\xF0\xE8\xE2\xE5\xF2\r\n"},
         {"ASCII", "CQ CQ\r\n", "CQ CQ\r\n"},
         {"empty", "", ""},
+        {"UTF-16 LE", "\xFF\xFE\x1F\x04\x40\x04\r\0\n\0A\0"s, "\xCF\xF0\r\nA"},
+        {"UTF-16 BE", "\xFE\xFF\x04\x1F\x04\x40\0\r\0\n\0A"s, "\xCF\xF0\r\nA"},
+        {"UTF-16 LE of its mark alone", "\xFF\xFE", ""},
+        // A pair beyond the code page, a lone surrogate, an odd last byte.
+        {"UTF-16 outside the code page", "\xFF\xFE\x3D\xD8\x00\xDE\x00\xDC" "B\0C"s, "  B "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextFileToCp1251(c.file), c.text) << c.name;

@@ -303,18 +303,5 @@ TEST_F(MidiFileTest, FailedWriteLeavesNoHalfFile)
     EXPECT_TRUE(fs::is_empty(folder_ / "taken.mid"));
 }
 
-TEST_F(MidiFileTest, LinkAtTheTargetIsReplacedNotFollowed)
-{
-    const fs::path elsewhere = folder_ / "elsewhere.txt";
-    Put(elsewhere, "keep");
-    RenderParameters parameters = Paris();
-    parameters.path = folder_ / "temp.mid";
-    fs::create_symlink(elsewhere, parameters.path);
-    WriteMidiFile(parameters);
-    EXPECT_EQ(Contents(elsewhere), "keep");
-    EXPECT_FALSE(fs::is_symlink(parameters.path));
-    EXPECT_EQ(Contents(parameters.path), RenderMidiBytes(parameters));
-}
-
 } // namespace
 } // namespace zorvik

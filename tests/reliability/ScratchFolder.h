@@ -1,5 +1,9 @@
 #pragma once
-// A test with an empty folder of its own, removed afterwards.
+// A test with an empty folder of its own, removed afterwards: in the
+// temporary folder, or in the private tmpfs for tests that make device
+// nodes, FIFOs and links (skipped, with the reason, where there is none).
+
+#include "PrivateTmpfs.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,15 +17,34 @@ class ScratchFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("zorvik-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        MakeFolderIn(std::filesystem::temp_directory_path(), "zorvik-" + std::to_string(::getpid()) + "-");
+    }
+    void TearDown() override
+    {
+        if (!folder_.empty())
+            std::filesystem::remove_all(folder_);
+    }
+
+    void MakeFolderIn(const std::filesystem::path& place, const std::string& prefix)
+    {
+        folder_ = place / (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::filesystem::path folder_;
+};
+
+class TmpfsFolderTest : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        const std::string tmpfs = PrivateTmpfs(why);
+        if (tmpfs.empty())
+            GTEST_SKIP() << why;
+        MakeFolderIn(tmpfs, "");
+    }
 };
 
 } // namespace zorvik::test

@@ -3,17 +3,21 @@
 // and again, a competition started and stopped a hundred times, the private
 // folder swept away by a temp cleaner, and closing at any moment. Nothing
 // may hang, crash, lose the text or leave the rendered file behind.
+#include "PrivateTmpfs.h"
 #include "RealEngineWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,6 +26,27 @@
 #include <thread>
 
 namespace {
+
+// Sets an environment variable for the scope of a test.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* name, const QString& value) : name_(name), saved_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~EnvironmentOverride()
+    {
+        if (had_)
+            qputenv(name_, saved_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QByteArray saved_;
+    bool had_;
+};
 
 // Opens a FIFO's writing end if the code under test is still blocked in
 // opening its reading end after a grace period, so that a window that waits
@@ -141,12 +166,27 @@ private slots:
         QTest::mouseClick(form->CompStop, Qt::LeftButton);
     }
 
-    void thePrivateFolderSweptAwayDuringARunDoesNotStopTheNext()
+    void aFolderSweptAwayDuringARunDoesNotStopTheNext_data()
     {
+        QTest::addColumn<bool>("wholeTemporaryFolder");
+        QTest::newRow("the private folder") << false;
+        QTest::newRow("$TMPDIR itself") << true;
+    }
+    void aFolderSweptAwayDuringARunDoesNotStopTheNext()
+    {
+        QFETCH(bool, wholeTemporaryFolder);
+        QTemporaryDir places;
+        const QString temporary = places.filePath(QStringLiteral("tmp"));
+        const QString runtime = places.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(temporary) && QDir().mkpath(runtime));
+        const EnvironmentOverride tmpdir("TMPDIR", temporary);
+        const EnvironmentOverride runtimeDir("XDG_RUNTIME_DIR", runtime);
+
         form->ButtonRunClick();
         QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
-        const QString privateFolder = QFileInfo(form->Rendered().FilePath()).absolutePath();
-        QVERIFY(QDir(privateFolder).removeRecursively());
+        const QString first = QFileInfo(form->Rendered().LastPath()).absolutePath();
+        QCOMPARE(QFileInfo(first).absolutePath(), temporary);
+        QVERIFY(QDir(wholeTemporaryFolder ? temporary : first).removeRecursively());
         QTest::mouseClick(form->ButtonStop, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(form->Gauge1->value(), 100, 10000);
         QVERIFY(reporter.messages.isEmpty());
@@ -154,7 +194,47 @@ private slots:
         form->ButtonRunClick();
         QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
         QCOMPARE(textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
-        QCOMPARE(QFileInfo(privateFolder).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+        const QString second = QFileInfo(form->Rendered().LastPath()).absolutePath();
+        QCOMPARE(QFileInfo(second).absolutePath(), wholeTemporaryFolder ? runtime : temporary);
+        QCOMPARE(QFileInfo(second).permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteOther),
+                 QFile::Permissions());
+        QTest::mouseClick(form->ButtonStop, Qt::LeftButton);
+    }
+
+    // A noise file that is no file is told, not skipped in silence; the text
+    // plays on without noise.
+    void aNoiseFileThatIsNoFileIsReported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("fifo") << QStringLiteral("fifo");
+        QTest::newRow("device") << QStringLiteral("device");
+    }
+    void aNoiseFileThatIsNoFileIsReported()
+    {
+        QFETCH(QString, kind);
+        std::string why;
+        const std::string tmpfs = zorvik::test::PrivateTmpfs(why);
+        if (tmpfs.empty())
+            QSKIP(why.c_str());
+        const QString path = QFile::decodeName(tmpfs.c_str()) + QStringLiteral("/noise-%1.wav").arg(kind);
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("cannot make a device node (needs root)");
+        form->NoiseFile[0]->setText(path);
+        form->Cell(zorvik::Indicator::NoiseType)->UpArrow()->click(); // noise type 1
+        QCOMPARE(form->Settings().MorseNoiseType, 1);
+
+        FifoRescue rescue(kind == QLatin1String("fifo") ? path : folder.filePath(QStringLiteral("none")));
+        form->ButtonRunClick();
+        QVERIFY(!rescue.Finish());
+        QCOMPARE(reporter.messages.size(), 1);
+        QVERIFY(reporter.messages.first().contains(path));
+        QCOMPARE(textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
         QTest::mouseClick(form->ButtonStop, Qt::LeftButton);
     }
 

@@ -35,7 +35,7 @@ class TextFiles(FolderTest):
         code, out, err = self.render(big)
         self.assertEqual((code, out), (1, b""))
         self.assertIn(big, err)
-        self.assertIn("too large", err)
+        self.assertIn("more than 32768 characters", err)
         self.assertFalse(os.path.exists(self.path("out.mid")))
 
     def test_unreadable_file_is_named(self):
@@ -122,6 +122,81 @@ class FullAndReadOnlyDisks(FolderTest):
         subprocess.run(["mount", "-o", "remount,ro", disk], check=True)
         code, out, err = run("render", "-o", os.path.join(disk, "out.mid"), "PARIS")
         self.assert_refused_and_kept(disk, code, out, err, "Read-only file system")
+
+
+# Runs the tool in a mount namespace of its own, with a small tmpfs at
+# DISK (filled first when asked); the listing of DISK afterwards goes to
+# LISTING, since the tmpfs vanishes with the namespace.
+ON_PRIVATE_DISK = """
+disk=$1 listing=$2 fill=$3; shift 3
+mount -t tmpfs -o size=256k tmpfs "$disk" || exit 125
+[ "$fill" = yes ] && { yes > "$disk/filler" 2>/dev/null; true; }
+"$@"; code=$?
+ls -A "$disk" > "$listing"
+exit $code
+"""
+
+
+class ExportOutputs(FolderTest):
+    def on_private_disk(self, fill, *arguments):
+        disk, listing = self.path("disk"), self.path("listing")
+        os.makedirs(disk, exist_ok=True)
+        command = ["unshare", "--mount", "--propagation", "private", "sh", "-c", ON_PRIVATE_DISK, "sh",
+                   disk, listing, "yes" if fill else "no", cli_driver.CLI, *arguments]
+        done = subprocess.run(command, capture_output=True, timeout=120)
+        if done.returncode == 125 or not os.path.exists(listing):
+            self.skipTest("no private mount namespace here: " + done.stderr.decode().strip())
+        with open(listing) as f:
+            return done.returncode, done.stderr.decode(), f.read().split()
+
+    def test_a_full_disk_is_named_and_leaves_no_temporary_in_every_format(self):
+        # MP3 reported success with a cut file, OGG "a bug in libsndfile".
+        for extension in ("wav", "flac", "ogg", "mp3"):
+            with self.subTest(extension):
+                target = os.path.join(self.path("disk"), "out." + extension)
+                code, err, left = self.on_private_disk(True, "export", "-o", target, "PARIS " * 20)
+                self.assertEqual(code, 1, err)
+                self.assertIn("the disk is full", err)
+                self.assertIn(target, err)
+                self.assertEqual(left, ["filler"])
+
+    def export_into_fifo(self, name):
+        fifo = self.path(name)
+        os.mkfifo(fifo)
+        received = []
+
+        def read():
+            with open(fifo, "rb") as f:
+                received.append(f.read())
+
+        reader = threading.Thread(target=read)
+        reader.start()
+        code, out, err = run("export", "-o", fifo, "PARIS")
+        reader.join(timeout=60)
+        self.assertEqual(code, 0, err)
+        self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
+        self.assertEqual([f for f in os.listdir(self.folder) if not stat.S_ISFIFO(os.lstat(self.path(f)).st_mode)], [])
+        return received[0]
+
+    def test_a_fifo_is_written_into_as_a_stream(self):
+        self.assertTrue(self.export_into_fifo("out.ogg").startswith(b"OggS"))
+        wav = self.export_into_fifo("out.wav")
+        # The sizes are unknown to a stream; the samples follow at once.
+        self.assertEqual(wav[:8], b"RIFF\xff\xff\xff\xff")
+        self.assertEqual(wav[36:44], b"data\xff\xff\xff\xff")
+        self.assertGreater(len(wav), 44 + 44100)
+
+    def test_a_planted_part_file_is_left_alone(self):
+        # Once opened by name: a link made it overwrite another file, a FIFO hung the export.
+        precious = self.put("precious.txt", b"keep")
+        os.symlink(precious, self.path("out.wav.part"))
+        os.mkfifo(self.path("out.flac.part"))
+        for extension in ("wav", "flac"):
+            code, _, err = run("export", "-o", self.path("out." + extension), "PARIS")
+            self.assertEqual(code, 0, err)
+        with open(precious, "rb") as f:
+            self.assertEqual(f.read(), b"keep")
+        self.assertTrue(stat.S_ISFIFO(os.lstat(self.path("out.flac.part")).st_mode))
 
 
 if __name__ == "__main__":

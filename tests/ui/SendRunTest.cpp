@@ -243,11 +243,17 @@ private slots:
         QTemporaryDir folder;
         const QString notAFolder = folder.filePath(QStringLiteral("file"));
         QVERIFY(QFile(notAFolder).open(QIODevice::WriteOnly));
-        const QByteArray savedTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", notAFolder.toLocal8Bit());
+        // No place for it: the temporary, runtime and cache folders all taken.
+        const char* const places[] = {"TMPDIR", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"};
+        QList<QByteArray> saved;
+        for (const char* place : places) {
+            saved.append(qgetenv(place));
+            qputenv(place, notAFolder.toLocal8Bit());
+        }
         window = std::make_unique<WindowFixture>();
-        qputenv("TMPDIR", savedTmp);
         window->Click("ButtonRun");
+        for (int i = 0; i < saved.size(); ++i)
+            qputenv(places[i], saved[i]);
         QCOMPARE(window->reporter.messages.size(), 1);
         QVERIFY(window->reporter.messages.first().contains(QStringLiteral("temp.mid")));
         QVERIFY(window->textPlayer.opened.isEmpty());
