@@ -239,6 +239,10 @@
         <source>Имя «%1» содержит знак * или ?: это шаблон, а не имя файла. Сохраните текст под другим именем.</source>
         <translation>The name “%1” holds * or ?: that is a pattern, not a file name. Save the text under another name.</translation>
     </message>
+    <message>
+        <source>Файл «%1» не является звуковым файлом (это папка, устройство или канал). Выберите файл .wav.</source>
+        <translation>“%1” is not a sound file (it is a folder, a device or a pipe). Choose a .wav file.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMessages</name>

@@ -9,8 +9,7 @@
 
 namespace zorvik::ui {
 
-// The whole file as the memos hold it ("
-" line breaks), read as
+// The whole file as the memos hold it ("\n" line breaks), read as
 // zorvik::ReadTextFile reads a plain file. Throws zorvik::Error. `unkept`,
 // when given, receives how many characters Windows-1251 lacks: the text
 // holds spaces in their place.

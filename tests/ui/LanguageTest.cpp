@@ -105,7 +105,7 @@ private slots:
         QTest::addColumn<QString>("present");
         QTest::addColumn<QString>("absent");
         QTest::newRow("Russian") << Language::Russian << "Не удалось прочитать файл" << "folder";
-        QTest::newRow("English") << Language::English << "a folder, device or pipe" << "Не удалось";
+        QTest::newRow("English") << Language::English << "a folder, not a file" << "Не удалось";
     }
     void messagesComeWholeInTheWindowsLanguage()
     {
