@@ -1,12 +1,11 @@
 #include "ui/CompetitionWiring.h"
 
+#include "competition/ProtocolDate.h"
 #include "ui/CoreText.h"
 #include "ui/Morse.h"
 
 #include <QCheckBox>
-#include <QDate>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -22,7 +21,7 @@ TransmissionSettings& CompetitionWiring::Settings()
 
 std::string CompetitionWiring::DateText()
 {
-    return ToCore(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    return TodayForProtocol();
 }
 
 void CompetitionWiring::SetCurrentText(const std::string& text)

@@ -120,7 +120,8 @@ void TMainForm::ConnectHandlers()
 void TMainForm::FormCreate()
 {
     competition_ = std::make_unique<CompetitionWiring>(*this);
-    store_->Load(settings_);
+    // A store that cannot be read leaves the defaults, and says why.
+    Guarded([this] { store_->Load(settings_); });
     ApplyControls();
     IndicatorRefresh();
 }
