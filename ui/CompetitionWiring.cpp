@@ -15,8 +15,7 @@ namespace zorvik::ui {
 
 TransmissionSettings& CompetitionWiring::Settings()
 {
-    form_.ReadControls();
-    return form_.settings_;
+    return form_.ReadSettings();
 }
 
 std::string CompetitionWiring::DateText()
@@ -26,10 +25,7 @@ std::string CompetitionWiring::DateText()
 
 void CompetitionWiring::SetCurrentText(const std::string& text)
 {
-    form_.MemoText->setPlainText(FromCore(text));
-    // Generation may have normalised the symbol set.
-    if (form_.settings_.selection.selectedOnly)
-        form_.MemoSymbols->setPlainText(FromCore(form_.settings_.selection.text));
+    form_.ShowCompetitionText(text);
 }
 
 void CompetitionWiring::PlayCurrentText(int speed, int play)
@@ -40,12 +36,12 @@ void CompetitionWiring::PlayCurrentText(int speed, int play)
 
 bool CompetitionWiring::TextPlayerHasDevice()
 {
-    return form_.textPlayer_.Mode() != MediaPlayer::PlayerMode::NoDevice;
+    return textPlayer_.Mode() != MediaPlayer::PlayerMode::NoDevice;
 }
 
 void CompetitionWiring::StopTextPlayer()
 {
-    form_.textPlayer_.Stop();
+    textPlayer_.Stop();
 }
 
 bool CompetitionWiring::SendRunPlaying()
@@ -55,7 +51,7 @@ bool CompetitionWiring::SendRunPlaying()
 
 void CompetitionWiring::StopSendRun()
 {
-    form_.textPlayer_.Stop();
+    textPlayer_.Stop();
     form_.EndOfSendRun();
 }
 
@@ -100,7 +96,7 @@ void CompetitionWiring::ShowRunning(bool running)
 
 void CompetitionWiring::DeleteRenderedFile()
 {
-    form_.renderedFile_.Remove();
+    form_.RemoveRenderedFile();
 }
 
 void CompetitionWiring::Repaint()

@@ -119,7 +119,7 @@ void TMainForm::ConnectHandlers()
 
 void TMainForm::FormCreate()
 {
-    competition_ = std::make_unique<CompetitionWiring>(*this);
+    competition_ = std::make_unique<CompetitionWiring>(*this, textPlayer_);
     // A store that cannot be read leaves the defaults, and says why.
     Guarded([this] { store_->Load(settings_); });
     ApplyControls();
@@ -307,5 +307,5 @@ void TMainForm::FormClose()
         }
     }
     renderedFile_.Remove();
-    Guarded([this] { store_->Save(Settings()); });
+    Guarded([this] { store_->Save(ReadSettings()); });
 }

@@ -21,7 +21,7 @@ private slots:
     void aNewWindowStartsWithTheDefaults()
     {
         WindowFixture window;
-        QCOMPARE(window.form.Settings(), zorvik::TransmissionSettings{});
+        QCOMPARE(window.form.ReadSettings(), zorvik::TransmissionSettings{});
         QCOMPARE(window.IndicatorText(Indicator::Speed2), QStringLiteral("5"));
         QVERIFY(window.form.TrainTextNeed->isChecked());
     }
@@ -48,14 +48,14 @@ private slots:
             form.NoiseFile[0]->setText(QStringLiteral("/звуки/шум 1.wav"));
             form.NoiseFile[3]->setText(QStringLiteral("/sounds/4.wav"));
             form.SetTextSourceIndex(1);
-            changed = form.Settings();
+            changed = form.ReadSettings();
             QVERIFY(changed != zorvik::TransmissionSettings{});
             form.close();
             QVERIFY(first.reporter.messages.isEmpty());
         }
         WindowFixture second(file.path);
         TMainForm& form = second.form;
-        QCOMPARE(form.Settings(), changed);
+        QCOMPARE(form.ReadSettings(), changed);
         QCOMPARE(second.IndicatorText(Indicator::TextType), QStringLiteral("Р"));
         QCOMPARE(second.IndicatorText(Indicator::Channel), QStringLiteral("02"));
         QCOMPARE(second.IndicatorText(Indicator::Patch), QStringLiteral("069"));
@@ -125,7 +125,7 @@ private slots:
             RecordingReporter reporter;
             ScriptedDialogs dialogs;
             TMainForm form{textPlayer, noisePlayer, {&reporter, &dialogs, nullptr}};
-            QCOMPARE(form.Settings(), zorvik::TransmissionSettings{});
+            QCOMPARE(form.ReadSettings(), zorvik::TransmissionSettings{});
             QCOMPARE(reporter.messages.size(), 1);
             QVERIFY2(reporter.messages.first().contains(QStringLiteral("Не удалось прочитать файл «") + fifo),
                      qPrintable(reporter.messages.first()));
