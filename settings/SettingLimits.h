@@ -47,6 +47,16 @@ inline constexpr std::array kSettingLimits{
     kChannelLimit,  kProgramLimit,    kPauseLimit,      kNoiseTypeLimit, kStartSpeedLimit, kStopSpeedLimit,
 };
 
+constexpr bool DefaultsLieInTheirRanges()
+{
+    for (const SettingLimit& limit : kSettingLimits)
+        if (limit.defaultValue < limit.lowest || limit.defaultValue > limit.highest ||
+            (limit.defaultValue - limit.lowest) % limit.step != 0)
+            return false;
+    return true;
+}
+static_assert(DefaultsLieInTheirRanges(), "a setting's default lies outside its range");
+
 // The decimal digits of a value, most significant first, as the indicator
 // cells hold them.
 template <std::size_t Count>
