@@ -126,9 +126,10 @@ std::optional<std::filesystem::file_time_type> LastWriteTime(const QString& loca
 // device or a folder is not a store; a link is judged by what it names.
 bool IsRegularOrAbsent(const QString& location)
 {
+    using std::filesystem::file_type;
     std::error_code error;
-    const auto status = std::filesystem::status(std::filesystem::path(location.toStdWString()), error);
-    return status.type() == std::filesystem::file_type::not_found || status.type() == std::filesystem::file_type::regular;
+    const file_type type = std::filesystem::status(std::filesystem::path(location.toStdWString()), error).type();
+    return type == file_type::not_found || type == file_type::regular;
 }
 
 // Where QSettings keeps the native user store of this organisation and
