@@ -1,5 +1,7 @@
 #include "settings/Indicators.h"
 
+#include "settings/SettingLimits.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,7 @@
 #include "settings/RenderParametersFor.h"
 
+#include "settings/SettingLimits.h"
+
 #include <algorithm>
 
 namespace zorvik {
