@@ -1,9 +1,11 @@
 #pragma once
-// The competition: an optional training text, then texts from the start
-// speed up to the end speed in steps of 10, each after a pause of a minute,
-// with a protocol. The host feeds it the clicks, the ticks of its 1 s timer
-// and the end events of the text player; it owns no widgets, so a whole
-// competition runs in a test by feeding it ticks and end events.
+// Runs a competition as a small state machine: perhaps a training text
+// first, then one text at each speed from the start speed to the end speed,
+// 10 apart, with a minute's pause before each, and the protocol lines as it
+// goes. It owns no widgets and no timer: the host passes in the clicks, the
+// ticks of its one-second timer and the player's end events, and does what
+// the controller asks of it. So the window and the command line share it,
+// and a test plays a whole competition by feeding it ticks.
 
 #include "competition/CompetitionHost.h"
 
@@ -17,12 +19,12 @@ public:
 
     explicit CompetitionController(CompetitionHost& host);
 
-    // CompRun. Stops a playing send run first. When the host fails to render
-    // or play (Run, Tick), the competition is stopped as by Stop and the
-    // exception goes on to the caller, which shows its message.
+    // Starts a competition, stopping a send run that is playing. When the
+    // host fails to render or play (here or in Tick), the competition stops
+    // as by Stop and the exception goes on to the caller to be shown.
     void Run();
-    void Stop();                // CompStop
-    void Tick();                // CompTimer
+    void Stop();
+    void Tick(); // one second of the host's timer
     // The end event of the play the host was given the number of; an end
     // of any other play (a stopped send run, a stopped earlier text) is
     // ignored.

@@ -23,11 +23,11 @@ public:
     // The date of the protocol's title, in the user's short date format.
     virtual std::string DateText() = 0;
 
-    virtual void SetCurrentText(const std::string& text) = 0; // MemoText
+    virtual void SetCurrentText(const std::string& text) = 0; // where the user sees the text
     // Renders the current text at `speed` characters per minute into the
-    // rendered file and plays it, without the noise. The end event of this play must come back
-    // to CompetitionController::TextEnded with `play`. Throws when rendering
-    // or playing fails.
+    // rendered file and plays it, without the noise. The end event of this
+    // play must come back to CompetitionController::TextEnded with `play`.
+    // Throws when rendering or playing fails.
     virtual void PlayCurrentText(int speed, int play) = 0;
     virtual bool TextPlayerHasDevice() = 0; // false until the first text was opened
     virtual void StopTextPlayer() = 0;

@@ -21,8 +21,10 @@ struct SymbolSelection {
 // One-character string of a symbol index 1-72; " " above 72.
 std::string IndexToSymbol(int index);
 
-// Step 1 of generation: a blank selection text becomes the default, then the
-// text is upper-cased. Applied in selected mode only.
+// Makes a typed selection usable before drawing from it: a blank one becomes
+// the default selection, and letters are upper-cased, since the symbol
+// table knows capitals only. Generation calls it in selected mode; the
+// window calls it too, so the user sees the set that was used.
 void NormaliseSelection(SymbolSelection& selection);
 
 // Groups of `groupSize` symbols (0 means 10), each followed by a space,

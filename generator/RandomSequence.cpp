@@ -8,8 +8,6 @@ namespace zorvik {
 
 namespace {
 
-// The decimal 3.1415926 to 64 bits (not pi).
-const Extended kAddend = Extended::FromBits(false, 0xC90FDA6896C24EC5u, 0x4000);
 constexpr int kMultiplier = 11;
 constexpr int kSeedDivisor = 10000;
 
@@ -25,7 +23,8 @@ void RandomSequence::Seed(int min, int max, int n1, int n2, int n3, int n4)
 {
     min_ = min;
     max_ = max;
-    // The digits are weighted N1, N4, N3, N2, not in display order.
+    // The digits weigh in the order 1, 4, 3, 2 rather than as shown: every
+    // text number already handed out to learners depends on that order.
     const std::int64_t n = std::int64_t{n1} * 1000 + std::int64_t{n4} * 100 + std::int64_t{n3} * 10 + n2;
     x_ = (Extended::FromInt(n) / Extended::FromInt(kSeedDivisor)).ToDouble();
     seeded_ = true;
@@ -35,7 +34,7 @@ int RandomSequence::Next()
 {
     if (!seeded_)
         return -1;
-    Extended v = Extended::FromDouble(x_) * Extended::FromInt(kMultiplier) + kAddend;
+    Extended v = Extended::FromDouble(x_) * Extended::FromInt(kMultiplier) + RandomSequence::kAddend;
     v = v - v.Trunc();
     x_ = v.ToDouble();
     const Extended p = Extended::FromInt(std::int64_t{max_} - min_) * Extended::FromDouble(x_);

@@ -1,6 +1,8 @@
 #pragma once
-// The Standard MIDI File (format 0, one track) that sounds an element stream:
-// 16 ticks a dot unit, the tempo set from the speed.
+// Turns a text into the MIDI file the engine plays: one track of one note a
+// dot or dash, with the silences as delta times. A dot unit is always 16
+// ticks and the speed lives only in the tempo: the same text at another
+// speed differs in the tempo alone.
 
 #include "morse/ElementStream.h"
 
@@ -23,8 +25,11 @@ struct RenderParameters {
 };
 
 struct NoteEvents {
-    std::string bytes;        // starting with 00 9c, running status after it
-    std::int64_t nominal = 0; // nominal length in ticks (standard gaps)
+    std::string bytes;        // the first event carries the note-on status, the rest run on it
+    // Length in ticks at the standard sign gap (pause factor 3): the tempo is
+    // set from it, so a longer pause factor adds time instead of quickening
+    // the signs.
+    std::int64_t nominal = 0;
 };
 
 NoteEvents BuildNoteEvents(std::string_view elementStream, int note, int channel, int pauseFactor);

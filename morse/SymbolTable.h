@@ -1,7 +1,9 @@
 #pragma once
-// Morse code itself: the element pattern of one character of
-// Windows-1251 text. "D" dot, "T" dash, "P" gap inside a sign, "Q" gap
-// between signs ("R", the word gap, is made by the element stream).
+// The Morse sign of one Windows-1251 character, spelt in the letters the
+// element stream is built from: D a dot, T a dash, P the gap between the
+// elements of a sign, Q the gap after it. (The word gap R belongs to the
+// element stream, which sees the spaces.) A character without a sign still
+// gives its gap, so the rhythm of the text survives a stray character.
 
 #include <string_view>
 
@@ -9,7 +11,7 @@ namespace zorvik {
 
 struct SymbolPatternResult {
     std::string_view pattern; // "Q" for a character outside the table
-    int known;                // 1 for a character of the table, 0 otherwise
+    int known;                // 1 for a sign, 0 otherwise: summed, it counts the signs the speed is set for
 };
 
 SymbolPatternResult SymbolPattern(char character);

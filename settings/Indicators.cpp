@@ -1,5 +1,8 @@
 #include "settings/Indicators.h"
 
+#include "settings/SettingLimits.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -13,6 +16,18 @@ struct Wrap {
     int high;
     int step = 1;
 };
+
+constexpr Wrap WrapOf(const SettingLimit& limit)
+{
+    return {limit.lowest, limit.highest, limit.step};
+}
+
+// One digit cell of a composed value: the leading digit goes only as high
+// as the value's highest allows (3 for the speeds, 1 for the group count).
+constexpr Wrap DigitWrap(const SettingLimit& limit, int placeValue)
+{
+    return {0, std::min(9, limit.highest / placeValue)};
+}
 
 // The field an indicator shows, for a const or a mutable record.
 template <class Settings>
@@ -48,17 +63,18 @@ auto& FieldOf(Settings& s, Indicator indicator)
 Wrap WrapOf(Indicator indicator)
 {
     switch (indicator) {
-    case Indicator::TextType: return {0, 5};
-    case Indicator::Speed1:
-    case Indicator::StartSpeed1:
-    case Indicator::StopSpeed1: return {0, 3};
-    case Indicator::Pause: return {3, 9, 2};
-    case Indicator::NoiseType: return {0, 4};
-    case Indicator::Groups1: return {0, 1};
-    case Indicator::CharInGroupe: return {1, 9};
-    case Indicator::Channel: return {0, 15};
-    case Indicator::Patch: return {0, 127};
-    default: return {0, 9}; // the plain decimal digits
+    case Indicator::TextType: return WrapOf(kTextTypeLimit);
+    case Indicator::Number1: return DigitWrap(kTextNumberLimit, 1000);
+    case Indicator::Speed1: return DigitWrap(kSpeedLimit, 100);
+    case Indicator::StartSpeed1: return DigitWrap(kStartSpeedLimit, 100);
+    case Indicator::StopSpeed1: return DigitWrap(kStopSpeedLimit, 100);
+    case Indicator::Groups1: return DigitWrap(kGroupCountLimit, 100);
+    case Indicator::Pause: return WrapOf(kPauseLimit);
+    case Indicator::NoiseType: return WrapOf(kNoiseTypeLimit);
+    case Indicator::CharInGroupe: return WrapOf(kGroupSizeLimit);
+    case Indicator::Channel: return WrapOf(kChannelLimit);
+    case Indicator::Patch: return WrapOf(kProgramLimit);
+    default: return {0, 9}; // the lower digits of a composed value
     }
 }
 
@@ -104,7 +120,7 @@ std::string IndicatorText(const TransmissionSettings& settings, Indicator indica
     switch (indicator) {
     case Indicator::TextType: return Label(kTextTypes, 6, value);
     case Indicator::NoiseType: return Label(kNoiseTypes, 5, value);
-    case Indicator::Channel: return Padded(std::int64_t{value} + 1, 2);
+    case Indicator::Channel: return Padded(std::int64_t{value} + kChannelLimit.shownOffset, 2);
     case Indicator::Patch: return Padded(value, 3);
     default: return Padded(value, 1);
     }

@@ -1,17 +1,17 @@
 #include "settings/RenderParametersFor.h"
 
+#include "settings/SettingLimits.h"
+
 #include <algorithm>
 
 namespace zorvik {
 
 namespace {
 
-constexpr int kLowestSpeed = 5;
-
 int NearestPauseFactor(int factor)
 {
-    const int inRange = std::clamp(factor, 3, 9);
-    return inRange % 2 == 1 ? inRange : inRange - 1;
+    const int inRange = kPauseLimit.Clamped(factor);
+    return inRange - (inRange - kPauseLimit.lowest) % kPauseLimit.step;
 }
 
 } // namespace
@@ -22,10 +22,10 @@ RenderParameters RenderParametersFor(const TransmissionSettings& settings, std::
     RenderParameters parameters;
     parameters.text = std::move(text);
     parameters.path = std::move(path);
-    parameters.speed = std::max(speed, kLowestSpeed);
-    parameters.tone = std::clamp(settings.Tone, kLowestTone, kHighestTone);
-    parameters.channel = std::clamp(settings.MidiChanell, 0, 15);
-    parameters.program = std::clamp(settings.MidiPatch, 0, 127);
+    parameters.speed = std::max(speed, kLowestRenderSpeed);
+    parameters.tone = kToneLimit.Clamped(settings.Tone);
+    parameters.channel = kChannelLimit.Clamped(settings.MidiChanell);
+    parameters.program = kProgramLimit.Clamped(settings.MidiPatch);
     parameters.pauseFactor = NearestPauseFactor(settings.PauseDelay);
     parameters.framing = settings.framing;
     return parameters;

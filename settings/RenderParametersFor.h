@@ -11,13 +11,9 @@
 
 namespace zorvik {
 
-// The notes the tone control offers.
-inline constexpr int kLowestTone = 40;
-inline constexpr int kHighestTone = 110;
-
-// Channel into 0-15, program into 0-127, tone into 40-110, the pause factor
-// to the nearest of 3, 5, 7 and 9 (ties to the shorter pause), the speed to
-// at least 5; the framing as it is.
+// Channel, program and tone into the ranges of their settings, the pause
+// factor to the nearest of 3, 5, 7 and 9 (ties to the shorter pause), the
+// speed to at least 5; the framing as it is.
 RenderParameters RenderParametersFor(const TransmissionSettings& settings, std::string text,
                                      std::filesystem::path path, int speed);
 

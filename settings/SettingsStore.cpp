@@ -2,9 +2,10 @@
 
 #include "common/Cp1251.h"
 #include "common/Error.h"
-#include "settings/RenderParametersFor.h"
+#include "settings/SettingLimits.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 
@@ -12,134 +13,81 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
-#include <type_traits>
 
 namespace zorvik {
 
 namespace {
 
-using Record = TransmissionSettings;
+const QString kOrganisation = QStringLiteral("Varnel");
+const QString kApplication = QStringLiteral("Zorvik");
 
-// One stored value: a number (integers and flags, 0 or 1) or a text.
-struct StoredValue {
-    const char* name;
-    int (*number)(const Record&);
-    void (*setNumber)(Record&, int);
-    QString (*text)(const Record&);
-    void (*setText)(Record&, const QString&);
+// Bounds a loaded number is brought into; most are taken as they are.
+struct Bound {
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
 };
 
-// A field reached through a chain of members, such as &Record::framing,
-// &FramingOptions::HeadNeed.
-template <auto... Path>
-StoredValue Number(const char* name)
+constexpr Bound kAsStored{};
+// The radio group's item index; -1 chooses neither item.
+constexpr Bound kTextSourceBound{-1, 1};
+// The track bar takes only its own range.
+constexpr Bound kToneBound{kToneLimit.lowest, kToneLimit.highest};
+// Digits that size a text (the group count, the competition speeds) stay
+// one digit, and a group at most ten symbols (0 stands for ten): a stored
+// 1000000 would have a run generate for ever.
+constexpr Bound kSizingDigit{0, 9};
+constexpr Bound kGroupSizeBound{0, 10};
+
+// How a text field is kept in the record; the store holds Unicode.
+enum class Encoding { Cp1251, Utf8 };
+enum class Inverted { No, Yes };
+
+// Every stored value in the order of reading: adding a setting is adding a
+// line. The visitor gets each field as a Number (an integer), a Flag (0 or
+// 1; "All symbols" is the inverse of selectedOnly) or a Text.
+template <class Record, class Visitor>
+void VisitStoredValues(Record& r, Visitor& v)
 {
-    return {name, [](const Record& r) { return static_cast<int>((r.*....*Path)); },
-            [](Record& r, int value) {
-                auto& field = (r.*....*Path);
-                if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, bool>)
-                    field = value != 0;
-                else
-                    field = value;
-            },
-            nullptr, nullptr};
+    v.Number("Number 1", r.Number[0]);
+    v.Number("Number 2", r.Number[1]);
+    v.Number("Number 3", r.Number[2]);
+    v.Number("Number 4", r.Number[3]);
+    v.Number("Number Speed 1", r.NumberSpeed[0]);
+    v.Number("Number Speed 2", r.NumberSpeed[1]);
+    v.Number("Number Speed 3", r.NumberSpeed[2]);
+    v.Number("Text Type", r.textSource, kTextSourceBound);
+    v.Number("Tone", r.Tone, kToneBound);
+    v.Number("Midi Chanell", r.MidiChanell);
+    v.Number("Midi Patch", r.MidiPatch);
+    v.Number("Number Groupe 1", r.NumberGroupe[0], kSizingDigit);
+    v.Number("Number Groupe 2", r.NumberGroupe[1], kSizingDigit);
+    v.Number("Number Groupe 3", r.NumberGroupe[2], kSizingDigit);
+    v.Number("Char In Groupe", r.CharInGroupe, kGroupSizeBound);
+    v.Number("Start Number Speed 1", r.StartNumberSpeed[0], kSizingDigit);
+    v.Number("Start Number Speed 2", r.StartNumberSpeed[1], kSizingDigit);
+    v.Number("Start Number Speed 3", r.StartNumberSpeed[2], kSizingDigit);
+    v.Number("Stop Number Speed 1", r.StopNumberSpeed[0], kSizingDigit);
+    v.Number("Stop Number Speed 2", r.StopNumberSpeed[1], kSizingDigit);
+    v.Number("Stop Number Speed 3", r.StopNumberSpeed[2], kSizingDigit);
+    v.Number("Morse Text Type", r.MorseTextType);
+    v.Number("Pause Delay", r.PauseDelay);
+    v.Number("Morse Noise Type", r.MorseNoiseType);
+    v.Text("Noise File 1", r.noiseFiles[0], Encoding::Utf8);
+    v.Text("Noise File 2", r.noiseFiles[1], Encoding::Utf8);
+    v.Text("Noise File 3", r.noiseFiles[2], Encoding::Utf8);
+    v.Text("Noise File 4", r.noiseFiles[3], Encoding::Utf8);
+    v.Flag("Train Text Need", r.TrainTextNeed);
+    v.Flag("Paris system", r.ParisSystem);
+    v.Flag("Competition protocol", r.ProtocolNeed);
+    v.Flag("Head text need", r.framing.HeadNeed);
+    v.Flag("Head text type", r.framing.HeadStandard);
+    v.Text("Head text", r.framing.HeadText, Encoding::Cp1251);
+    v.Flag("Coda text need", r.framing.CodaNeed);
+    v.Flag("Coda text type", r.framing.CodaStandard);
+    v.Text("Coda text", r.framing.CodaText, Encoding::Cp1251);
+    v.Flag("All symbols", r.selection.selectedOnly, Inverted::Yes);
+    v.Text("Symbols set", r.selection.text, Encoding::Cp1251);
 }
-
-// Digits that size a text (the group count, the competition speeds) are
-// kept to one digit: a stored 1000000 would have a run generate for ever.
-// The others are taken as they are.
-enum class Sizes { Nothing, Text };
-
-template <auto Digits, std::size_t Index, Sizes sizes = Sizes::Nothing>
-StoredValue Digit(const char* name)
-{
-    return {name, [](const Record& r) { return (r.*Digits)[Index]; },
-            [](Record& r, int value) { (r.*Digits)[Index] = sizes == Sizes::Text ? std::clamp(value, 0, 9) : value; },
-            nullptr, nullptr};
-}
-
-// Texts the core keeps in Windows-1251, stored as Unicode.
-template <auto... Path>
-StoredValue Text1251(const char* name)
-{
-    return {name, nullptr, nullptr,
-            [](const Record& r) { return QString::fromStdString(Cp1251ToUtf8((r.*....*Path))); },
-            [](Record& r, const QString& value) { (r.*....*Path) = Utf8ToCp1251(value.toStdString()); }};
-}
-
-template <std::size_t Index>
-StoredValue NoiseFile(const char* name)
-{
-    return {name, nullptr, nullptr, [](const Record& r) { return QString::fromStdString(r.noiseFiles[Index]); },
-            [](Record& r, const QString& value) { r.noiseFiles[Index] = value.toStdString(); }};
-}
-
-// The radio group's item index; anything outside is brought into -1..1,
-// where -1 chooses neither item.
-StoredValue TextSourceValue()
-{
-    return {"Text Type", [](const Record& r) { return static_cast<int>(r.textSource); },
-            [](Record& r, int value) { r.textSource = static_cast<TextSource>(std::clamp(value, -1, 1)); },
-            nullptr, nullptr};
-}
-
-// The track bar takes only its own range; a group has at most 10 symbols
-// (0 stands for 10), for the same reason as the digits above.
-template <auto Field, int Lowest, int Highest>
-StoredValue Bounded(const char* name)
-{
-    return {name, [](const Record& r) { return r.*Field; },
-            [](Record& r, int value) { r.*Field = std::clamp(value, Lowest, Highest); }, nullptr, nullptr};
-}
-
-StoredValue AllSymbolsValue()
-{
-    return {"All symbols", [](const Record& r) { return r.selection.selectedOnly ? 0 : 1; },
-            [](Record& r, int value) { r.selection.selectedOnly = value == 0; }, nullptr, nullptr};
-}
-
-// In the order of reading.
-const StoredValue kStoredValues[] = {
-    Digit<&Record::Number, 0>("Number 1"),
-    Digit<&Record::Number, 1>("Number 2"),
-    Digit<&Record::Number, 2>("Number 3"),
-    Digit<&Record::Number, 3>("Number 4"),
-    Digit<&Record::NumberSpeed, 0>("Number Speed 1"),
-    Digit<&Record::NumberSpeed, 1>("Number Speed 2"),
-    Digit<&Record::NumberSpeed, 2>("Number Speed 3"),
-    TextSourceValue(),
-    Bounded<&Record::Tone, kLowestTone, kHighestTone>("Tone"),
-    Number<&Record::MidiChanell>("Midi Chanell"),
-    Number<&Record::MidiPatch>("Midi Patch"),
-    Digit<&Record::NumberGroupe, 0, Sizes::Text>("Number Groupe 1"),
-    Digit<&Record::NumberGroupe, 1, Sizes::Text>("Number Groupe 2"),
-    Digit<&Record::NumberGroupe, 2, Sizes::Text>("Number Groupe 3"),
-    Bounded<&Record::CharInGroupe, 0, 10>("Char In Groupe"),
-    Digit<&Record::StartNumberSpeed, 0, Sizes::Text>("Start Number Speed 1"),
-    Digit<&Record::StartNumberSpeed, 1, Sizes::Text>("Start Number Speed 2"),
-    Digit<&Record::StartNumberSpeed, 2, Sizes::Text>("Start Number Speed 3"),
-    Digit<&Record::StopNumberSpeed, 0, Sizes::Text>("Stop Number Speed 1"),
-    Digit<&Record::StopNumberSpeed, 1, Sizes::Text>("Stop Number Speed 2"),
-    Digit<&Record::StopNumberSpeed, 2, Sizes::Text>("Stop Number Speed 3"),
-    Number<&Record::MorseTextType>("Morse Text Type"),
-    Number<&Record::PauseDelay>("Pause Delay"),
-    Number<&Record::MorseNoiseType>("Morse Noise Type"),
-    NoiseFile<0>("Noise File 1"),
-    NoiseFile<1>("Noise File 2"),
-    NoiseFile<2>("Noise File 3"),
-    NoiseFile<3>("Noise File 4"),
-    Number<&Record::TrainTextNeed>("Train Text Need"),
-    Number<&Record::ParisSystem>("Paris system"),
-    Number<&Record::ProtocolNeed>("Competition protocol"),
-    Number<&Record::framing, &FramingOptions::HeadNeed>("Head text need"),
-    Number<&Record::framing, &FramingOptions::HeadStandard>("Head text type"),
-    Text1251<&Record::framing, &FramingOptions::HeadText>("Head text"),
-    Number<&Record::framing, &FramingOptions::CodaNeed>("Coda text need"),
-    Number<&Record::framing, &FramingOptions::CodaStandard>("Coda text type"),
-    Text1251<&Record::framing, &FramingOptions::CodaText>("Coda text"),
-    AllSymbolsValue(),
-    Text1251<&Record::selection, &SymbolSelection::text>("Symbols set"),
-};
 
 // Wider first: QVariant's own conversion to int wraps large numbers.
 std::optional<int> StoredNumber(const QVariant& stored)
@@ -174,66 +122,154 @@ std::optional<std::filesystem::file_time_type> LastWriteTime(const QString& loca
     return error ? std::nullopt : std::optional(time);
 }
 
-} // namespace
-
-SettingsStore::SettingsStore()
-    : owned_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnel"),
-                                         QStringLiteral("Zorvik"))),
-      settings_(*owned_)
+// A FIFO would block the first read until someone writes to it, and a
+// device or a folder is not a store; a link is judged by what it names.
+bool IsRegularOrAbsent(const QString& location)
 {
+    using std::filesystem::file_type;
+    std::error_code error;
+    const file_type type = std::filesystem::status(std::filesystem::path(location.toStdWString()), error).type();
+    return type == file_type::not_found || type == file_type::regular;
 }
 
-SettingsStore::SettingsStore(QSettings& settings) : settings_(settings) {}
+// Where QSettings keeps the native user store of this organisation and
+// program outside Windows: needed before the QSettings is made, since
+// making it reads the file.
+QString NativeStoreFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/%1/%2.conf").arg(kOrganisation, kApplication);
+}
+
+// Reads the values in their order into the record until one is missing or
+// of the wrong type.
+class Reader {
+public:
+    explicit Reader(const QSettings& settings) : settings_(settings) {}
+
+    bool Failed() const { return failed_; }
+
+    template <class Field>
+    void Number(const char* name, Field& field, Bound bound = kAsStored)
+    {
+        if (const auto number = ReadNumber(name))
+            field = static_cast<Field>(std::clamp(*number, bound.lowest, bound.highest));
+    }
+
+    void Flag(const char* name, bool& field, Inverted inverted = Inverted::No)
+    {
+        if (const auto number = ReadNumber(name))
+            field = (*number != 0) != (inverted == Inverted::Yes);
+    }
+
+    void Text(const char* name, std::string& field, Encoding encoding)
+    {
+        if (failed_)
+            return;
+        const std::optional<QString> text = StoredText(settings_.value(QString::fromLatin1(name)));
+        if (!text) {
+            failed_ = true;
+            return;
+        }
+        const std::string utf8 = text->toStdString();
+        field = encoding == Encoding::Cp1251 ? Utf8ToCp1251(utf8) : utf8;
+    }
+
+private:
+    std::optional<int> ReadNumber(const char* name)
+    {
+        if (failed_)
+            return std::nullopt;
+        const std::optional<int> number = StoredNumber(settings_.value(QString::fromLatin1(name)));
+        failed_ = !number;
+        return number;
+    }
+
+    const QSettings& settings_;
+    bool failed_ = false;
+};
+
+// Writes every value: numbers and flags as integers, texts as Unicode.
+class Writer {
+public:
+    explicit Writer(QSettings& settings) : settings_(settings) {}
+
+    template <class Field>
+    void Number(const char* name, const Field& field, Bound = kAsStored)
+    {
+        settings_.setValue(QString::fromLatin1(name), static_cast<int>(field));
+    }
+
+    void Flag(const char* name, bool field, Inverted inverted = Inverted::No)
+    {
+        settings_.setValue(QString::fromLatin1(name), field != (inverted == Inverted::Yes) ? 1 : 0);
+    }
+
+    void Text(const char* name, const std::string& field, Encoding encoding)
+    {
+        const std::string utf8 = encoding == Encoding::Cp1251 ? Cp1251ToUtf8(field) : field;
+        settings_.setValue(QString::fromLatin1(name), QString::fromStdString(utf8));
+    }
+
+private:
+    QSettings& settings_;
+};
+
+} // namespace
+
+SettingsStore::SettingsStore() : location_(NativeStoreFile())
+{
+    if (IsRegularOrAbsent(location_)) {
+        owned_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrganisation,
+                                             kApplication);
+        settings_ = owned_.get();
+        location_ = settings_->fileName();
+    }
+}
+
+SettingsStore::SettingsStore(QSettings& settings) : location_(settings.fileName()), settings_(&settings) {}
 
 SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::Load(TransmissionSettings& settings) const
 {
-    if (settings_.status() != QSettings::NoError) {
+    if (!Usable()) {
+        settings.Reset();
+        throw Error(ErrorKind::FileRead, location_.toStdString());
+    }
+    if (settings_->status() != QSettings::NoError) {
         settings.Reset();
         return;
     }
-    for (const StoredValue& value : kStoredValues) {
-        const QVariant stored = settings_.value(QString::fromLatin1(value.name));
-        if (value.setNumber) {
-            const std::optional<int> number = StoredNumber(stored);
-            if (!number) {
-                settings.Reset();
-                return;
-            }
-            value.setNumber(settings, *number);
-        } else {
-            const std::optional<QString> text = StoredText(stored);
-            if (!text) {
-                settings.Reset();
-                return;
-            }
-            value.setText(settings, *text);
-        }
-    }
+    Reader reader(*settings_);
+    VisitStoredValues(settings, reader);
+    if (reader.Failed())
+        settings.Reset();
 }
 
 void SettingsStore::Save(const TransmissionSettings& settings)
 {
-    const auto before = LastWriteTime(Location());
-    for (const StoredValue& value : kStoredValues) {
-        const QString name = QString::fromLatin1(value.name);
-        if (value.number)
-            settings_.setValue(name, value.number(settings));
-        else
-            settings_.setValue(name, value.text(settings));
-    }
-    settings_.sync();
+    if (!Usable())
+        throw Error(ErrorKind::FileWrite, location_.toStdString());
+    const auto before = LastWriteTime(location_);
+    Writer writer(*settings_);
+    VisitStoredValues(settings, writer);
+    settings_->sync();
     // QSettings keeps the first error it met: a file that was malformed when
     // read still says so after it has been written anew.
-    const bool rewritten = settings_.status() == QSettings::FormatError && LastWriteTime(Location()) != before;
-    if (settings_.status() != QSettings::NoError && !rewritten)
-        throw Error(ErrorKind::FileWrite, Location().toStdString());
+    const bool rewritten = settings_->status() == QSettings::FormatError && LastWriteTime(location_) != before;
+    if (settings_->status() != QSettings::NoError && !rewritten)
+        throw Error(ErrorKind::FileWrite, location_.toStdString());
 }
 
 QString SettingsStore::Location() const
 {
-    return settings_.fileName();
+    return location_;
+}
+
+bool SettingsStore::Usable() const
+{
+    return settings_ && IsRegularOrAbsent(location_);
 }
 
 } // namespace zorvik

@@ -32,20 +32,25 @@ public:
     // ends the reading and resets the record (the noise files and
     // TrainTextNeed read so far stay). An unreadable store resets it too.
     // Numbers are taken as they are, except: the text source into -1..1,
-    // the tone into 40-110, the digits of the group count and of the
+    // the tone into its range, the digits of the group count and of the
     // competition speeds into 0-9, the group size into 0-10; texts are cut
-    // at kMaxTextLength. Never throws.
+    // at kMaxTextLength. A store that is not a regular file (a FIFO, a
+    // device, a folder) is not read: the record is reset and Error(FileRead)
+    // naming it is thrown, for the caller to report.
     void Load(TransmissionSettings& settings) const;
     // Writes every value. Throws Error(FileWrite) naming the store when it
-    // cannot be written.
+    // cannot be written, or is not a regular file (which it never replaces).
     void Save(const TransmissionSettings& settings);
 
     // The file, or the registry key, behind the store.
     QString Location() const;
 
 private:
+    bool Usable() const;
+
+    QString location_;
     std::unique_ptr<QSettings> owned_;
-    QSettings& settings_;
+    QSettings* settings_ = nullptr; // none when the native store is not a regular file
 };
 
 } // namespace zorvik

@@ -9,7 +9,6 @@ namespace zorvik {
 namespace {
 
 constexpr int kDefaultGroupCount = 50;
-constexpr int kLowestRenderSpeed = 5;
 constexpr int kSpeedGranule = 5;
 
 // Wide enough for any stored digits; clamped so an edited store cannot overflow.

@@ -1,9 +1,11 @@
 #pragma once
 // Everything the user sets for a transmission, in one record, with the
-// defaults, the composed values and the PARIS speed conversion.
+// composed values and the PARIS speed conversion; the defaults come from
+// the table of limits.
 
 #include "generator/GroupGenerator.h"
 #include "morse/ElementStream.h"
+#include "settings/SettingLimits.h"
 
 #include <array>
 #include <string>
@@ -17,18 +19,18 @@ enum class TextSource : int {
 };
 
 struct TransmissionSettings {
-    std::array<int, 4> Number{0, 0, 0, 0};
-    std::array<int, 3> NumberSpeed{0, 5, 0};
-    std::array<int, 3> NumberGroupe{0, 5, 0};
-    int CharInGroupe = 5;
-    std::array<int, 3> StartNumberSpeed{0, 1, 0};
-    std::array<int, 3> StopNumberSpeed{3, 9, 0};
-    int MorseTextType = 0;
-    int MorseNoiseType = 0;
-    int PauseDelay = 3;
-    int MidiChanell = 0;
-    int MidiPatch = 70;
-    int Tone = 73;
+    std::array<int, 4> Number = DigitsOf<4>(kTextNumberLimit.defaultValue);
+    std::array<int, 3> NumberSpeed = DigitsOf<3>(kSpeedLimit.defaultValue);
+    std::array<int, 3> NumberGroupe = DigitsOf<3>(kGroupCountLimit.defaultValue);
+    int CharInGroupe = kGroupSizeLimit.defaultValue;
+    std::array<int, 3> StartNumberSpeed = DigitsOf<3>(kStartSpeedLimit.defaultValue);
+    std::array<int, 3> StopNumberSpeed = DigitsOf<3>(kStopSpeedLimit.defaultValue);
+    int MorseTextType = kTextTypeLimit.defaultValue;
+    int MorseNoiseType = kNoiseTypeLimit.defaultValue;
+    int PauseDelay = kPauseLimit.defaultValue;
+    int MidiChanell = kChannelLimit.defaultValue;
+    int MidiPatch = kProgramLimit.defaultValue;
+    int Tone = kToneLimit.defaultValue;
     TextSource textSource = TextSource::Auto;
     bool ParisSystem = false;
     bool TrainTextNeed = true;

@@ -1,14 +1,13 @@
 #include "ui/CompetitionWiring.h"
 
+#include "competition/ProtocolDate.h"
 #include "ui/Controls.h"
 #include "ui/CoreText.h"
 #include "ui/Morse.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDate>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -45,21 +44,17 @@ QString StatusInWindowLanguage(const QString& status)
 
 TransmissionSettings& CompetitionWiring::Settings()
 {
-    form_.ReadControls();
-    return form_.settings_;
+    return form_.ReadSettings();
 }
 
 std::string CompetitionWiring::DateText()
 {
-    return ToCore(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    return TodayForProtocol();
 }
 
 void CompetitionWiring::SetCurrentText(const std::string& text)
 {
-    form_.MemoText->setPlainText(FromCore(text));
-    // Generation may have normalised the symbol set.
-    if (form_.settings_.selection.selectedOnly)
-        form_.MemoSymbols->setPlainText(FromCore(form_.settings_.selection.text));
+    form_.ShowCompetitionText(text);
 }
 
 void CompetitionWiring::PlayCurrentText(int speed, int play)
@@ -70,12 +65,12 @@ void CompetitionWiring::PlayCurrentText(int speed, int play)
 
 bool CompetitionWiring::TextPlayerHasDevice()
 {
-    return form_.textPlayer_.Mode() != MediaPlayer::PlayerMode::NoDevice;
+    return textPlayer_.Mode() != MediaPlayer::PlayerMode::NoDevice;
 }
 
 void CompetitionWiring::StopTextPlayer()
 {
-    form_.textPlayer_.Stop();
+    textPlayer_.Stop();
 }
 
 bool CompetitionWiring::SendRunPlaying()
@@ -85,7 +80,7 @@ bool CompetitionWiring::SendRunPlaying()
 
 void CompetitionWiring::StopSendRun()
 {
-    form_.textPlayer_.Stop();
+    textPlayer_.Stop();
     form_.EndOfSendRun();
 }
 
@@ -132,7 +127,7 @@ void CompetitionWiring::ShowRunning(bool running)
 
 void CompetitionWiring::DeleteRenderedFile()
 {
-    form_.renderedFile_.Remove();
+    form_.RemoveRenderedFile();
 }
 
 void CompetitionWiring::Repaint()

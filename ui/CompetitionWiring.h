@@ -5,6 +5,7 @@
 
 #include "competition/CompetitionController.h"
 #include "competition/CompetitionHost.h"
+#include "playback/MediaPlayer.h"
 
 class TMainForm;
 
@@ -12,7 +13,10 @@ namespace zorvik::ui {
 
 class CompetitionWiring : public CompetitionHost {
 public:
-    explicit CompetitionWiring(TMainForm& form) : form_(form), controller_(*this) {}
+    CompetitionWiring(TMainForm& form, MediaPlayer& textPlayer)
+        : form_(form), textPlayer_(textPlayer), controller_(*this)
+    {
+    }
 
     CompetitionController& Controller() { return controller_; }
     const CompetitionController& Controller() const { return controller_; }
@@ -37,6 +41,7 @@ public:
 
 private:
     TMainForm& form_;
+    MediaPlayer& textPlayer_;
     CompetitionController controller_;
 };
 

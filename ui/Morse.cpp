@@ -29,6 +29,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <exception>
+
 using namespace zorvik;
 using namespace zorvik::ui;
 
@@ -131,8 +133,17 @@ void TMainForm::ConnectHandlers()
 
 void TMainForm::FormCreate()
 {
-    competition_ = std::make_unique<CompetitionWiring>(*this);
-    store_->Load(settings_);
+    competition_ = std::make_unique<CompetitionWiring>(*this, textPlayer_);
+    // A store that cannot be read leaves the defaults. Why is said once the
+    // event loop runs: a box shown from here would wait for a click before
+    // the window shows and before a termination signal could end the wait.
+    try {
+        store_->Load(settings_);
+    } catch (...) {
+        QTimer::singleShot(0, this, [this, failure = std::current_exception()] {
+            Guarded([&failure] { std::rethrow_exception(failure); });
+        });
+    }
     ApplyControls();
     IndicatorRefresh();
 }
@@ -347,7 +358,7 @@ void TMainForm::FormClose()
     renderedFile_.Remove();
     Guarded([this] {
         try {
-            store_->Save(Settings());
+            store_->Save(ReadSettings());
         } catch (...) {
             // Known before the message waits, for a signal that comes meanwhile.
             settingsUnsaved_ = true;

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QButtonGroup;
 class QCheckBox;
@@ -54,8 +55,9 @@ public:
     void ArrowClick(zorvik::Indicator indicator, bool up);
     zorvik::ui::IndicatorCell* Cell(zorvik::Indicator indicator) const;
 
-    // The record with the state of the controls read into it.
-    const zorvik::TransmissionSettings& Settings();
+    // Reads the controls that hold settings of their own (the track bar, the
+    // check boxes, the texts) into the record, and gives the live record.
+    zorvik::TransmissionSettings& ReadSettings();
 
     // Send run ----------------------------------------------------------
     void ButtonRunClick();
@@ -105,6 +107,16 @@ public:
     void PageControl1Changing(bool& allowChange);
     bool CompRunning() const;
 
+    // Steps of the send run that the competition drives too ----------------
+    void RenderCurrentText(int speed);
+    void PlayRendered(int play);
+    void EndOfSendRun();
+    void SetGauges(int value);
+    // The competition's text in MemoText, and the symbol set as its
+    // generation normalised it.
+    void ShowCompetitionText(const std::string& text);
+    void RemoveRenderedFile() { renderedFile_.Remove(); }
+
     // RadioGroupTextType's item index: 0 "Авто", 1 "Ручной", -1 neither.
     int TextSourceIndex() const;
     void SetTextSourceIndex(int index);
@@ -127,7 +139,6 @@ public:
 
     QPlainTextEdit* MemoText = nullptr;
     QGroupBox* RadioGroupTextType = nullptr;
-    QButtonGroup* textSourceItems_ = nullptr;
     QPushButton* ButtonOpen = nullptr;
     QPushButton* ButtonSave = nullptr;
     QPushButton* ButtonClear = nullptr;
@@ -176,8 +187,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class zorvik::ui::CompetitionWiring;
-
     void FormCreate();
     // Page builders (Pages.cpp), in tab order.
     void BuildPanelPage(QWidget* page);
@@ -196,13 +205,9 @@ private:
     void SetHeadControlsEnabled();
     void SetCodaControlsEnabled();
 
-    // Send run steps shared with the competition.
-    void RenderCurrentText(int speed);
-    void PlayRendered(int play);
+    // Send run steps of its own.
     void SetRunButtons(bool running);
-    void SetGauges(int value);
     void StartNoise();
-    void EndOfSendRun();
     void CompetitionTextEnded(int play);
 
     // Text-file steps.
@@ -223,6 +228,7 @@ private:
     zorvik::ui::FileDialogs* dialogs_;
     zorvik::SettingsStore* store_;
 
+    QButtonGroup* textSourceItems_ = nullptr;
     zorvik::TransmissionSettings settings_;
     std::array<zorvik::ui::IndicatorCell*, zorvik::kIndicatorCount> cells_{};
     zorvik::ui::RenderedFile renderedFile_;

@@ -3,6 +3,9 @@
 #include "ui/Morse.h"
 
 #include "ui/CompetitionWiring.h"
+#include "ui/CoreText.h"
+
+#include <QPlainTextEdit>
 
 bool TMainForm::CompRunning() const
 {
@@ -27,6 +30,13 @@ void TMainForm::CompTimerTimer()
 void TMainForm::CompetitionTextEnded(int play)
 {
     Guarded([this, play] { competition_->Controller().TextEnded(play); });
+}
+
+void TMainForm::ShowCompetitionText(const std::string& text)
+{
+    MemoText->setPlainText(zorvik::ui::FromCore(text));
+    if (settings_.selection.selectedOnly)
+        MemoSymbols->setPlainText(zorvik::ui::FromCore(settings_.selection.text));
 }
 
 void TMainForm::PageControl1Changing(bool& allowChange)

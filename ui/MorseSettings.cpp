@@ -15,7 +15,7 @@
 using namespace zorvik;
 using namespace zorvik::ui;
 
-const TransmissionSettings& TMainForm::Settings()
+TransmissionSettings& TMainForm::ReadSettings()
 {
     ReadControls();
     return settings_;

@@ -8,6 +8,8 @@
 #include "ui/TitleLabel.h"
 #include "ui/ToneSlider.h"
 
+#include "settings/SettingLimits.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -158,7 +160,7 @@ void TMainForm::BuildSettingsPage(QWidget* page)
     TrackBar1 = new ToneSlider(tone);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setGeometry(8, 18, 180, 44);
-    TrackBar1->setRange(40, 110);
+    TrackBar1->setRange(kToneLimit.lowest, kToneLimit.highest);
     TrackBar1->setTickPosition(QSlider::TicksBothSides);
     TrackBar1->setTickInterval(2);
     TrackBar1->setAccessibleName(tr("Тон"));

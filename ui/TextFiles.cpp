@@ -79,7 +79,7 @@ void TMainForm::SaveText(const QString& proposedName, const QString& text)
 
 void TMainForm::ButtonSaveClick()
 {
-    SaveText(ProposedTextName(Settings()), CurrentText());
+    SaveText(ProposedTextName(ReadSettings()), CurrentText());
 }
 
 void TMainForm::SaveProtocolClick()

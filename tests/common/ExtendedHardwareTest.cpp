@@ -76,7 +76,7 @@ private:
 
 TEST(ExtendedHardware, AddendIsTheLongDoubleOfTheDecimal)
 {
-    EXPECT_EQ(ToLong(Extended::FromBits(false, 0xC90FDA6896C24EC5u, 0x4000)), 3.1415926L);
+    EXPECT_EQ(ToLong(RandomSequence::kAddend), 3.1415926L);
 }
 
 TEST(ExtendedHardware, SequenceMatchesTheX87OverAMillionDraws)

@@ -44,7 +44,7 @@ bool Digits(const std::array<int, 3>& digits)
 
 void CheckRanges(const zorvik::TransmissionSettings& s)
 {
-    FUZZ_CHECK(s.Tone >= zorvik::kLowestTone && s.Tone <= zorvik::kHighestTone);
+    FUZZ_CHECK(s.Tone >= zorvik::kToneLimit.lowest && s.Tone <= zorvik::kToneLimit.highest);
     FUZZ_CHECK(static_cast<int>(s.textSource) >= -1 && static_cast<int>(s.textSource) <= 1);
     FUZZ_CHECK(s.CharInGroupe >= 0 && s.CharInGroupe <= 10);
     FUZZ_CHECK(Digits(s.NumberGroupe) && Digits(s.StartNumberSpeed) && Digits(s.StopNumberSpeed));

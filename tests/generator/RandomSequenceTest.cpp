@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace zorvik {
@@ -65,6 +66,46 @@ TEST(RandomSequence, ProcessWideSequenceFollowsTheSameMap)
     SeedRandom(42, 72, 9, 8, 7, 6);
     for (int i = 0; i < 100; ++i)
         ASSERT_EQ(NextRandom(), local.Next()) << "draw " << i;
+}
+
+// Checked against the decimal in the extended format's own arithmetic, so
+// it runs on every machine, x87 or not.
+TEST(RandomSequence, AddendIsTheDecimalRoundedToTheExtendedFormat)
+{
+    const Extended decimal = Extended::FromInt(31415926) / Extended::FromInt(10000000);
+    EXPECT_EQ(RandomSequence::kAddend.mantissa(), decimal.mantissa());
+    EXPECT_EQ(RandomSequence::kAddend.biasedExponent(), decimal.biasedExponent());
+    EXPECT_FALSE(RandomSequence::kAddend.negative());
+}
+
+// FNV-1a over ten thousand draws, one seed in a wide range: a change to the
+// map, the seeding or the rounding shows on every platform.
+std::uint64_t DrawsHash(int min, int max, int n1, int n2, int n3, int n4)
+{
+    RandomSequence sequence;
+    sequence.Seed(min, max, n1, n2, n3, n4);
+    std::uint64_t hash = 14695981039346656037u;
+    for (int draw : Draws(sequence, 10000)) {
+        hash ^= static_cast<std::uint32_t>(draw);
+        hash *= 1099511628211u;
+    }
+    return hash;
+}
+
+TEST(RandomSequence, TenThousandDrawsKeepTheirGoldenHash)
+{
+    struct Golden {
+        int min, max, n1, n2, n3, n4;
+        std::uint64_t hash;
+    };
+    const Golden goldens[] = {
+        {1, 26, 0, 0, 0, 0, 15487372924569353991u},
+        {0, 1000000, 4, 0, 1, 7, 10688863473134364043u},
+        {27, 36, 0, 0, 0, -1, 4507375933693835129u},
+    };
+    for (const Golden& g : goldens)
+        EXPECT_EQ(DrawsHash(g.min, g.max, g.n1, g.n2, g.n3, g.n4), g.hash)
+            << "seed " << g.n1 << g.n2 << g.n3 << g.n4 << " in " << g.min << ".." << g.max;
 }
 
 } // namespace

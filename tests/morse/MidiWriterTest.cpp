@@ -2,6 +2,8 @@
 
 #include "common/Error.h"
 
+#include "SmfReader.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -120,36 +122,9 @@ struct Playback {
 
 Playback Read(const std::string& file)
 {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(file.at(at)); };
-    Playback playback;
-    playback.division = byte(12) << 8 | byte(13);
-    std::size_t at = 22;
-    const auto varLen = [&] {
-        std::int64_t value = 0;
-        unsigned char b;
-        do {
-            b = byte(at++);
-            value = value << 7 | (b & 0x7F);
-        } while (b & 0x80);
-        return value;
-    };
-    while (at < file.size()) {
-        playback.ticks += varLen();
-        if (byte(at) == 0xFF) {
-            const unsigned char type = byte(at + 1);
-            at += 2;
-            const std::int64_t length = varLen();
-            if (type == 0x51)
-                playback.tempo = byte(at) << 16 | byte(at + 1) << 8 | byte(at + 2);
-            at += static_cast<std::size_t>(length);
-            continue;
-        }
-        if (byte(at) < 0x80)
-            at += 2; // running status: key and velocity
-        else
-            at += (byte(at) & 0xF0) == 0xC0 ? 2 : 3;
-    }
-    return playback;
+    const fuzz::SmfResult read = fuzz::ReadSmf(file);
+    EXPECT_EQ(read.error, "");
+    return {read.file.division, fuzz::FirstTempo(read.file), static_cast<std::int64_t>(fuzz::TotalTicks(read.file))};
 }
 
 // Every file lasts symbols/speed minutes at pause factor 3. A tempo that fits

@@ -2,8 +2,10 @@
 // QSettings keeps what it read of a file for the life of the process.
 //
 //   settings_probe load FILE.ini     prints the record loaded from FILE.ini
-//   settings_probe load-native       prints the record loaded from the user's store
+//   settings_probe load-native       prints the store's location and the record loaded from it
 //   settings_probe save-native       saves ChangedRecord() to the user's store
+//
+// A failure to load or save is printed as its message, with exit status 1.
 
 #include "RecordText.h"
 
@@ -15,22 +17,36 @@
 #include <cstring>
 #include <iostream>
 
+namespace {
+
+// The record loaded, after the failure's message if there was one.
+int PrintLoaded(const zorvik::SettingsStore& store)
+{
+    zorvik::TransmissionSettings settings;
+    int status = 0;
+    try {
+        store.Load(settings);
+    } catch (const zorvik::Error& error) {
+        std::cout << error.what() << "\n";
+        status = 1;
+    }
+    std::cout << zorvik::test::RecordText(settings);
+    return status;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     using namespace zorvik;
     if (argc == 3 && std::strcmp(argv[1], "load") == 0) {
         QSettings ini(QString::fromLocal8Bit(argv[2]), QSettings::IniFormat);
-        TransmissionSettings settings;
-        SettingsStore(ini).Load(settings);
-        std::cout << test::RecordText(settings);
-        return 0;
+        return PrintLoaded(SettingsStore(ini));
     }
     if (argc == 2 && std::strcmp(argv[1], "load-native") == 0) {
         SettingsStore store;
-        TransmissionSettings settings;
-        store.Load(settings);
-        std::cout << store.Location().toStdString() << "\n" << test::RecordText(settings);
-        return 0;
+        std::cout << store.Location().toStdString() << "\n";
+        return PrintLoaded(store);
     }
     if (argc == 2 && std::strcmp(argv[1], "save-native") == 0) {
         SettingsStore store;

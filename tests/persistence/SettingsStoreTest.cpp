@@ -59,12 +59,19 @@ protected:
 
     ProbeResult RunProbe(const QStringList& arguments)
     {
+        return Run(QStringLiteral(SETTINGS_PROBE), arguments);
+    }
+
+    // A program with the temporary configuration folder and home; a child
+    // that hangs is killed when the process object goes.
+    ProbeResult Run(const QString& program, const QStringList& arguments)
+    {
         QProcess probe;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
         environment.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
         probe.setProcessEnvironment(environment);
-        probe.start(QStringLiteral(SETTINGS_PROBE), arguments);
+        probe.start(program, arguments);
         if (!probe.waitForFinished(60000))
             return {};
         return {probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1,
@@ -235,6 +242,59 @@ TEST_P(SettingsBrokenFile, FallsBackToTheDefaultsWithoutACrash)
     EXPECT_EQ(LoadInChild(iniPath), RecordText({}));
 }
 
+struct NonRegularStore {
+    const char* name;
+    const char* make;  // shell words that make "$store"
+    const char* kind;  // what stat says it still is afterwards
+    bool ownDevices;   // needs a private mount namespace with a tmpfs of its own
+};
+
+class SettingsNotARegularFile : public SettingsStoreTest, public testing::WithParamInterface<NonRegularStore> {};
+
+// The native store, since only there does the store itself open the file:
+// loading reports it and gives the defaults at once, saving reports it and
+// leaves it what it was.
+TEST_P(SettingsNotARegularFile, IsReportedNeverReadNorReplaced)
+{
+    const NonRegularStore& store = GetParam();
+    QString script = QStringLiteral(R"(store="$1/Varnel/Zorvik.conf"; mkdir -p "$1/Varnel" && %1 || exit 99
+timeout 15 "$2" load-native; echo "load=$?"
+timeout 15 "$2" save-native; echo "save=$?"
+stat -c "kind=%F" "$store")")
+                         .arg(QString::fromLatin1(store.make));
+    QString program = QStringLiteral("sh");
+    QStringList arguments{QStringLiteral("-c"), script, QStringLiteral("sh"), configHome,
+                          QStringLiteral(SETTINGS_PROBE)};
+    if (store.ownDevices) {
+        if (Run(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")}).exitCode != 0)
+            GTEST_SKIP() << "no private mount namespace here (unshare -m needs privileges)";
+        ASSERT_TRUE(QDir().mkpath(configHome));
+        script.prepend(QStringLiteral(R"(mount -t tmpfs tmpfs "$1" || exit 98
+)"));
+        arguments = QStringList{QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                                QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
+                                configHome, QStringLiteral(SETTINGS_PROBE)};
+        program = QStringLiteral("unshare");
+    }
+    const ProbeResult result = Run(program, arguments);
+    const std::string location = configHome.toStdString() + "/Varnel/Zorvik.conf";
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.output, location + "\nCannot read \"" + location +
+                                 "\". Check that the file exists and is readable.\n" + RecordText({}) +
+                                 "load=1\nCannot write \"" + location +
+                                 "\". Check the folder's permissions and free space.\nsave=1\nkind=" + store.kind +
+                                 "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, SettingsNotARegularFile,
+    testing::Values(NonRegularStore{"Fifo", R"(mkfifo "$store")", "fifo", false},
+                    NonRegularStore{"Folder", R"(mkdir "$store")", "directory", false},
+                    NonRegularStore{"LinkToAFifo", R"(mkfifo "$1/pipe" && ln -s "$1/pipe" "$store")",
+                                    "symbolic link", false},
+                    NonRegularStore{"Device", R"(mknod "$store" c 1 3)", "character special file", true}),
+    [](const testing::TestParamInfo<NonRegularStore>& info) { return info.param.name; });
+
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -245,7 +305,6 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsBrokenFile,
     testing::Values(BrokenFile{"Missing", [](const QString&) {}},
-                    BrokenFile{"Unreadable", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }},
                     BrokenFile{"Binary",
                                [](const QString& path) {
                                    QByteArray bytes;

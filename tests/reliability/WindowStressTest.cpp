@@ -227,7 +227,7 @@ private slots:
             QSKIP("cannot make a device node (needs root)");
         form->NoiseFile[0]->setText(path);
         form->Cell(zorvik::Indicator::NoiseType)->UpArrow()->click(); // noise type 1
-        QCOMPARE(form->Settings().MorseNoiseType, 1);
+        QCOMPARE(form->ReadSettings().MorseNoiseType, 1);
 
         FifoRescue rescue(kind == QLatin1String("fifo") ? path : folder.filePath(QStringLiteral("none")));
         form->ButtonRunClick();

@@ -91,8 +91,8 @@ private slots:
     {
         window->Click("Button14"); // speed 60
         window->Click("Button21"); // pause 5
-        QCOMPARE(window->form.Settings().Speed(), 60);
-        QCOMPARE(window->form.Settings().PauseDelay, 5);
+        QCOMPARE(window->form.ReadSettings().Speed(), 60);
+        QCOMPARE(window->form.ReadSettings().PauseDelay, 5);
     }
 
     void onlyTheCompetitionUnitsArrowsAreDisabled()

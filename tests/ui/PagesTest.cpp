@@ -199,8 +199,8 @@ private slots:
         window->Click("RBStandartHead");
         QVERIFY(form.RBStandartHead->isChecked() && !form.RBAnotherHead->isChecked());
         QVERIFY(form.RBAnotherCoda->isChecked() && !form.RBStandartCoda->isChecked());
-        QVERIFY(form.Settings().framing.HeadStandard);
-        QVERIFY(!form.Settings().framing.CodaStandard);
+        QVERIFY(form.ReadSettings().framing.HeadStandard);
+        QVERIFY(!form.ReadSettings().framing.CodaStandard);
     }
 
     void symbolSetEnabledOnlyWhenSelected()
@@ -213,7 +213,7 @@ private slots:
         window->Click("RBAllSymbol");
         QVERIFY(!form.MemoSymbols->isEnabled());
         QCOMPARE(form.MemoSymbols->toPlainText(), QStringLiteral("АБВ"));
-        QVERIFY(!form.Settings().selection.selectedOnly);
+        QVERIFY(!form.ReadSettings().selection.selectedOnly);
     }
 
     void typingOrClickingInTheTextMakesItManual_data()
@@ -236,7 +236,7 @@ private slots:
             QTest::mouseClick(form.MemoText->viewport(), Qt::LeftButton);
         }
         QCOMPARE(form.TextSourceIndex(), 1);
-        QCOMPARE(form.Settings().textSource, zorvik::TextSource::Manual);
+        QCOMPARE(form.ReadSettings().textSource, zorvik::TextSource::Manual);
     }
 
     void textSourceItemsAndClear()
@@ -244,9 +244,9 @@ private slots:
         TMainForm& form = window->form;
         form.SetTextSourceIndex(-1);
         QCOMPARE(form.TextSourceIndex(), -1);
-        QCOMPARE(form.Settings().textSource, zorvik::TextSource::None);
+        QCOMPARE(form.ReadSettings().textSource, zorvik::TextSource::None);
         form.SetTextSourceIndex(0);
-        QCOMPARE(form.Settings().textSource, zorvik::TextSource::Auto);
+        QCOMPARE(form.ReadSettings().textSource, zorvik::TextSource::Auto);
         form.MemoText->setPlainText(QStringLiteral("ABC"));
         window->Click("ButtonClear");
         QVERIFY(form.MemoText->toPlainText().isEmpty());

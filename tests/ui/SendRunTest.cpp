@@ -157,6 +157,34 @@ private slots:
         QCOMPARE(window->noisePlayer.plays, 2);
     }
 
+    void eachNoiseTypePlaysItsOwnFile_data()
+    {
+        QTest::addColumn<int>("noiseType");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1") << 1 << QStringLiteral("ТЧ");
+        QTest::newRow("2") << 2 << QStringLiteral("ТР");
+        QTest::newRow("3") << 3 << QStringLiteral("ПТ");
+        QTest::newRow("4") << 4 << QStringLiteral("СЛ");
+    }
+    void eachNoiseTypePlaysItsOwnFile()
+    {
+        QFETCH(int, noiseType);
+        QFETCH(QString, shown);
+        QTemporaryDir folder;
+        QStringList files;
+        for (int row = 0; row < 4; ++row) {
+            files << folder.filePath(QStringLiteral("шум %1.wav").arg(row + 1));
+            QVERIFY(QFile(files.last()).open(QIODevice::WriteOnly));
+            window->form.NoiseFile[static_cast<std::size_t>(row)]->setText(files.last());
+        }
+        for (int i = 0; i < noiseType; ++i)
+            window->Click("Button18");
+        QCOMPARE(window->IndicatorText(zorvik::Indicator::NoiseType), shown);
+        window->Click("ButtonRun");
+        QCOMPARE(window->noisePlayer.opened, QStringList{files[noiseType - 1]});
+        QCOMPARE(window->noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
+    }
+
     void noNoiseWithoutItsFile_data()
     {
         QTest::addColumn<int>("noiseType");

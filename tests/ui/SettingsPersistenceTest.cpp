@@ -4,11 +4,14 @@
 #include "WindowFixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
+
+#include <sys/stat.h>
 
 using zorvik::Indicator;
 
@@ -18,7 +21,7 @@ private slots:
     void aNewWindowStartsWithTheDefaults()
     {
         WindowFixture window;
-        QCOMPARE(window.form.Settings(), zorvik::TransmissionSettings{});
+        QCOMPARE(window.form.ReadSettings(), zorvik::TransmissionSettings{});
         QCOMPARE(window.IndicatorText(Indicator::Speed2), QStringLiteral("5"));
         QVERIFY(window.form.TrainTextNeed->isChecked());
     }
@@ -45,14 +48,14 @@ private slots:
             form.NoiseFile[0]->setText(QStringLiteral("/звуки/шум 1.wav"));
             form.NoiseFile[3]->setText(QStringLiteral("/sounds/4.wav"));
             form.SetTextSourceIndex(1);
-            changed = form.Settings();
+            changed = form.ReadSettings();
             QVERIFY(changed != zorvik::TransmissionSettings{});
             form.close();
             QVERIFY(first.reporter.messages.isEmpty());
         }
         WindowFixture second(file.path);
         TMainForm& form = second.form;
-        QCOMPARE(form.Settings(), changed);
+        QCOMPARE(form.ReadSettings(), changed);
         QCOMPARE(second.IndicatorText(Indicator::TextType), QStringLiteral("Р"));
         QCOMPARE(second.IndicatorText(Indicator::Channel), QStringLiteral("02"));
         QCOMPARE(second.IndicatorText(Indicator::Patch), QStringLiteral("069"));
@@ -104,6 +107,37 @@ private slots:
                  qPrintable(window.reporter.messages.first()));
         QVERIFY(!window.form.Rendered().Exists());
         QCOMPARE(window.textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
+    }
+
+    // A FIFO would block the first read for ever: the window comes up with
+    // the defaults and says why, and closing leaves the FIFO as it was.
+    void aStoreThatIsAFifoIsReportedAndLeftAlone()
+    {
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Varnel")));
+        const QString fifo = config.filePath(QStringLiteral("Varnel/Zorvik.conf"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        {
+            ScriptedPlayer textPlayer;
+            ScriptedPlayer noisePlayer;
+            RecordingReporter reporter;
+            ScriptedDialogs dialogs;
+            TMainForm form{textPlayer, noisePlayer, {&reporter, &dialogs, nullptr}};
+            QCOMPARE(form.ReadSettings(), zorvik::TransmissionSettings{});
+            QTRY_COMPARE(reporter.messages.size(), 1);
+            QVERIFY2(reporter.messages.first().contains(QStringLiteral("Не удалось прочитать файл «") + fifo),
+                     qPrintable(reporter.messages.first()));
+            form.close();
+            QCOMPARE(reporter.messages.size(), 2);
+            QVERIFY2(reporter.messages.last().contains(QStringLiteral("Не удалось записать файл «") + fifo),
+                     qPrintable(reporter.messages.last()));
+        }
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        struct stat status {};
+        QCOMPARE(stat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
     }
 };
 

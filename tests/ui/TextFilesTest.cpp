@@ -257,7 +257,7 @@ private slots:
         for (int other = 0; other < 4; ++other)
             QCOMPARE(window->form.NoiseFile[static_cast<std::size_t>(other)]->text(),
                      other == row ? window->dialogs.answer : QString());
-        QCOMPARE(window->form.Settings().noiseFiles[static_cast<std::size_t>(row)], window->dialogs.answer.toStdString());
+        QCOMPARE(window->form.ReadSettings().noiseFiles[static_cast<std::size_t>(row)], window->dialogs.answer.toStdString());
     }
 
 private:

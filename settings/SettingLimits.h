@@ -1,0 +1,71 @@
+#pragma once
+// The range and the default of every number the user sets. The record's
+// defaults, the arrows' wrap, the track bar, the store's and the renderer's
+// bounds for edited values all read them here, so a range is changed once;
+// the short names and the shown offset let a front end list and check the
+// same values (a help text prints "tone 40-110 (default 73)" from a row).
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace zorvik {
+
+struct SettingLimit {
+    std::string_view name; // short name, as an option would spell it
+    int lowest;
+    int highest;
+    int defaultValue;
+    int step = 1;        // the pause factor goes in twos
+    int shownOffset = 0; // added where the value is shown: channels count from 1
+
+    // A value from outside (an edited store) brought into the range.
+    constexpr int Clamped(int value) const { return std::clamp(value, lowest, highest); }
+};
+
+inline constexpr SettingLimit kTextTypeLimit{"type", 0, 5, 0};
+inline constexpr SettingLimit kTextNumberLimit{"number", 0, 9999, 0};
+inline constexpr SettingLimit kSpeedLimit{"speed", 0, 399, 50};
+inline constexpr SettingLimit kGroupCountLimit{"groups", 0, 199, 50};
+// The arrows offer 1-9; a stored 0 stands for a group of ten.
+inline constexpr SettingLimit kGroupSizeLimit{"size", 1, 9, 5};
+inline constexpr SettingLimit kStartSpeedLimit{"start", 0, 399, 10};
+inline constexpr SettingLimit kStopSpeedLimit{"stop", 0, 399, 390};
+inline constexpr SettingLimit kNoiseTypeLimit{"noise-type", 0, 4, 0};
+inline constexpr SettingLimit kPauseLimit{"pause", 3, 9, 3, 2};
+inline constexpr SettingLimit kChannelLimit{"channel", 0, 15, 0, 1, 1};
+inline constexpr SettingLimit kProgramLimit{"program", 0, 127, 70};
+inline constexpr SettingLimit kToneLimit{"tone", 40, 110, 73};
+
+// A text is never rendered slower than this, whatever the speed or its
+// PARIS conversion gives.
+inline constexpr int kLowestRenderSpeed = 5;
+
+// Every row, in the order a help text lists them.
+inline constexpr std::array kSettingLimits{
+    kTextTypeLimit, kTextNumberLimit, kGroupCountLimit, kGroupSizeLimit, kSpeedLimit,  kToneLimit,
+    kChannelLimit,  kProgramLimit,    kPauseLimit,      kNoiseTypeLimit, kStartSpeedLimit, kStopSpeedLimit,
+};
+
+constexpr bool DefaultsLieInTheirRanges()
+{
+    for (const SettingLimit& limit : kSettingLimits)
+        if (limit.defaultValue < limit.lowest || limit.defaultValue > limit.highest ||
+            (limit.defaultValue - limit.lowest) % limit.step != 0)
+            return false;
+    return true;
+}
+static_assert(DefaultsLieInTheirRanges(), "a setting's default lies outside its range");
+
+// The decimal digits of a value, most significant first, as the indicator
+// cells hold them.
+template <std::size_t Count>
+constexpr std::array<int, Count> DigitsOf(int value)
+{
+    std::array<int, Count> digits{};
+    for (std::size_t i = Count; i-- > 0; value /= 10)
+        digits[i] = value % 10;
+    return digits;
+}
+
+} // namespace zorvik
