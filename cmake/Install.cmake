@@ -16,6 +16,16 @@ find_program(GZIP gzip REQUIRED)
 # The window and the command-line tool; each comes with its manual page.
 set(ZORVIK_PROGRAMS zorvik zorvik-cli)
 install(TARGETS ${ZORVIK_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compiler's notes, as
+# Debian's own packages do.
+foreach(program ${ZORVIK_PROGRAMS})
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
 
 # Files Debian wants compressed: gzip -n leaves out the time stamp so that
 # the package is reproducible. gzip replaces the file it packs, so it packs
@@ -42,6 +52,12 @@ foreach(program ${ZORVIK_PROGRAMS})
   zorvik_compress(${ZORVIK_GENERATED_DIR}/${program}.1 ${page})
   install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
+
+# The noise loops, where the window's noise dialogs start.
+install(FILES ${ZORVIK_NOISE_LOOPS} DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvik/noise)
+
+install(FILES ${ZORVIK_PACKAGING_DIR}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zorvik)
 
 zorvik_compress(${ZORVIK_PACKAGING_DIR}/changelog ${ZORVIK_GENERATED_DIR}/doc/changelog.gz)
 install(FILES ${ZORVIK_GENERATED_DIR}/doc/changelog.gz ${ZORVIK_PACKAGING_DIR}/copyright
