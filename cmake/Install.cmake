@@ -4,7 +4,7 @@
 
 include(GNUInstallDirs)
 
-set(ZORVIK_APP_ID org.zorvik.Zorvik)
+set(ZORVIK_APP_ID org.zorvik.zorvik)
 set(ZORVIK_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(ZORVIK_GENERATED_DIR ${PROJECT_BINARY_DIR}/packaging)
 # Debian names the documentation folder after the package, not the project.
@@ -90,5 +90,13 @@ add_custom_target(zorvik_packaging_files ALL DEPENDS ${ZORVIK_ICON_PNGS} ${ZORVI
 
 install(FILES ${ZORVIK_PACKAGING_DIR}/${ZORVIK_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${ZORVIK_PACKAGING_DIR}/${ZORVIK_APP_ID}.metainfo.xml
+# The metainfo names the project's homepage and where the guide's page
+# pictures are published for software centres; a distributor that publishes
+# them elsewhere sets ZORVIK_SCREENSHOTS_URL.
+set(ZORVIK_HOMEPAGE "https://zorvik.org" CACHE STRING "The project's homepage, for the metainfo and the package")
+set(ZORVIK_SCREENSHOTS_URL "${ZORVIK_HOMEPAGE}/screenshots/${PROJECT_VERSION}"
+    CACHE STRING "Where the page pictures of docs/screenshots are published")
+configure_file(${ZORVIK_PACKAGING_DIR}/${ZORVIK_APP_ID}.metainfo.xml.in
+               ${ZORVIK_GENERATED_DIR}/${ZORVIK_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${ZORVIK_GENERATED_DIR}/${ZORVIK_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

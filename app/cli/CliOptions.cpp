@@ -39,7 +39,7 @@ constexpr OptionInfo kOptions[] = {
     {"no-head", kFraming, "", "send no header"},
     {"head-text", kFraming, "TEXT", "send TEXT as the header instead of vvv="},
     {"no-coda", kFraming, "", "send no ending"},
-    {"coda-text", kFraming, "TEXT", "send TEXT as the ending instead of *"},
+    {"coda-text", kFraming, "TEXT", "send TEXT as the ending instead of AR"},
     {"output", kOutput, "FILE", "the file to write, - for standard output (also -o FILE)"},
     {"encoding", kEncoding, "utf8|cp1251", "output encoding (default utf8)"},
     {"start", kCompetition, "0-399", "start speed of the competition (default 10)"},

@@ -44,6 +44,10 @@ void PrintCommandHelp(const Command& command, std::ostream& out)
 {
     out << "Usage: zorvik-cli " << command.name << " " << command.arguments << "\n"
         << command.summary << "\n";
+    if (command.optionGroups & kGivenText)
+        out << "\nTEXT is one or more words, joined with spaces; a lone - reads the text from standard\n"
+               "input. Texts may be UTF-8 or Windows-1251: what is not valid UTF-8 is read as\n"
+               "Windows-1251. After a lone -- every word is text.\n";
     const std::string options = CliOptions::Help(command.optionGroups);
     if (!options.empty())
         out << "\nOptions:\n" << options;

@@ -139,7 +139,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Zorvik"));
     QApplication::setApplicationVersion(QStringLiteral(ZORVIK_VERSION));
     // Lets Wayland desktops match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvik.Zorvik"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvik.zorvik"));
     if (!RejectOtherArguments(app))
         return kBadUsage;
 
