@@ -10,9 +10,8 @@
 //
 // Every loop is made from a fixed seed, so a build makes the same files
 // each time, and ends where it begins, so that it repeats without a click. Its
-// level keeps the trainer's tone clearly readable: the tone sounds at a
-// peak of half the full scale, and each loop's RMS level lies kSignalToNoise
-// below the tone's.
+// level keeps the trainer's tone clearly readable: each loop's RMS level
+// lies kSignalToNoise below the tone's.
 
 #include <sndfile.h>
 
@@ -31,7 +30,9 @@ constexpr int kRate = 22050;
 constexpr int kSeconds = 8;
 constexpr int kFrames = kRate * kSeconds;
 constexpr int kCrossfade = kRate / 10; // the seam of a noise loop
-constexpr double kToneRms = 0.5 / std::numbers::sqrt2; // the tone's peak is half the full scale
+// The tone's RMS level while it sounds, at the default program, as the
+// engine renders it (its peaks reach half the full scale).
+constexpr double kToneRms = 0.30;
 constexpr double kSignalToNoise = 15.0;                // dB, the tone's RMS over the loop's
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
