@@ -4,7 +4,7 @@
 
 include(GNUInstallDirs)
 
-set(ZORVIK_APP_ID org.zorvik.Zorvik)
+set(ZORVIK_APP_ID org.zorvik.zorvik)
 set(ZORVIK_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(ZORVIK_GENERATED_DIR ${PROJECT_BINARY_DIR}/packaging)
 # Debian names the documentation folder after the package, not the project.
@@ -16,6 +16,16 @@ find_program(GZIP gzip REQUIRED)
 # The window and the command-line tool; each comes with its manual page.
 set(ZORVIK_PROGRAMS zorvik zorvik-cli)
 install(TARGETS ${ZORVIK_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compiler's notes, as
+# Debian's own packages do.
+foreach(program ${ZORVIK_PROGRAMS})
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
 
 # Files Debian wants compressed: gzip -n leaves out the time stamp so that
 # the package is reproducible. gzip replaces the file it packs, so it packs
@@ -42,6 +52,9 @@ foreach(program ${ZORVIK_PROGRAMS})
   zorvik_compress(${ZORVIK_GENERATED_DIR}/${program}.1 ${page})
   install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
+
+# The noise loops, where the window's noise dialogs start.
+install(FILES ${ZORVIK_NOISE_LOOPS} DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvik/noise)
 
 zorvik_compress(${ZORVIK_PACKAGING_DIR}/changelog ${ZORVIK_GENERATED_DIR}/doc/changelog.gz)
 install(FILES ${ZORVIK_GENERATED_DIR}/doc/changelog.gz ${ZORVIK_PACKAGING_DIR}/copyright
@@ -74,5 +87,13 @@ add_custom_target(zorvik_packaging_files ALL DEPENDS ${ZORVIK_ICON_PNGS} ${ZORVI
 
 install(FILES ${ZORVIK_PACKAGING_DIR}/${ZORVIK_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${ZORVIK_PACKAGING_DIR}/${ZORVIK_APP_ID}.metainfo.xml
+# The metainfo names the project's homepage and where the guide's page
+# pictures are published for software centres; a distributor that publishes
+# them elsewhere sets ZORVIK_SCREENSHOTS_URL.
+set(ZORVIK_HOMEPAGE "https://zorvik.org" CACHE STRING "The project's homepage, for the metainfo and the package")
+set(ZORVIK_SCREENSHOTS_URL "${ZORVIK_HOMEPAGE}/screenshots/${PROJECT_VERSION}"
+    CACHE STRING "Where the page pictures of docs/screenshots are published")
+configure_file(${ZORVIK_PACKAGING_DIR}/${ZORVIK_APP_ID}.metainfo.xml.in
+               ${ZORVIK_GENERATED_DIR}/${ZORVIK_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${ZORVIK_GENERATED_DIR}/${ZORVIK_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -56,16 +56,21 @@ std::string ReadTextFile(const std::filesystem::path& path, TextFileKinds kinds,
     if (kinds == TextFileKinds::PlainFilesOnly && !S_ISREG(status.st_mode))
         fail("a folder, device or pipe, not a file");
 
+    return ReadTextFromDescriptor(file.get(), name, unkept);
+}
+
+std::string ReadTextFromDescriptor(int descriptor, const std::string& name, std::size_t* unkept)
+{
     std::string bytes;
     char buffer[65536];
     while (bytes.size() <= kLargestFile) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
         if (got == 0)
             break;
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            fail(std::strerror(errno));
+            throw Error(ErrorKind::FileRead, name, std::strerror(errno));
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     std::string text = bytes.size() > kLargestFile ? std::string() : TextFileToCp1251(bytes, unkept);

@@ -27,4 +27,8 @@ enum class TextFileKinds {
 // file Windows-1251 lacks (each became a space).
 std::string ReadTextFile(const std::filesystem::path& path, TextFileKinds kinds, std::size_t* unkept = nullptr);
 
+// The same for a descriptor that is already open (standard input), read to
+// its end; `name` is what the errors call it.
+std::string ReadTextFromDescriptor(int descriptor, const std::string& name, std::size_t* unkept = nullptr);
+
 } // namespace zorvik

@@ -1,6 +1,7 @@
 #include "ui/FileDialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -24,10 +25,22 @@ QString SoundFilter()
     return QCoreApplication::translate("zorvik::ui::FileDialogs", "Звуковые файлы (*.wav *.WAV)");
 }
 
-// Runs an open dialog with the first filter selected.
-QString OpenWithFilters(QWidget* parent, const QString& firstFilter)
+// The noise loops that come with the program: share/zorvik/noise beside the
+// folder of the program, as installed (/usr/bin, /usr/share) and in the
+// build folder alike. Empty when there is none.
+QString NoiseFolder()
+{
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zorvik/noise"));
+    return folder.exists() ? folder.canonicalPath() : QString();
+}
+
+// Runs an open dialog with the first filter selected, starting in
+// `startFolder` when one is given.
+QString OpenWithFilters(QWidget* parent, const QString& firstFilter, const QString& startFolder = {})
 {
     QFileDialog dialog(parent);
+    if (!startFolder.isEmpty())
+        dialog.setDirectory(startFolder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({firstFilter, AllFilesFilter()});
@@ -65,7 +78,7 @@ QString QtFileDialogs::SaveText(QWidget* parent, const QString& proposedName)
 
 QString QtFileDialogs::OpenNoise(QWidget* parent)
 {
-    return OpenWithFilters(parent, SoundFilter());
+    return OpenWithFilters(parent, SoundFilter(), NoiseFolder());
 }
 
 } // namespace zorvik::ui

@@ -53,8 +53,8 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     InstallAccessibility();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Zorvik"));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zorvik.Zorvik"),
-                                   QIcon(QStringLiteral(":/icons/org.zorvik.Zorvik.png"))));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zorvik.zorvik"),
+                                   QIcon(QStringLiteral(":/icons/org.zorvik.zorvik.png"))));
     setFont(SansFont(11));
     setFixedSize(kClientWidth, kClientHeight);
 

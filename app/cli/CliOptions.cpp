@@ -1,8 +1,10 @@
 #include "app/cli/CliOptions.h"
 
+#include "app/cli/StandardStreams.h"
 #include "app/cli/UsageError.h"
 #include "common/Cp1251.h"
-#include "common/TextFile.h"
+#include "common/Error.h"
+#include "morse/SymbolTable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,15 +22,15 @@ struct OptionInfo {
 };
 
 constexpr OptionInfo kOptions[] = {
-    {"file", kGivenText, "FILE", "read the text from FILE (UTF-8 or Windows-1251)"},
+    {"file", kGivenText, "FILE", "read the text from FILE (UTF-8 or Windows-1251), - for standard input"},
     {"type", kGenerator, "0-5",
      "0 Latin, 1 Cyrillic, 2 digits, 3 digits with zero as T, 4 Latin and digits,\n"
      "                          5 Latin, digits and . , ? / = (default 0)"},
     {"number", kGenerator, "NNNN", "text number, four digits (default 0000)"},
-    {"groups", kGenerator, "0-199", "number of groups, 0 means 50 (default 50)"},
+    {"groups", kGroupCount, "0-199", "number of groups, 0 means 50 (default 50)"},
     {"size", kGenerator, "0-10", "symbols in a group, 0 means 10 (default 5)"},
     {"symbols", kGenerator, "TEXT", "draw only the symbols of TEXT"},
-    {"speed", kRender, "0-399", "speed in characters per minute, or in the PARIS system (default 50)"},
+    {"speed", kSpeed, "0-399", "speed in characters per minute, or in the PARIS system (default 50)"},
     {"paris", kRender, "", "the speed is in the PARIS system: convert it for the text type"},
     {"tone", kRender, "40-110", "MIDI note number (default 73)"},
     {"channel", kRender, "1-16", "MIDI channel (default 1)"},
@@ -37,8 +39,8 @@ constexpr OptionInfo kOptions[] = {
     {"no-head", kFraming, "", "send no header"},
     {"head-text", kFraming, "TEXT", "send TEXT as the header instead of vvv="},
     {"no-coda", kFraming, "", "send no ending"},
-    {"coda-text", kFraming, "TEXT", "send TEXT as the ending instead of *"},
-    {"output", kOutput, "FILE", "the file to write (also -o FILE)"},
+    {"coda-text", kFraming, "TEXT", "send TEXT as the ending instead of AR"},
+    {"output", kOutput, "FILE", "the file to write, - for standard output (also -o FILE)"},
     {"encoding", kEncoding, "utf8|cp1251", "output encoding (default utf8)"},
     {"start", kCompetition, "0-399", "start speed of the competition (default 10)"},
     {"stop", kCompetition, "0-399", "end speed of the competition (default 390)"},
@@ -50,6 +52,9 @@ constexpr OptionInfo kOptions[] = {
     {"soundfont", kSound, "FILE", "General MIDI SoundFont to play with (default: Debian's default-GM.sf2)"},
     {"driver", kDevice, "NAME", "auto (PulseAudio, then ALSA), pulseaudio, alsa, or null (no sound)"},
     {"rate", kAudioFile, "8000-192000", "sample rate of the audio file (default 44100)"},
+    {"format", kAudioFile, "wav|flac|ogg|mp3",
+     "the audio format of -o -; a file's format follows its extension"},
+    {"quiet", kStatus, "", "print no status line (what was written or played) on standard error"},
 };
 
 const OptionInfo* FindOption(std::string_view name, unsigned groups)
@@ -57,6 +62,11 @@ const OptionInfo* FindOption(std::string_view name, unsigned groups)
     const auto* option = std::find_if(std::begin(kOptions), std::end(kOptions),
                                       [&](const OptionInfo& o) { return o.name == name && (o.group & groups); });
     return option == std::end(kOptions) ? nullptr : option;
+}
+
+bool IsHelp(const std::string& argument)
+{
+    return argument == "--help" || argument == "-h";
 }
 
 // Only --word and -o are options, so texts such as "-.-" need no "--".
@@ -72,57 +82,108 @@ std::array<int, 3> ThreeDigits(int value)
     return {value / 100, value / 10 % 10, value % 10};
 }
 
+bool HasSendableSymbol(std::string_view cp1251)
+{
+    return std::any_of(cp1251.begin(), cp1251.end(), [](char c) { return SymbolPattern(c).known != 0; });
+}
+
 } // namespace
+
+std::string ArgumentToCp1251(std::string_view argument)
+{
+    return TextFileToCp1251(argument);
+}
+
+// The words of a command line sorted into options and other arguments.
+// After a lone "--" every word is text, and the word after an option that
+// takes a value is that value, whatever it looks like. The first fault is
+// kept, not thrown, so that --help after it still wins.
+struct CliOptions::Scan {
+    std::map<std::string, std::string, std::less<>> values;
+    std::vector<std::string> positionals;
+    bool wordsAfterDashes = false;
+    bool help = false;
+    std::optional<std::string> fault;
+
+    Scan(const std::vector<std::string>& arguments, unsigned groups)
+    {
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            const std::string& argument = arguments[i];
+            if (argument == "--") {
+                positionals.insert(positionals.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                   arguments.end());
+                wordsAfterDashes = i + 1 < arguments.size();
+                return;
+            }
+            if (IsHelp(argument))
+                help = true;
+            else if (!IsOption(argument))
+                positionals.push_back(argument);
+            else if (TakeOption(argument, i + 1 < arguments.size() ? &arguments[i + 1] : nullptr, groups))
+                ++i;
+        }
+    }
+
+    // Records one option; true when it took `next` as its value.
+    bool TakeOption(const std::string& argument, const std::string* next, unsigned groups)
+    {
+        std::string name = argument == "-o" ? "output" : argument.substr(2);
+        std::optional<std::string> inlineValue;
+        if (const auto equals = name.find('='); equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        const OptionInfo* option = FindOption(name, groups);
+        if (!option)
+            return Fault("unknown option '" + argument + "'");
+        if (option->value.empty()) {
+            if (inlineValue)
+                return Fault("option --" + name + " takes no value");
+            values[name] = "";
+            return false;
+        }
+        if (!inlineValue && !next)
+            return Fault("option --" + name + " needs a value (" + std::string(option->value) + ")");
+        values[name] = inlineValue ? *inlineValue : *next;
+        return !inlineValue;
+    }
+
+    bool Fault(std::string message)
+    {
+        if (!fault)
+            fault = std::move(message);
+        return false;
+    }
+};
+
+bool CliOptions::AsksForHelp(const std::vector<std::string>& arguments, unsigned groups)
+{
+    return Scan(arguments, groups).help;
+}
 
 CliOptions::CliOptions(const std::vector<std::string>& arguments, unsigned groups, std::size_t maxPositionals)
 {
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--") {
-            positionals_.insert(positionals_.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                arguments.end());
-            break;
-        }
-        if (!IsOption(argument)) {
-            positionals_.push_back(argument);
-            continue;
-        }
-        const std::string* next = i + 1 < arguments.size() ? &arguments[i + 1] : nullptr;
-        if (TakeOption(argument, next, groups))
-            ++i;
-    }
+    Scan scan(arguments, groups);
+    if (scan.fault)
+        throw UsageError(*scan.fault);
+    values_ = std::move(scan.values);
+    positionals_ = std::move(scan.positionals);
     if (positionals_.size() > maxPositionals)
         throw UsageError("unexpected argument '" + positionals_[maxPositionals] + "'");
+    const bool textGiven = (groups & kGivenText) && (Has("file") || !positionals_.empty());
     if (Has("file") && !positionals_.empty())
         throw UsageError("give either a TEXT or --file, not both");
+    for (const OptionInfo& option : kOptions)
+        if (textGiven && (option.group & (kGenerator | kGroupCount)) && Has(option.name))
+            throw UsageError("--" + std::string(option.name) +
+                             " shapes the automatic text: give it without a TEXT or --file");
     ApplyGenerator();
     ApplyRender();
     ApplyFraming();
     ApplyCompetition();
     CheckEncoding();
-}
-
-bool CliOptions::TakeOption(const std::string& argument, const std::string* next, unsigned groups)
-{
-    std::string name = argument == "-o" ? "output" : argument.substr(2);
-    std::optional<std::string> inlineValue;
-    if (const auto equals = name.find('='); equals != std::string::npos) {
-        inlineValue = name.substr(equals + 1);
-        name.resize(equals);
-    }
-    const OptionInfo* option = FindOption(name, groups);
-    if (!option)
-        throw UsageError("unknown option '" + argument + "'");
-    if (option->value.empty()) {
-        if (inlineValue)
-            throw UsageError("option --" + name + " takes no value");
-        values_[name] = "";
-        return false;
-    }
-    if (!inlineValue && !next)
-        throw UsageError("option --" + name + " needs a value (" + std::string(option->value) + ")");
-    values_[name] = inlineValue ? *inlineValue : *next;
-    return !inlineValue;
+    if (groups & kGivenText)
+        givenText_ = ReadGivenText(scan.wordsAfterDashes);
 }
 
 bool CliOptions::Has(std::string_view name) const
@@ -168,7 +229,7 @@ void CliOptions::ApplyGenerator()
     }
     if (const auto symbols = Value("symbols")) {
         settings_.selection.selectedOnly = true;
-        settings_.selection.text = Utf8ToCp1251(*symbols);
+        settings_.selection.text = ArgumentToCp1251(*symbols);
     }
 }
 
@@ -202,11 +263,11 @@ void CliOptions::ApplyFraming()
     framing.CodaNeed = !Has("no-coda");
     if (const auto head = Value("head-text")) {
         framing.HeadStandard = false;
-        framing.HeadText = Utf8ToCp1251(*head);
+        framing.HeadText = ArgumentToCp1251(*head);
     }
     if (const auto coda = Value("coda-text")) {
         framing.CodaStandard = false;
-        framing.CodaText = Utf8ToCp1251(*coda);
+        framing.CodaText = ArgumentToCp1251(*coda);
     }
 }
 
@@ -220,6 +281,8 @@ void CliOptions::ApplyCompetition()
         throw UsageError("give either --train or --no-train, not both");
     settings_.TrainTextNeed = !Has("no-train");
     settings_.ProtocolNeed = Has("protocol");
+    if (Has("date") && !Has("protocol"))
+        throw UsageError("--date is the date in the protocol: give it with --protocol FILE");
 }
 
 void CliOptions::CheckEncoding() const
@@ -229,13 +292,24 @@ void CliOptions::CheckEncoding() const
         throw UsageError("--encoding takes utf8 or cp1251, not '" + *encoding + "'");
 }
 
-std::optional<std::string> CliOptions::GivenText() const
+std::optional<std::string> CliOptions::ReadGivenText(bool literalWords) const
 {
-    if (const auto file = Value("file"))
-        return ReadTextFile(*file, TextFileKinds::PipesAndDevices);
-    if (!positionals_.empty())
-        return Utf8ToCp1251(positionals_.front());
-    return std::nullopt;
+    std::string text;
+    if (const auto file = Value("file")) {
+        text = ReadTextFileOrInput(*file);
+    } else if (positionals_.size() == 1 && positionals_.front() == "-" && !literalWords) {
+        text = ReadStandardInput();
+    } else if (!positionals_.empty()) {
+        for (const std::string& word : positionals_)
+            text += (text.empty() ? "" : " ") + ArgumentToCp1251(word);
+    } else {
+        return std::nullopt;
+    }
+    // An empty text is sent as the ending sign, as the window does; one that
+    // holds only characters without a Morse code would send nothing of it.
+    if (!text.empty() && !HasSendableSymbol(text))
+        throw Error(ErrorKind::EmptyText);
+    return text;
 }
 
 std::string CliOptions::OutputPath() const

@@ -15,23 +15,39 @@ namespace zorvik::cli {
 
 enum OptionGroup : unsigned {
     kGivenText = 1 << 0, // TEXT argument or --file
-    kGenerator = 1 << 1, // --type --number --groups --size --symbols
-    kRender = 1 << 2,    // --speed --paris --tone --channel --program --pause
+    kGenerator = 1 << 1, // --type --number --size --symbols
+    kRender = 1 << 2,    // --paris --tone --channel --program --pause
     kFraming = 1 << 3,   // --no-head --head-text --no-coda --coda-text
     kOutput = 1 << 4,    // -o
     kEncoding = 1 << 5,  // --encoding
     kCompetition = 1 << 6, // --start --stop --train --no-train --protocol --date
     kSound = 1 << 7,     // --noise --soundfont
     kDevice = 1 << 8,    // --driver
-    kAudioFile = 1 << 9, // --rate
+    kAudioFile = 1 << 9, // --rate --format
+    kGroupCount = 1 << 10, // --groups (a competition counts its own)
+    kSpeed = 1 << 11,      // --speed (a competition steps its own)
+    kStatus = 1 << 12,     // --quiet
 };
+
+// A command that takes any number of TEXT words.
+inline constexpr std::size_t kAnyWords = static_cast<std::size_t>(-1);
+
+// A text given on the command line, in Windows-1251: decoded from UTF-8
+// when it is valid UTF-8, taken as Windows-1251 otherwise, as text files are.
+std::string ArgumentToCp1251(std::string_view argument);
 
 class CliOptions {
 public:
     // Parses the arguments after the command name. Throws UsageError for an
     // option outside `groups`, a value out of range, conflicting options or
-    // more than `maxPositionals` other arguments.
+    // more than `maxPositionals` other arguments. Reads the given text (a
+    // file, or standard input for "-"); throws Error when it cannot be read
+    // or has nothing to send.
     CliOptions(const std::vector<std::string>& arguments, unsigned groups, std::size_t maxPositionals);
+
+    // Whether --help or -h stands among the options: not after a lone "--",
+    // where every word is text, nor as the value of an option.
+    static bool AsksForHelp(const std::vector<std::string>& arguments, unsigned groups);
 
     const std::vector<std::string>& Positionals() const { return positionals_; }
     bool Has(std::string_view name) const;
@@ -40,11 +56,12 @@ public:
     // The defaults with every generator, render and framing option applied.
     const TransmissionSettings& Settings() const { return settings_; }
 
-    // The TEXT argument or the contents of --file, in Windows-1251; nothing
-    // when neither is given. Throws Error(FileRead) for an unreadable file.
-    std::optional<std::string> GivenText() const;
+    // The TEXT words joined with spaces, or the contents of --file, in
+    // Windows-1251; "-" alone, or --file -, reads standard input. Nothing
+    // when no text is given.
+    const std::optional<std::string>& GivenText() const { return givenText_; }
 
-    // The -o path; throws UsageError when it is missing.
+    // The -o path, "-" for standard output; throws UsageError when it is missing.
     std::string OutputPath() const;
 
     // Windows-1251 text as the output encoding (--encoding) wants it.
@@ -57,17 +74,18 @@ public:
     int IntValue(std::string_view name, int lowest, int highest) const;
 
 private:
-    // Records one option; true when it took `next` as its value.
-    bool TakeOption(const std::string& argument, const std::string* next, unsigned groups);
+    struct Scan;
     void ApplyGenerator();
     void ApplyRender();
     void ApplyFraming();
     void ApplyCompetition();
     void CheckEncoding() const;
+    std::optional<std::string> ReadGivenText(bool literalWords) const;
 
     std::map<std::string, std::string, std::less<>> values_; // flags hold ""
     std::vector<std::string> positionals_;
     TransmissionSettings settings_;
+    std::optional<std::string> givenText_;
 };
 
 } // namespace zorvik::cli

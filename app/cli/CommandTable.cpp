@@ -14,22 +14,27 @@ int RunCompetition(const CliOptions& options, std::ostream& out);
 
 namespace {
 
+// What render, play and export send: a text, or the automatic one.
+constexpr unsigned kTextToSend = kGivenText | kGenerator | kGroupCount | kSpeed | kRender | kFraming;
+
 constexpr Command kCommands[] = {
-    {"generate", "[options]", "print the automatic group text of a text number", kGenerator | kEncoding, 0,
-     &RunGenerate},
-    {"stream", "[options] [TEXT | --file FILE]", "print the element stream of a framed text and its symbol count",
-     kGivenText | kFraming, 1, &RunStream},
-    {"render", "-o FILE.mid [options] [TEXT | --file FILE]",
+    {"generate", "[options]", "print the automatic group text of a text number",
+     kGenerator | kGroupCount | kEncoding, 0, &RunGenerate},
+    {"stream", "[options] [TEXT... | - | --file FILE]",
+     "print the element stream of a framed text and its symbol count", kGivenText | kFraming, kAnyWords,
+     &RunStream},
+    {"render", "-o FILE.mid|- [options] [TEXT... | - | --file FILE]",
      "write the text, or the automatic text of the generator options, as a MIDI file",
-     kGivenText | kGenerator | kRender | kFraming | kOutput, 1, &RunRender},
-    {"play", "[options] [TEXT | --file FILE]",
+     kTextToSend | kOutput | kStatus, kAnyWords, &RunRender},
+    {"play", "[options] [TEXT... | - | --file FILE]",
      "play the text, or the automatic text, through the sound device, with --noise under it",
-     kGivenText | kGenerator | kRender | kFraming | kSound | kDevice, 1, &RunPlay},
-    {"export", "-o FILE.wav|.flac|.ogg|.mp3 [options] [TEXT | --file FILE]",
+     kTextToSend | kSound | kDevice | kStatus, kAnyWords, &RunPlay},
+    {"export", "-o FILE.wav|.flac|.ogg|.mp3 | -o - --format F [options] [TEXT... | - | --file FILE]",
      "render the text, or the automatic text, offline to an audio file, with --noise under it",
-     kGivenText | kGenerator | kRender | kFraming | kOutput | kSound | kAudioFile, 1, &RunExport},
-    {"check", "[options] SENT_FILE RECEIVED_FILE", "print the report comparing a received text with the sent one",
-     kEncoding, 2, &RunCheck},
+     kTextToSend | kOutput | kSound | kAudioFile | kStatus, kAnyWords, &RunExport},
+    {"check", "[options] SENT_FILE RECEIVED_FILE",
+     "print the report comparing a received text with the sent one (one of the files may be -)", kEncoding, 2,
+     &RunCheck},
     {"competition", "[--start S] [--stop E] [--train | --no-train] [--protocol FILE] [-o FILE.wav] [options]",
      "print the texts of a whole competition in the order they sound, write its protocol, and with -o\n"
      "      the whole competition, pauses included, as one audio file (.wav .flac .ogg .mp3)",

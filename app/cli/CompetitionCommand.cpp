@@ -5,9 +5,9 @@
 #include "app/cli/CliOptions.h"
 #include "app/cli/CompetitionExport.h"
 #include "app/cli/CompetitionRecorder.h"
+#include "app/cli/StopSignals.h"
 #include "app/cli/UsageError.h"
 #include "common/AtomicFile.h"
-#include "common/Cp1251.h"
 
 #include <clocale>
 #include <ctime>
@@ -35,14 +35,16 @@ int RunCompetition(const CliOptions& options, std::ostream& out)
     const auto protocolPath = options.Value("protocol");
     if (protocolPath && protocolPath->empty())
         throw UsageError("the protocol file is missing: give --protocol FILE");
-    const std::string date = Utf8ToCp1251(options.Value("date").value_or(Today()));
+    const std::string date = ArgumentToCp1251(options.Value("date").value_or(Today()));
 
     CompetitionRecorder recorder(options.Settings(), date);
     recorder.RunWhole();
 
     if (options.Has("output")) {
         const std::string output = options.OutputPath();
-        ExportCompetition(recorder.Texts(), options.Settings(), std::u8string(output.begin(), output.end()));
+        const StopSignals stopSignals;
+        ExportCompetition(recorder.Texts(), options.Settings(), std::u8string(output.begin(), output.end()),
+                          &StopSignals::ThrowIfCaughtAt);
     }
     if (protocolPath)
         WriteFileAtomically(std::u8string(protocolPath->begin(), protocolPath->end()), recorder.Protocol());

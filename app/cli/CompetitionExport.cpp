@@ -8,7 +8,7 @@
 namespace zorvik::cli {
 
 void ExportCompetition(const std::vector<RecordedText>& texts, const TransmissionSettings& settings,
-                       const std::filesystem::path& output)
+                       const std::filesystem::path& output, const ExportProgress& progress)
 {
     // The rendered texts live only as long as the export needs them.
     PrivateFolder folder;
@@ -19,7 +19,7 @@ void ExportCompetition(const std::vector<RecordedText>& texts, const Transmissio
         WriteMidiFile(RenderParametersFor(settings, texts[i].text, midiFile, texts[i].speed));
         request.parts.push_back({midiFile, static_cast<double>(texts[i].pauseSeconds)});
     }
-    ExportAudio(request);
+    ExportAudio(request, progress);
 }
 
 } // namespace zorvik::cli

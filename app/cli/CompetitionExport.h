@@ -4,14 +4,15 @@
 // a competition can be received away from the computer.
 
 #include "app/cli/CompetitionRecorder.h"
+#include "playback/AudioExport.h"
 
 #include <filesystem>
 
 namespace zorvik::cli {
 
 // The format follows the extension (.wav .flac .ogg .mp3). Throws Error or
-// PlayerError; then no output file is left behind.
+// PlayerError, and what `progress` throws; then no output file is left behind.
 void ExportCompetition(const std::vector<RecordedText>& texts, const TransmissionSettings& settings,
-                       const std::filesystem::path& output);
+                       const std::filesystem::path& output, const ExportProgress& progress);
 
 } // namespace zorvik::cli

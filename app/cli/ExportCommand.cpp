@@ -4,11 +4,17 @@
 #include "app/cli/CliOptions.h"
 #include "app/cli/ProgressBar.h"
 #include "app/cli/SoundText.h"
+#include "app/cli/StandardStreams.h"
+#include "app/cli/Status.h"
+#include "app/cli/StopSignals.h"
+#include "app/cli/UsageError.h"
+#include "common/PrivateFolder.h"
 #include "playback/AudioExport.h"
+#include "playback/AudioFileWriter.h"
 #include "playback/MidiScore.h"
 
 #include <cstdio>
-#include <iostream>
+#include <optional>
 #include <ostream>
 
 namespace zorvik::cli {
@@ -18,12 +24,32 @@ namespace {
 // Shorter texts export in a blink; a bar would only flicker.
 constexpr double kBarFromSeconds = 60;
 
+// The format of -o -, which has no extension; for a file, --format may only
+// repeat what the extension says.
+std::optional<std::string> StandardOutputFormat(const CliOptions& options, const std::string& output)
+{
+    const auto format = options.Value("format");
+    const std::string named = "audio." + format.value_or("");
+    if (format && AudioFileWriter::FormatFor(named) == 0)
+        throw UsageError("--format takes wav, flac, ogg or mp3, not '" + *format + "'");
+    if (output == "-") {
+        if (!format)
+            throw UsageError("standard output has no extension to choose the format: give --format wav|flac|ogg|mp3");
+        return format;
+    }
+    if (format && AudioFileWriter::FormatFor(output) != AudioFileWriter::FormatFor(named))
+        throw UsageError("--format " + *format + " disagrees with the extension of '" + output + "'");
+    return std::nullopt;
+}
+
 } // namespace
 
-int RunExport(const CliOptions& options, std::ostream& out)
+int RunExport(const CliOptions& options, std::ostream&)
 {
     const std::string output = options.OutputPath();
+    const auto streamedFormat = StandardOutputFormat(options, output);
     const int rate = options.Value("rate") ? options.IntValue("rate", 8000, 192000) : 44100;
+    const StopSignals stopSignals;
     const TemporaryMidi midi(options);
     ExportRequest request;
     request.parts = {{midi.Path(), 0}};
@@ -31,18 +57,25 @@ int RunExport(const CliOptions& options, std::ostream& out)
     request.output = std::u8string(output.begin(), output.end());
     request.sampleRate = rate;
     request.soundFont = options.Value("soundfont").value_or("");
+    // Audio for standard output is made whole in a private folder first: a
+    // file's header holds its length, known only at the end.
+    PrivateFolder folder;
+    if (streamedFormat)
+        request.output = folder.MakeFilePath("audio." + *streamedFormat);
     const double seconds = ReadMidiFile(midi.Path()).duration;
-    ProgressBar bar(std::cerr, seconds);
-    ExportProgress progress;
-    if (seconds >= kBarFromSeconds)
-        progress = [&bar](double fraction) { bar.Show(fraction); };
-    ExportAudio(request, progress);
+    ProgressBar bar(seconds, !options.Has("quiet") && seconds >= kBarFromSeconds);
+    ExportAudio(request, [&bar](double fraction) {
+        StopSignals::ThrowIfCaughtAt(fraction);
+        bar.Show(fraction);
+    });
     bar.Finish();
+    if (streamedFormat)
+        CopyToStandardOutput(request.output);
     char length[32];
     std::snprintf(length, sizeof length, "%.1f", seconds);
-    out << "Wrote " << output << ": " << length << " seconds at " << midi.Parameters().speed
-        << " characters per minute, " << rate << " Hz" << (request.noiseFile.empty() ? "" : ", with noise")
-        << ".\n";
+    StatusOut(options) << "Wrote " << OutputName(output) << ": " << length << " seconds at "
+                       << midi.Parameters().speed << " characters per minute, " << rate << " Hz"
+                       << (request.noiseFile.empty() ? "" : ", with noise") << ".\n";
     return 0;
 }
 

@@ -4,6 +4,8 @@
 #include "app/cli/CliOptions.h"
 #include "app/cli/ProgressBar.h"
 #include "app/cli/SoundText.h"
+#include "app/cli/Status.h"
+#include "app/cli/StopSignals.h"
 #include "app/cli/UsageError.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
@@ -11,25 +13,11 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <atomic>
-#include <csignal>
-#include <iostream>
 #include <ostream>
 
 namespace zorvik::cli {
 
 namespace {
-
-// Ctrl+C stops the text like the Stop button, so that the temporary file
-// goes and the terminal gets its line back.
-std::atomic<bool> interrupted{false};
-
-void Interrupt(int)
-{
-    interrupted = true;
-}
-
-constexpr int kInterrupted = 130; // as shells report a program ended by SIGINT
 
 std::string DriverOf(const CliOptions& options)
 {
@@ -39,22 +27,14 @@ std::string DriverOf(const CliOptions& options)
     return driver;
 }
 
-// Catches Ctrl+C from the start, so that an interrupt while the SoundFont
-// loads also ends through the clean-up below, not by the default handler.
-class InterruptScope {
-public:
-    InterruptScope() { std::signal(SIGINT, &Interrupt); }
-    ~InterruptScope() { std::signal(SIGINT, SIG_DFL); }
-    InterruptScope(const InterruptScope&) = delete;
-    InterruptScope& operator=(const InterruptScope&) = delete;
-};
-
 } // namespace
 
-int RunPlay(const CliOptions& options, std::ostream& out)
+int RunPlay(const CliOptions& options, std::ostream&)
 {
     const std::string driver = DriverOf(options);
-    const InterruptScope interruptScope;
+    // Caught from the start, so that a stop while the SoundFont loads also
+    // ends through the clean-up of the temporary file.
+    const StopSignals stopSignals;
     const TemporaryMidi midi(options);
     int argc = 1;
     char name[] = "zorvik-cli";
@@ -76,21 +56,21 @@ int RunPlay(const CliOptions& options, std::ostream& out)
         });
     }
     const double seconds = static_cast<double>(text.Length()) / AudioEngine::kSynthRate;
-    ProgressBar bar(std::cerr, seconds);
+    ProgressBar bar(seconds, !options.Has("quiet"));
     QTimer progress;
     QObject::connect(&progress, &QTimer::timeout, [&] {
-        if (interrupted && text.Mode() == MediaPlayer::PlayerMode::Playing)
+        if (StopSignals::Caught() && text.Mode() == MediaPlayer::PlayerMode::Playing)
             text.Stop();
         bar.Show(static_cast<double>(text.Position()) / static_cast<double>(text.Length()));
     });
     QObject::connect(&text, &MediaPlayer::Notify, [&] {
         if (noise.Mode() == MediaPlayer::PlayerMode::Playing)
             noise.Stop();
-        if (!interrupted)
+        if (!StopSignals::Caught())
             bar.Show(1.0);
         QCoreApplication::quit();
     });
-    if (!interrupted) {
+    if (!StopSignals::Caught()) {
         text.Play();
         if (noise.Mode() == MediaPlayer::PlayerMode::Stopped)
             noise.Play();
@@ -98,12 +78,9 @@ int RunPlay(const CliOptions& options, std::ostream& out)
         QCoreApplication::exec();
     }
     bar.Finish();
-    if (interrupted) {
-        out << "Stopped.\n";
-        return kInterrupted;
-    }
-    out << "Played " << midi.Parameters().speed << " characters per minute through " << engine.DriverName()
-        << ".\n";
+    StopSignals::ThrowIfCaught();
+    StatusOut(options) << "Played " << midi.Parameters().speed << " characters per minute through "
+                       << engine.DriverName() << ".\n";
     return 0;
 }
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <string>
+
+#include <unistd.h>
 
 namespace zorvik::cli {
 
@@ -21,22 +24,30 @@ std::string Clock(double seconds)
 
 } // namespace
 
+ProgressBar::ProgressBar(double totalSeconds, bool wanted)
+    : total_(totalSeconds), shown_(wanted && isatty(STDERR_FILENO) == 1)
+{
+}
+
 void ProgressBar::Show(double fraction)
 {
+    if (!shown_)
+        return;
     fraction = std::clamp(fraction, 0.0, 1.0);
     const int percent = static_cast<int>(std::floor(fraction * 100));
     if (percent == shownPercent_)
         return;
     shownPercent_ = percent;
     const int filled = static_cast<int>(fraction * kWidth);
-    out_ << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '-') << "] " << percent << "% "
+    std::cerr << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '-') << "] " << percent << "% "
          << Clock(fraction * total_) << " / " << Clock(total_) << std::flush;
 }
 
 void ProgressBar::Finish()
 {
     if (shownPercent_ >= 0)
-        out_ << "\n" << std::flush;
+        std::cerr << "\n" << std::flush;
+    shownPercent_ = -1;
 }
 
 } // namespace zorvik::cli

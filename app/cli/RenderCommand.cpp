@@ -2,6 +2,8 @@
 
 #include "app/cli/CliOptions.h"
 #include "app/cli/SoundText.h"
+#include "app/cli/StandardStreams.h"
+#include "app/cli/Status.h"
 #include "morse/MidiWriter.h"
 
 #include <algorithm>
@@ -28,19 +30,22 @@ double PlayingSeconds(const RenderParameters& parameters, const ElementStream& s
 
 } // namespace
 
-int RunRender(const CliOptions& options, std::ostream& out)
+int RunRender(const CliOptions& options, std::ostream&)
 {
     const std::string output = options.OutputPath();
     const RenderParameters parameters = RenderParametersFor(options, std::u8string(output.begin(), output.end()));
-    WriteMidiFile(parameters);
+    if (output == "-")
+        WriteStandardOutput(RenderMidiBytes(parameters));
+    else
+        WriteMidiFile(parameters);
 
     const ElementStream stream = BuildElementStream(FrameText(parameters.text, parameters.framing));
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", PlayingSeconds(parameters, stream));
-    out << "Wrote " << output << ": " << stream.symbolCount << " symbols at " << parameters.speed
-        << " characters per minute, pause factor " << parameters.pauseFactor << ", note " << parameters.tone
-        << ", channel " << parameters.channel + 1 << ", program " << parameters.program << ", " << seconds
-        << " seconds.\n";
+    StatusOut(options) << "Wrote " << OutputName(output) << ": " << stream.symbolCount << " symbols at "
+                       << parameters.speed << " characters per minute, pause factor " << parameters.pauseFactor
+                       << ", note " << parameters.tone << ", channel " << parameters.channel + 1 << ", program "
+                       << parameters.program << ", " << seconds << " seconds.\n";
     return 0;
 }
 

@@ -1,22 +1,14 @@
 #include "app/cli/SoundText.h"
 
 #include "app/cli/TextSource.h"
+#include "settings/RenderParametersFor.h"
 
 namespace zorvik::cli {
 
 RenderParameters RenderParametersFor(const CliOptions& options, const std::filesystem::path& path)
 {
     const TransmissionSettings& settings = options.Settings();
-    RenderParameters parameters;
-    parameters.path = path;
-    parameters.text = TextToSend(options);
-    parameters.speed = RenderSpeed(settings, settings.Speed());
-    parameters.tone = settings.Tone;
-    parameters.channel = settings.MidiChanell;
-    parameters.program = settings.MidiPatch;
-    parameters.pauseFactor = settings.PauseDelay;
-    parameters.framing = settings.framing;
-    return parameters;
+    return zorvik::RenderParametersFor(settings, TextToSend(options), path, RenderSpeed(settings, settings.Speed()));
 }
 
 TemporaryMidi::TemporaryMidi(const CliOptions& options)

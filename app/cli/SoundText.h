@@ -12,7 +12,8 @@
 namespace zorvik::cli {
 
 // The text (given or automatic) with the speed, tone, channel, program,
-// pause factor and framing of the options, to be written to path.
+// pause factor and framing of the options, to be written to path, brought
+// into range as every transmission is.
 RenderParameters RenderParametersFor(const CliOptions& options, const std::filesystem::path& path);
 
 class TemporaryMidi {

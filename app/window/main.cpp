@@ -1,7 +1,8 @@
 // zorvik: the trainer's window. Its own options are --lang, --help and
 // --version; Qt's own options, such as -platform, apply as well.
-// Exit codes: 0 after the window closed, 1 when closed by a termination
-// signal and the settings could not be saved, 2 bad usage.
+// Exit codes: 0 after the window closed, 1 without a graphical session or
+// when closed by a termination signal and the settings could not be saved,
+// 2 bad usage.
 
 #include "playback/AudioEngine.h"
 #include "playback/MediaPlayerNoise.h"
@@ -17,13 +18,17 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
 
+constexpr int kNoDisplay = 1;
 constexpr int kBadUsage = 2;
 
 const char* const kHelp = "Usage: zorvik [--lang ru|en] [Qt options]\n"
@@ -88,6 +93,53 @@ std::optional<zorvik::ui::Language> ReadArguments(const QApplication& app)
     return language;
 }
 
+// Without a display Qt's platform plugin fails with a fatal message and an
+// abort. While the application is made, its messages are held back: if it
+// fails, one plain line replaces them and the exit status is 1; if not,
+// they are passed on as they came.
+class DisplayCheck {
+public:
+    DisplayCheck() { previous_ = qInstallMessageHandler(&Hold); }
+    ~DisplayCheck()
+    {
+        qInstallMessageHandler(previous_);
+        for (const auto& [type, context, message] : held_)
+            previous_(type, context.Context(), message);
+    }
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+private:
+    // The parts of a QMessageLogContext, which only points at its strings.
+    struct Place {
+        QByteArray file, function, category;
+        int line;
+        QMessageLogContext Context() const
+        {
+            return {file.constData(), line, function.constData(), category.constData()};
+        }
+    };
+    struct Held {
+        QtMsgType type;
+        Place context;
+        QString message;
+    };
+
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtFatalMsg) {
+            std::fputs("zorvik: the window needs a graphical session (X11 or Wayland); "
+                       "without one, run it under Xvfb: xvfb-run -a zorvik\n",
+                       stderr);
+            std::_Exit(kNoDisplay);
+        }
+        held_.push_back({type, {context.file, context.function, context.category, context.line}, message});
+    }
+
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline std::vector<Held> held_;
+};
+
 void CentreOnScreen(QWidget& window)
 {
     if (const QScreen* screen = window.screen())
@@ -100,12 +152,14 @@ int main(int argc, char** argv)
 {
     if (AnswerInformationOption(argc, argv))
         return 0;
+    auto displayCheck = std::make_unique<DisplayCheck>();
     QApplication app(argc, argv);
+    displayCheck.reset();
     QApplication::setApplicationName(QStringLiteral("Zorvik"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zorvik"));
     QApplication::setApplicationVersion(QStringLiteral(ZORVIK_VERSION));
     // Lets Wayland desktops match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvik.Zorvik"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvik.zorvik"));
     const std::optional<zorvik::ui::Language> language = ReadArguments(app);
     if (!language)
         return kBadUsage;

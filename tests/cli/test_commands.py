@@ -55,7 +55,6 @@ class Stream(FolderTest):
             (NO_FRAMING, "DPTPDPTPD", 1),
             (["ABC"], "DPDPDPTQDPDPDPTQDPDPDPTQTPDPDPDPTRDPTQTPDPDPDQTPDPTPDRDPTPDPTPD", 8),
             (["--head-text", "XY", "--coda-text", "AR", "ABC"], "TPDPDPTQTPDPTPTRDPTQTPDPDPDQTPDPTPDQDPTQDPTPD", 7),
-            (NO_FRAMING + ["---"], "", 0),
         ]
         for arguments, elements, count in cases:
             with self.subTest(arguments=arguments):
@@ -129,7 +128,15 @@ class BadInput(FolderTest):
             render + ["--pause", "1"],
             render + ["--pause", "11"],
             render + ["--paris=yes"],
-            render + ["A", "B"],
+            render + ["--type", "2", "ABC"],
+            render + ["--groups", "3", "--file", text],
+            ["competition", "--groups", "3"],
+            ["competition", "--speed", "50"],
+            ["competition", "--date", "1.1.2000"],
+            ["export", "-o", "-", "E"],
+            ["export", "-o", out_mid + ".wav", "--format", "flac", "E"],
+            ["export", "-o", "-", "--format", "aiff", "E"],
+            ["check", "-", "-"],
             render + ["--file", text, "A"],
             render + ["--no-head", "--head-text", "X"],
             render + ["--no-coda", "--coda-text", "X"],
@@ -160,6 +167,8 @@ class BadInput(FolderTest):
             (["render", "-o", self.path("no/such/folder/out.mid"), "ABC"], self.path("no/such/folder/out.mid")),
             (["render", "-o", folder_as_file, "ABC"], folder_as_file),
             (["render", "-o", out_mid, *NO_FRAMING, "---"], "no character that can be sent"),
+            (["render", "-o", out_mid, "---"], "no character that can be sent"),
+            (["stream", *NO_FRAMING, "---", "#"], "no character that can be sent"),
         ]
         for arguments, named in cases:
             with self.subTest(arguments=arguments):

@@ -12,8 +12,9 @@ class RenderedFile(FolderTest):
     def render(self, *arguments):
         path = self.path("out.mid")
         code, out, err = run("render", "-o", path, *arguments)
-        self.assertEqual((code, err), (0, ""))
-        self.assertIn(path.encode(), out)
+        self.assertEqual(out, b"")
+        self.assertEqual(code, 0, err)
+        self.assertIn(path, err)
         return mido.MidiFile(path)
 
     def stream(self, *arguments):

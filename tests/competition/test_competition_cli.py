@@ -96,7 +96,7 @@ def rendered_seconds(folder, speed, text):
     """How long `render` says the text plays."""
     code, out, err = run("render", "-o", os.path.join(folder, "one.mid"), "--speed", str(speed), text)
     assert code == 0, err
-    return float(re.search(r", ([0-9.]+) seconds\.", out.decode()).group(1))
+    return float(re.search(r", ([0-9.]+) seconds\.", err).group(1))
 
 
 def peaks_per_second(path):

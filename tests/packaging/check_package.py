@@ -16,7 +16,7 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-APP_ID = "org.zorvik.Zorvik"
+APP_ID = "org.zorvik.zorvik"
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 # Packages the programs need at run time without linking them.
 RUNTIME_RELATIONS = (
@@ -24,6 +24,7 @@ RUNTIME_RELATIONS = (
     "timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont",
     "fonts-dejavu-core",
 )
+NOISE_LOOPS = ("hiss.wav", "crackle.wav", "hum.wav", "chatter.wav")
 ARGS = None
 
 
@@ -134,6 +135,7 @@ class DebianPackage(unittest.TestCase):
             "usr/share/doc/zorvik/guide.en.md",
             "usr/share/doc/zorvik/guide.ru.md",
         ]
+        expected += [f"usr/share/zorvik/noise/{loop}" for loop in NOISE_LOOPS]
         expected += [f"usr/bin/{p}" for p in ARGS.programs]
         expected += [f"usr/share/man/man1/{p}.1.gz" for p in ARGS.programs]
         for relative in expected:
@@ -175,13 +177,22 @@ class DebianPackage(unittest.TestCase):
 
     def test_metainfo_is_valid_and_lists_this_release(self):
         metainfo = self.path(f"usr/share/metainfo/{APP_ID}.metainfo.xml")
-        checked = run(["appstreamcli", "validate", "--no-net", "--explain", metainfo])
+        checked = run(["appstreamcli", "validate", "--pedantic", "--no-net", "--explain", metainfo])
         self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+        self.assertNotRegex(checked.stdout, r"(?m)^[EWIP]: ", "appstreamcli has remarks, even pedantic ones")
         component = ElementTree.parse(metainfo).getroot()
         self.assertEqual(component.findtext("id"), APP_ID)
         self.assertEqual(component.find("launchable").text, f"{APP_ID}.desktop")
+        self.assertRegex(component.findtext("url[@type='homepage']"), r"^https://")
+        self.assertIsNotNone(component.find("content_rating"))
         newest = component.find("releases/release")
         self.assertEqual(newest.get("version"), ARGS.version)
+        # The screenshots are the guide's pictures, one of each page (the
+        # English ones are in a folder of their own).
+        pictures = sorted(p for p in os.listdir(self.path("usr/share/doc/zorvik/screenshots")) if p.endswith(".png"))
+        shown = sorted(os.path.basename(i.text) for i in component.iterfind("screenshots/screenshot/image"))
+        self.assertEqual(shown, pictures)
+        self.assertNotIn("@", "".join(i.text for i in component.iterfind("screenshots/screenshot/image")))
 
     def test_changelog_starts_with_this_version(self):
         with gzip.open(self.path("usr/share/doc/zorvik/changelog.gz"), "rt", encoding="utf-8") as changelog:
@@ -213,10 +224,35 @@ class DebianPackage(unittest.TestCase):
                 self.assertTrue(re.search(rf"(?<![\w-]){re.escape(option)}(?![\w-])", page),
                                 f"the page does not describe {option} of {command}")
 
-    def test_lintian_reports_no_errors(self):
-        checked = run(["lintian", "--fail-on", "error", "--no-tag-display-limit", self.deb])
+    def test_lintian_reports_no_errors_and_no_hardening_tag(self):
+        checked = run(["lintian", "--fail-on", "error", "--display-info", "--no-tag-display-limit", self.deb])
         sys.stderr.write(checked.stdout)
         self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+        self.assertNotIn("hardening-", checked.stdout)
+        self.assertNotIn("binary-has-unneeded-section", checked.stdout)
+
+    def test_programs_are_hardened_and_stripped_of_notes(self):
+        for program in ARGS.programs:
+            binary = self.path(f"usr/bin/{program}")
+            with self.subTest(program=program):
+                header = run(["readelf", "--file-header", "--dynamic", "--program-headers", "--sections",
+                              "--dyn-syms", "--wide", binary], check=True).stdout
+                self.assertRegex(header, r"Type:\s+DYN")            # position independent
+                self.assertRegex(header, r"FLAGS_1.*\bPIE\b")
+                self.assertRegex(header, r"\(FLAGS\).*\bBIND_NOW\b")
+                self.assertIn("GNU_RELRO", header)
+                self.assertIn("__stack_chk_fail", header)
+                self.assertNotIn(" .comment ", header)
+        # zorvik-cli's own code has calls that fortifying checks at run time.
+        self.assertRegex(run(["readelf", "--dyn-syms", "--wide", self.path("usr/bin/zorvik-cli")],
+                             check=True).stdout, r"__\w+_chk\b")
+
+    def test_copyright_names_the_licence(self):
+        with open(self.path("usr/share/doc/zorvik/copyright"), encoding="utf-8") as text:
+            copyright_file = text.read()
+        self.assertTrue(copyright_file.startswith("Format: https://www.debian.org/doc/packaging-manuals/"))
+        self.assertIn("License: GPL-3+", copyright_file)
+        self.assertIn("/usr/share/common-licenses/GPL-3", copyright_file)
 
 
 def main():

@@ -33,7 +33,8 @@ class SoundCommands(cli_driver.FolderTest):
                     code, stdout, stderr = run("export", "-o", out, "--rate", rate, "--no-head", "--no-coda",
                                                "--speed", "100", "PARIS")
                     self.assertEqual(code, 0, stderr)
-                    self.assertIn("Wrote", stdout)
+                    self.assertEqual(stdout, "")
+                    self.assertIn("Wrote", stderr)
                     self.assertEqual(soxi("-r", out), rate)
                     # «PARIS» at 100 characters a minute lasts 3 s, plus a short release tail.
                     self.assertAlmostEqual(float(soxi("-D", out)), 3.1, delta=0.15)
@@ -56,9 +57,8 @@ class SoundCommands(cli_driver.FolderTest):
 
     def test_play_on_the_null_output_runs_to_the_end(self):
         code, stdout, stderr = run("play", "--driver", "null", "--speed", "399", "--no-head", "--no-coda", "EE")
-        self.assertEqual(code, 0, stderr)
-        self.assertIn("through null", stdout)
-        self.assertIn("100%", stderr)
+        self.assertEqual((code, stdout), (0, ""), stderr)
+        self.assertIn("through null", stderr)
 
     def test_ctrl_c_stops_play_and_leaves_no_temporary_file(self):
         process = subprocess.Popen([cli_driver.CLI, "play", "--driver", "null", "--speed", "20", "PARIS"],
@@ -67,9 +67,9 @@ class SoundCommands(cli_driver.FolderTest):
         rendered = os.path.join(tempfile.gettempdir(), "zorvik-cli-%d.mid" % process.pid)
         time.sleep(1.5)
         process.send_signal(signal.SIGINT)
-        stdout, _ = process.communicate(timeout=30)
+        _, stderr = process.communicate(timeout=30)
         self.assertEqual(process.returncode, 130)
-        self.assertIn("Stopped.", stdout.decode())
+        self.assertIn("Stopped.", stderr.decode())
         self.assertFalse(os.path.exists(rendered))
 
     def test_play_without_a_device_says_so(self):

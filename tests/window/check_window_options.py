@@ -7,6 +7,7 @@ Usage: check_window_options.py ZORVIK VERSION
 import os
 import subprocess
 import sys
+import tempfile
 import unittest
 
 PROGRAM = None
@@ -45,6 +46,20 @@ class WindowCommandLine(unittest.TestCase):
                 self.assertIn("zorvik: ", answer.stderr)
                 self.assertIn(named, answer.stderr)
                 self.assertIn("zorvik --help", answer.stderr)
+                self.assertEqual(answer.stdout, "")
+
+    def test_without_a_display_one_line_and_status_1(self):
+        # No display at all, and one that nothing answers on.
+        for display in ({}, {"DISPLAY": ":" + str(60000 + os.getpid() % 5000)}):
+            with self.subTest(display=display), tempfile.TemporaryDirectory() as home:
+                environment = {k: v for k, v in os.environ.items()
+                               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+                environment.update(display, HOME=home, XDG_RUNTIME_DIR=home)
+                answer = subprocess.run([PROGRAM], capture_output=True, text=True, env=environment, timeout=30)
+                self.assertEqual(answer.returncode, 1, answer.stderr)
+                self.assertEqual(answer.stderr.count("\n"), 1, answer.stderr)
+                self.assertIn("graphical session", answer.stderr)
+                self.assertIn("xvfb-run", answer.stderr)
                 self.assertEqual(answer.stdout, "")
 
 
