@@ -50,6 +50,12 @@ constexpr OptionInfo kOptions[] = {
     {"soundfont", kSound, "FILE", "General MIDI SoundFont to play with (default: Debian's default-GM.sf2)"},
     {"driver", kDevice, "NAME", "auto (PulseAudio, then ALSA), pulseaudio, alsa, or null (no sound)"},
     {"rate", kAudioFile, "8000-192000", "sample rate of the audio file (default 44100)"},
+    {"score", kScore, "", "print the errors and the positional differences after the report"},
+    {"score", kCompetitionScore, "FILE",
+     "score the texts received in FILE, one paragraph a text in the order they sounded"},
+    {"record", kRecord, "", "add the result to the history of checks"},
+    {"db", kHistoryFile, "FILE", "use the history FILE (default ~/.local/share/Varnel/Zorvik/history.sqlite)"},
+    {"csv", kCsv, "", "print the history as CSV with a header row"},
 };
 
 const OptionInfo* FindOption(std::string_view name, unsigned groups)

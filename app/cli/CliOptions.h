@@ -24,6 +24,11 @@ enum OptionGroup : unsigned {
     kSound = 1 << 7,     // --noise --soundfont
     kDevice = 1 << 8,    // --driver
     kAudioFile = 1 << 9, // --rate
+    kScore = 1 << 10,    // --score (a flag)
+    kRecord = 1 << 11,   // --record
+    kHistoryFile = 1 << 12, // --db
+    kCsv = 1 << 13,      // --csv
+    kCompetitionScore = 1 << 14, // --score FILE
 };
 
 class CliOptions {
