@@ -24,6 +24,20 @@ QString OpenWithFilters(QWidget* parent, const QString& firstFilter)
     return dialog.selectedFiles().constFirst();
 }
 
+// Runs a save dialog that asks before replacing a file.
+QString SaveWithFilter(QWidget* parent, const QString& filter, const QString& suffix, const QString& proposedName)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({filter});
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 QString QtFileDialogs::OpenText(QWidget* parent)
@@ -33,15 +47,12 @@ QString QtFileDialogs::OpenText(QWidget* parent)
 
 QString QtFileDialogs::SaveText(QWidget* parent, const QString& proposedName)
 {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kTextFilter});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return SaveWithFilter(parent, kTextFilter, QStringLiteral("txt"), proposedName);
+}
+
+QString QtFileDialogs::SaveCsv(QWidget* parent, const QString& proposedName)
+{
+    return SaveWithFilter(parent, QObject::tr("Таблицы CSV (*.csv *.CSV)"), QStringLiteral("csv"), proposedName);
 }
 
 QString QtFileDialogs::OpenNoise(QWidget* parent)

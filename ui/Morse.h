@@ -1,9 +1,10 @@
 #pragma once
-// The main window: seven pages on a page control, the indicators with their
+// The main window: eight pages on a page control, the indicators with their
 // arrows, the send run, the reception check and the text files. The
 // handlers are named after their control and event; they stay thin and call
 // the core.
 
+#include "check/CompetitionScore.h"
 #include "playback/MediaPlayer.h"
 #include "settings/Indicators.h"
 #include "settings/TransmissionSettings.h"
@@ -16,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -30,8 +32,14 @@ class QSlider;
 class QTextEdit;
 class QTimer;
 
+namespace zorvik::history {
+class HistoryError;
+class HistoryStore;
+} // namespace zorvik::history
+
 namespace zorvik::ui {
 class CompetitionWiring;
+class StatisticsPage;
 class IndicatorCell;
 class PageControl;
 class TitleLabel;
@@ -111,6 +119,7 @@ public:
     QWidget* TabSheet6 = nullptr;
     QWidget* TabSheet7 = nullptr;
     QWidget* TabSheet8 = nullptr;
+    QWidget* TabSheet9 = nullptr;
 
     QPushButton* ButtonRun = nullptr;
     QPushButton* ButtonStop = nullptr;
@@ -144,6 +153,7 @@ public:
     QTextEdit* MemoCheck = nullptr;
     QPushButton* ButtonChek = nullptr;
     QPushButton* Button54 = nullptr;
+    QLabel* LabelScore = nullptr;
 
     QCheckBox* CBHeadTextNeed = nullptr;
     QRadioButton* RBStandartHead = nullptr;
@@ -159,6 +169,8 @@ public:
 
     QPlainTextEdit* CompProtocol = nullptr;
     QPushButton* SaveProtocol = nullptr;
+
+    zorvik::ui::StatisticsPage* Statistics = nullptr;
 
     QTimer* TrainTimer = nullptr;
     QTimer* CompTimer = nullptr;
@@ -179,6 +191,7 @@ private:
     void BuildReceptionPage(QWidget* page);
     void BuildTextOptionsPage(QWidget* page);
     void BuildProtocolPage(QWidget* page);
+    void BuildStatisticsPage(QWidget* page);
     void ConnectHandlers();
     zorvik::ui::IndicatorCell* AddIndicator(QWidget* parent, zorvik::Indicator indicator, QPoint topLeft);
 
@@ -188,6 +201,9 @@ private:
     void SetHeadControlsEnabled();
     void SetCodaControlsEnabled();
 
+    // The groups of the text number under the current settings.
+    std::string AutomaticText();
+
     // Send run steps shared with the competition.
     void RenderCurrentText(int speed);
     void PlayRendered(int play);
@@ -196,6 +212,14 @@ private:
     void StartNoise();
     void EndOfSendRun();
     void CompetitionTextEnded(int play);
+
+    // The training record: the check into the history, its failures told
+    // once until a record succeeds again; the competition's texts as they
+    // sounded, for the statistics page.
+    void RecordCheck(const std::string& sent, const std::string& received, const zorvik::ReceptionScore& score);
+    void ReportHistoryFailure(const zorvik::history::HistoryError& error);
+    void TrainSymbols(const QString& symbols);
+    void CompetitionTextSounded(const std::string& text, int speed);
 
     // Text-file steps.
     void SaveText(const QString& proposedName, const QString& text);
@@ -211,9 +235,13 @@ private:
     std::unique_ptr<zorvik::ui::MessageReporter> ownReporter_;
     std::unique_ptr<zorvik::ui::FileDialogs> ownDialogs_;
     std::unique_ptr<zorvik::SettingsStore> ownStore_;
+    std::unique_ptr<zorvik::history::HistoryStore> ownHistory_;
     zorvik::ui::MessageReporter* reporter_;
     zorvik::ui::FileDialogs* dialogs_;
     zorvik::SettingsStore* store_;
+    zorvik::history::HistoryStore* history_;
+    bool historyFailureReported_ = false;
+    std::vector<zorvik::SoundedText> competitionTexts_;
 
     zorvik::TransmissionSettings settings_;
     std::array<zorvik::ui::IndicatorCell*, zorvik::kIndicatorCount> cells_{};

@@ -1,10 +1,11 @@
-// The seven pages of the main window, laid out at fixed positions in a
+// The eight pages of the main window, laid out at fixed positions in a
 // client area of 473 x 276 (each page about 469 x 230).
 #include "ui/Morse.h"
 
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/IndicatorCell.h"
+#include "ui/StatisticsPage.h"
 #include "ui/TitleLabel.h"
 
 #include <QButtonGroup>
@@ -209,6 +210,8 @@ void TMainForm::BuildReceptionPage(QWidget* page)
     MemoCheck->setFont(MonospaceFont(19));
     MemoCheck->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoCheck->setAccessibleName(QStringLiteral("Протокол проверки"));
+    LabelScore = NewLabel(page, {}, {204, 108, 170, 14}, "LabelScore");
+    LabelScore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ButtonChek = NewButton(page, "ButtonChek", QStringLiteral("Проверить"), {380, 124, 85, 25});
     Button54 = NewButton(page, "Button54", QStringLiteral("Сохранить"), {380, 154, 85, 25});
 }
@@ -239,4 +242,11 @@ void TMainForm::BuildProtocolPage(QWidget* page)
     CompProtocol->setEnabled(false);
     CompProtocol->setAccessibleName(QStringLiteral("Протокол соревнования"));
     SaveProtocol = NewButton(page, "SaveProtocol", QStringLiteral("Сохранить"), {372, 199, 93, 25});
+}
+
+void TMainForm::BuildStatisticsPage(QWidget* page)
+{
+    Statistics = new StatisticsPage(*history_, *dialogs_, *reporter_, page);
+    Statistics->setObjectName(QStringLiteral("Statistics"));
+    Statistics->setGeometry(0, 0, 469, 230);
 }

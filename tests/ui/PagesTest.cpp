@@ -30,16 +30,16 @@ private slots:
         QCOMPARE(window->form.windowTitle(), QStringLiteral("Zorvik"));
     }
 
-    void sevenPagesInOrderWithTheirStoredCaptions()
+    void eightPagesInOrderWithTheirCaptions()
     {
         const std::pair<const char*, const char*> pages[] = {
             {"TabSheet1", "Панель"},         {"TabSheet4", "    Текст    "}, {"TabSheet2", "Соревнование"},
             {"TabSheet3", " Настройка "},    {"TabSheet6", "Прием"},         {"TabSheet7", "Опции текста"},
-            {"TabSheet8", "Протокол"},
+            {"TabSheet8", "Протокол"},       {"TabSheet9", "Статистика"},
         };
         PageControl* control = window->form.PageControl1;
-        QCOMPARE(control->count(), 7);
-        for (int i = 0; i < 7; ++i) {
+        QCOMPARE(control->count(), 8);
+        for (int i = 0; i < 8; ++i) {
             QCOMPARE(control->widget(i)->objectName(), QString::fromLatin1(pages[i].first));
             QCOMPARE(control->Tab(i)->text(), QString::fromUtf8(pages[i].second));
         }
@@ -56,9 +56,9 @@ private slots:
         QCOMPARE(control->currentIndex(), 1);
         QTest::keyClick(&window->form, Qt::Key_PageUp, Qt::ControlModifier);
         QTest::keyClick(&window->form, Qt::Key_PageUp, Qt::ControlModifier);
-        QCOMPARE(control->currentIndex(), 6);
-        control->Tab(6)->setFocus();
-        QTest::keyClick(control->Tab(6), Qt::Key_Right);
+        QCOMPARE(control->currentIndex(), 7);
+        control->Tab(7)->setFocus();
+        QTest::keyClick(control->Tab(7), Qt::Key_Right);
         QCOMPARE(control->currentIndex(), 0);
     }
 
@@ -172,9 +172,16 @@ private slots:
             if (metrics.horizontalAdvance(text) > available || metrics.height() > availableHeight)
                 clipped << QStringLiteral("%1 «%2»").arg(widget->objectName(), text);
         };
-        for (QLabel* label : window->form.findChildren<QLabel*>())
-            if (!label->text().isEmpty())
-                check(label, label->text(), label->contentsRect().width(), label->contentsRect().height());
+        for (QLabel* label : window->form.findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            if (label->wordWrap()) {
+                if (label->heightForWidth(label->width()) > label->height())
+                    clipped << QStringLiteral("%1 «%2»").arg(label->objectName(), label->text());
+                continue;
+            }
+            check(label, label->text(), label->contentsRect().width(), label->contentsRect().height());
+        }
         for (QPushButton* button : window->form.findChildren<QPushButton*>())
             check(button, button->text(), button->width() - 8, button->height() - 4);
         for (QCheckBox* box : window->form.findChildren<QCheckBox*>()) {

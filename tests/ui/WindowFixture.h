@@ -4,6 +4,7 @@
 
 #include "ScriptedPlayer.h"
 
+#include "history/HistoryStore.h"
 #include "settings/SettingsStore.h"
 #include "ui/FileDialogs.h"
 #include "ui/IndicatorCell.h"
@@ -66,7 +67,9 @@ struct WindowFixture {
     ScriptedPlayer noisePlayer;
     RecordingReporter reporter;
     ScriptedDialogs dialogs;
-    TMainForm form{textPlayer, noisePlayer, {&reporter, &dialogs, &store}};
+    QTemporaryDir historyFolder;
+    zorvik::history::HistoryStore history{historyFolder.filePath(QStringLiteral("history.sqlite"))};
+    TMainForm form{textPlayer, noisePlayer, {&reporter, &dialogs, &store, &history}};
 
     template <typename Widget = QWidget>
     Widget* Find(const char* name)
