@@ -394,18 +394,28 @@ std::vector<CheckRecord> HistoryStore::Checks()
     });
 }
 
-std::vector<ProgressPoint> HistoryStore::Progress(const ProgressFilter& filter)
+std::vector<ProgressPoint> HistoryStore::Progress(const ProgressFilter& filter, int mostPoints)
 {
     return Read(path_, Database(), [&](QSqlQuery& query) {
-        QString statement = QStringLiteral("SELECT time, speed, symbols, errors FROM checks");
+        QString where;
         if (filter.kind == ProgressFilter::Kind::TextType)
-            statement += QStringLiteral(" WHERE origin = 'automatic' AND text_type = ?");
+            where = QStringLiteral(" WHERE origin = 'automatic' AND text_type = ?");
         else if (filter.kind == ProgressFilter::Kind::Given)
-            statement += QStringLiteral(" WHERE origin = 'given'");
-        Prepare(query, statement + QStringLiteral(" ORDER BY time, id"));
-        if (filter.kind == ProgressFilter::Kind::TextType)
-            query.addBindValue(filter.textType);
-        Exec(query);
+            where = QStringLiteral(" WHERE origin = 'given'");
+        const auto run = [&](const QString& statement) {
+            Prepare(query, statement);
+            if (filter.kind == ProgressFilter::Kind::TextType)
+                query.addBindValue(filter.textType);
+            Exec(query);
+        };
+        run(QStringLiteral("SELECT COUNT(*) FROM checks") + where);
+        const bool perDay = query.next() && query.value(0).toInt() > mostPoints;
+        // A day's accuracy is that of all its symbols together.
+        run(perDay ? QStringLiteral("SELECT substr(time, 1, 10) || 'T12:00:00Z', CAST(AVG(speed) AS INTEGER), "
+                                    "SUM(symbols), SUM(errors) FROM checks") +
+                         where + QStringLiteral(" GROUP BY substr(time, 1, 10) ORDER BY 1")
+                   : QStringLiteral("SELECT time, speed, symbols, errors FROM checks") + where +
+                         QStringLiteral(" ORDER BY time, id"));
         std::vector<ProgressPoint> points;
         while (query.next())
             points.push_back({FromIso(query.value(0)), query.value(1).toInt(),

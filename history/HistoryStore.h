@@ -43,8 +43,9 @@ public:
     int CheckCount();
     // Newest first, with their texts.
     std::vector<CheckRecord> Checks();
-    // Oldest first, without texts.
-    std::vector<ProgressPoint> Progress(const ProgressFilter& filter);
+    // Oldest first: each check, or when there are more than mostPoints of
+    // them, the mean of each day (at its noon, UTC).
+    std::vector<ProgressPoint> Progress(const ProgressFilter& filter, int mostPoints);
     // The sent symbols with the highest error rate over the checks since
     // `since`, each sent at least minSent times; worst first, at most
     // `count`.

@@ -27,33 +27,10 @@
 #include <QTabWidget>
 #include <QValueAxis>
 
-#include <map>
 
 namespace zorvik::ui {
 
 namespace {
-
-// The chart's points: each check, or the mean of each day for a long history.
-std::vector<history::ProgressPoint> ChartPoints(std::vector<history::ProgressPoint> points)
-{
-    if (points.size() <= static_cast<std::size_t>(StatisticsPage::kMostPoints))
-        return points;
-    std::map<QDate, std::pair<history::ProgressPoint, int>> days;
-    for (const history::ProgressPoint& point : points) {
-        auto& [sum, count] = days[point.time.date()];
-        if (count == 0)
-            sum = {QDateTime(point.time.date(), QTime(12, 0), Qt::UTC), 0, 0};
-        sum.speed += point.speed;
-        sum.permilleRight += point.permilleRight;
-        ++count;
-    }
-    std::vector<history::ProgressPoint> means;
-    for (auto& [day, entry] : days) {
-        auto& [sum, count] = entry;
-        means.push_back({sum.time, sum.speed / count, sum.permilleRight / count});
-    }
-    return means;
-}
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
@@ -181,7 +158,7 @@ void StatisticsPage::ShowProgress()
         filter = {history::ProgressFilter::Kind::TextType, item - 1};
     else if (item == 7)
         filter.kind = history::ProgressFilter::Kind::Given;
-    const std::vector<history::ProgressPoint> points = ChartPoints(store_.Progress(filter));
+    const std::vector<history::ProgressPoint> points = store_.Progress(filter, kMostPoints);
     const std::vector<history::CompetitionPoint> competitions =
         ShowCompetitions->isChecked() ? store_.Competitions() : std::vector<history::CompetitionPoint>{};
     if (points.empty() && competitions.empty()) {

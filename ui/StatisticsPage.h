@@ -34,8 +34,7 @@ class WeakSymbolsView;
 class StatisticsPage : public QWidget {
     Q_OBJECT
 public:
-    // Over a chart of at most this many points a history is drawn as the
-    // mean of each day.
+    // A history of more checks is drawn as the mean of each day.
     static constexpr int kMostPoints = 2000;
     static constexpr int kWeakDays = 30;
     static constexpr int kWeakMinSent = 5;

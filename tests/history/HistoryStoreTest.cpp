@@ -217,12 +217,17 @@ TEST_F(HistoryStoreTest, ProgressFilterAndCompetitions)
     given.origin = TextOrigin::Given;
     given.textType.reset();
     store.AddCheck(given);
-    EXPECT_EQ(store.Progress({}).size(), 2u);
-    const auto cyrillic = store.Progress({ProgressFilter::Kind::TextType, 1});
+    EXPECT_EQ(store.Progress({}, 100).size(), 2u);
+    const auto cyrillic = store.Progress({ProgressFilter::Kind::TextType, 1}, 100);
     ASSERT_EQ(cyrillic.size(), 1u);
     EXPECT_EQ(cyrillic[0].permilleRight, 750);
-    EXPECT_EQ(store.Progress({ProgressFilter::Kind::TextType, 0}).size(), 0u);
-    EXPECT_EQ(store.Progress({ProgressFilter::Kind::Given, 0}).size(), 1u);
+    EXPECT_EQ(store.Progress({ProgressFilter::Kind::TextType, 0}, 100).size(), 0u);
+    EXPECT_EQ(store.Progress({ProgressFilter::Kind::Given, 0}, 100).size(), 1u);
+    store.AddCheck(Check(QStringLiteral("AB"), QStringLiteral("AB"), now.addSecs(-60)));
+    const auto days = store.Progress({}, 2); // three checks over two days, drawn as days
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[0].permilleRight, 750); // ABCD received as ABC
+    EXPECT_EQ(days[1].permilleRight, 1000);
 
     const std::vector<SoundedText> texts = {{"OOOOO 100 ABCDE", 100, false}, {"OOOOO 110 FGHIJ KLMNO", 110, false}};
     store.AddCompetition({now, ScoreCompetition(texts, "OOOOO 100 ABCDE\n\nOOOOO 110 F")});
