@@ -3,6 +3,7 @@
 #include "common/Cp1251.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zorvik {
 
@@ -10,26 +11,46 @@ namespace {
 
 constexpr std::size_t kLineWidth = 30;
 
-// Text ends at its first NUL byte.
-std::string_view UpToNul(std::string_view text)
+// Both texts up to their NUL, the shorter padded with spaces.
+std::pair<std::string, std::string> Padded(std::string_view sent, std::string_view received)
 {
-    return text.substr(0, std::min(text.find('\0'), text.size()));
+    std::pair<std::string, std::string> texts{CheckedPart(sent), CheckedPart(received)};
+    const std::size_t n = std::max(texts.first.size(), texts.second.size());
+    texts.first.resize(n, ' ');
+    texts.second.resize(n, ' ');
+    return texts;
+}
+
+bool Differ(char sent, char received)
+{
+    return UpperCase1251(sent) != UpperCase1251(received);
 }
 
 } // namespace
 
+std::string_view CheckedPart(std::string_view text)
+{
+    return text.substr(0, std::min(text.find('\0'), text.size()));
+}
+
+int PositionalDifferences(std::string_view sent, std::string_view received)
+{
+    const auto [sentPadded, receivedPadded] = Padded(sent, received);
+    int differences = 0;
+    for (std::size_t i = 0; i < sentPadded.size(); ++i)
+        differences += Differ(sentPadded[i], receivedPadded[i]);
+    return differences;
+}
+
 std::vector<std::string> CheckReception(std::string_view sent, std::string_view received)
 {
-    std::string sentPadded(UpToNul(sent));
-    std::string receivedPadded(UpToNul(received));
-    const std::size_t n = std::max(sentPadded.size(), receivedPadded.size());
-    sentPadded.resize(n, ' ');
-    receivedPadded.resize(n, ' ');
+    const auto [sentPadded, receivedPadded] = Padded(sent, received);
+    const std::size_t n = sentPadded.size();
 
     std::string marks;
     for (std::size_t i = 0; i < n; ++i) {
         const char s = sentPadded[i];
-        if (UpperCase1251(s) != UpperCase1251(receivedPadded[i]))
+        if (Differ(s, receivedPadded[i]))
             marks += s;
         else
             marks += s == ' ' ? ' ' : '.';

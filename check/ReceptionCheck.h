@@ -12,4 +12,10 @@ namespace zorvik {
 // character where they differ. Windows-1251 in and out.
 std::vector<std::string> CheckReception(std::string_view sent, std::string_view received);
 
+// The positions where the report shows a difference.
+int PositionalDifferences(std::string_view sent, std::string_view received);
+
+// What the check reads of a text: all of it up to its first NUL byte.
+std::string_view CheckedPart(std::string_view text);
+
 } // namespace zorvik

@@ -30,10 +30,11 @@ zorvik-cli, which generates, renders, plays, exports and checks texts.")
 
 # The run-time packages. dpkg-shlibdeps finds every library the programs
 # link, with its least version, so none can be forgotten; the list names
-# what they load or read without linking it: Qt's platform plugins, a
-# General MIDI SoundFont and the window's font.
+# what they load or read without linking it: Qt's platform plugins, the
+# SQLite driver of the history, a General MIDI SoundFont and the window's
+# font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont, fonts-dejavu-core")
+  "qt6-qpa-plugins, libqt6sql6-sqlite, timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont, fonts-dejavu-core")
 
 include(CPack)

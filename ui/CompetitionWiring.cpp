@@ -61,6 +61,7 @@ void CompetitionWiring::PlayCurrentText(int speed, int play)
 {
     form_.RenderCurrentText(speed);
     form_.PlayRendered(play);
+    form_.CompetitionTextSounded(ToCore(form_.CurrentText()), speed);
 }
 
 bool CompetitionWiring::TextPlayerHasDevice()

@@ -50,6 +50,22 @@ QString OpenWithFilters(QWidget* parent, const QString& firstFilter, const QStri
     return dialog.selectedFiles().constFirst();
 }
 
+// Runs a save dialog that asks before replacing a file.
+QString SaveWithFilter(QWidget* parent, const QString& filter, const QString& suffix, const QString& proposedName)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({filter});
+    dialog.setDefaultSuffix(suffix);
+    // A pattern such as "*.txt" is the filter already, never a name.
+    if (!HasWildcard(proposedName))
+        dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 bool HasWildcard(const QString& fileName)
@@ -64,16 +80,13 @@ QString QtFileDialogs::OpenText(QWidget* parent)
 
 QString QtFileDialogs::SaveText(QWidget* parent, const QString& proposedName)
 {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({TextFilter()});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    if (!HasWildcard(proposedName))
-        dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return SaveWithFilter(parent, TextFilter(), QStringLiteral("txt"), proposedName);
+}
+
+QString QtFileDialogs::SaveCsv(QWidget* parent, const QString& proposedName)
+{
+    const QString filter = QCoreApplication::translate("zorvik::ui::FileDialogs", "Таблицы CSV (*.csv *.CSV)");
+    return SaveWithFilter(parent, filter, QStringLiteral("csv"), proposedName);
 }
 
 QString QtFileDialogs::OpenNoise(QWidget* parent)

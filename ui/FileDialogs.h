@@ -23,6 +23,8 @@ public:
     virtual QString SaveText(QWidget* parent, const QString& proposedName) = 0;
     // A noise recording ("Звуковые файлы", then "Все файлы").
     virtual QString OpenNoise(QWidget* parent) = 0;
+    // Where to save a table of comma-separated values; by default as a text.
+    virtual QString SaveCsv(QWidget* parent, const QString& proposedName) { return SaveText(parent, proposedName); }
 };
 
 class QtFileDialogs : public FileDialogs {
@@ -30,6 +32,7 @@ public:
     QString OpenText(QWidget* parent) override;
     QString SaveText(QWidget* parent, const QString& proposedName) override;
     QString OpenNoise(QWidget* parent) override;
+    QString SaveCsv(QWidget* parent, const QString& proposedName) override;
 };
 
 } // namespace zorvik::ui

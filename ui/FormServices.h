@@ -2,10 +2,14 @@
 // What the main window uses of the world besides its players: where its
 // messages go, the file dialogs, and the store of the settings. Each one
 // left null is the real one (a message box, Qt's file dialogs, the user's
-// native settings store); tests put their own in.
+// native settings store, the user's history); tests put their own in.
 
 namespace zorvik {
 class SettingsStore;
+}
+
+namespace zorvik::history {
+class HistoryStore;
 }
 
 namespace zorvik::ui {
@@ -17,6 +21,7 @@ struct FormServices {
     MessageReporter* reporter = nullptr;
     FileDialogs* dialogs = nullptr;
     SettingsStore* store = nullptr;
+    history::HistoryStore* history = nullptr; // the user's history of checks
 };
 
 } // namespace zorvik::ui

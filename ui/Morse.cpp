@@ -1,6 +1,8 @@
 #include "ui/Morse.h"
 
 #include "check/ReceptionCheck.h"
+#include "check/ReceptionScore.h"
+#include "history/HistoryStore.h"
 #include "common/Error.h"
 #include "settings/SettingsStore.h"
 #include "ui/Accessibility.h"
@@ -11,6 +13,8 @@
 #include "ui/IndicatorCell.h"
 #include "ui/MessageReporter.h"
 #include "ui/PageControl.h"
+#include "ui/ScoreCaption.h"
+#include "ui/StatisticsPage.h"
 #include "ui/WindowMessages.h"
 
 #include <QButtonGroup>
@@ -19,6 +23,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -46,9 +51,12 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
         ownDialogs_ = std::make_unique<QtFileDialogs>();
     if (!services.store)
         ownStore_ = std::make_unique<SettingsStore>();
+    if (!services.history)
+        ownHistory_ = std::make_unique<history::HistoryStore>();
     reporter_ = services.reporter ? services.reporter : ownReporter_.get();
     dialogs_ = services.dialogs ? services.dialogs : ownDialogs_.get();
     store_ = services.store ? services.store : ownStore_.get();
+    history_ = services.history ? services.history : ownHistory_.get();
 
     InstallAccessibility();
     setObjectName(QStringLiteral("MainForm"));
@@ -68,6 +76,7 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     BuildReceptionPage(TabSheet6 = PageControl1->AddPage("TabSheet6", tr("Прием")));
     BuildTextOptionsPage(TabSheet7 = PageControl1->AddPage("TabSheet7", tr("Опции текста")));
     BuildProtocolPage(TabSheet8 = PageControl1->AddPage("TabSheet8", tr("Протокол")));
+    BuildStatisticsPage(TabSheet9 = PageControl1->AddPage("TabSheet9", tr("Статистика")));
     PageControl1->PlaceTabsAfterPages();
 
     TrainTimer = new QTimer(this);
@@ -112,6 +121,11 @@ void TMainForm::ConnectHandlers()
     connect(Button54, &QPushButton::clicked, this, &TMainForm::Button54Click);
     connect(ButtonChek, &QPushButton::clicked, this, &TMainForm::ButtonChekClick);
     connect(Button52, &QPushButton::clicked, this, &TMainForm::Button52Click);
+    connect(Statistics, &StatisticsPage::TrainSymbols, this, &TMainForm::TrainSymbols);
+    connect(PageControl1, &PageControl::CurrentChanged, this, [this](int index) {
+        if (PageControl1->widget(index) == TabSheet9)
+            Statistics->Refresh();
+    });
     MemoText->installEventFilter(this);
     MemoText->viewport()->installEventFilter(this);
     MemoInput->installEventFilter(this);
@@ -235,14 +249,58 @@ void TMainForm::EscapePressed()
 
 void TMainForm::ButtonChekClick()
 {
+    const std::string sent = ToCore(CurrentText());
+    const std::string received = ToCore(DocumentText(*MemoInput->document()));
     QStringList report;
-    for (const std::string& line :
-         CheckReception(ToCore(CurrentText()), ToCore(DocumentText(*MemoInput->document())))) {
+    for (const std::string& line : CheckReception(sent, received)) {
         // A carriage return or line feed inside a piece starts a new line.
         report << FromCore(line).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     }
     // Plain text: a received "<b>" is text, not markup.
     MemoCheck->setPlainText(report.join(QLatin1Char('\n')));
+    const ReceptionScore score = ScoreReception(sent, received);
+    LabelScore->setText(ScoreCaption(score));
+    RecordCheck(sent, received, score);
+}
+
+void TMainForm::RecordCheck(const std::string& sent, const std::string& received, const ReceptionScore& score)
+{
+    // Automatic only while the text is still the one the settings generate.
+    auto origin = history::TextOrigin::Given;
+    try {
+        if (Settings().textSource == TextSource::Auto && sent == AutomaticText())
+            origin = history::TextOrigin::Automatic;
+    } catch (const Error&) {
+        // A selection without a symbol to draw generates nothing.
+    }
+    try {
+        history_->AddCheck(history::MakeCheckRecord(settings_, origin, sent, received, score));
+        historyFailureReported_ = false;
+    } catch (const history::HistoryError& error) {
+        ReportHistoryFailure(error);
+    }
+    if (const auto notice = history_->TakeNotice())
+        ShowMessage(notice->russian());
+}
+
+void TMainForm::ReportHistoryFailure(const history::HistoryError& error)
+{
+    if (!historyFailureReported_)
+        ShowMessage(error.russian());
+    historyFailureReported_ = true;
+}
+
+void TMainForm::TrainSymbols(const QString& symbols)
+{
+    MemoSymbols->setPlainText(symbols);
+    RBSelSymbol->setChecked(true);
+    RBSelSymbolClick();
+}
+
+void TMainForm::CompetitionTextSounded(const std::string& text, int speed)
+{
+    competitionTexts_.push_back({text, speed, competitionTexts_.empty() && settings_.TrainTextNeed});
+    Statistics->SetLastCompetition(competitionTexts_);
 }
 
 void TMainForm::Button52Click()

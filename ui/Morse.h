@@ -1,9 +1,10 @@
 #pragma once
-// The main window: seven pages on a page control, the indicators with their
+// The main window: eight pages on a page control, the indicators with their
 // arrows, the send run, the reception check and the text files. The
 // handlers are named after their control and event; they stay thin and call
 // the core.
 
+#include "check/CompetitionScore.h"
 #include "playback/MediaPlayer.h"
 #include "settings/Indicators.h"
 #include "settings/TransmissionSettings.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -31,8 +33,14 @@ class QSlider;
 class QTextEdit;
 class QTimer;
 
+namespace zorvik::history {
+class HistoryError;
+class HistoryStore;
+} // namespace zorvik::history
+
 namespace zorvik::ui {
 class CompetitionWiring;
+class StatisticsPage;
 class IndicatorCell;
 class PageControl;
 class TitleLabel;
@@ -131,6 +139,7 @@ public:
     QWidget* TabSheet6 = nullptr;
     QWidget* TabSheet7 = nullptr;
     QWidget* TabSheet8 = nullptr;
+    QWidget* TabSheet9 = nullptr;
 
     QPushButton* ButtonRun = nullptr;
     QPushButton* ButtonStop = nullptr;
@@ -163,6 +172,7 @@ public:
     QTextEdit* MemoCheck = nullptr;
     QPushButton* ButtonChek = nullptr;
     QPushButton* Button54 = nullptr;
+    QLabel* LabelScore = nullptr;
 
     QCheckBox* CBHeadTextNeed = nullptr;
     QRadioButton* RBStandartHead = nullptr;
@@ -178,6 +188,8 @@ public:
 
     QPlainTextEdit* CompProtocol = nullptr;
     QPushButton* SaveProtocol = nullptr;
+
+    zorvik::ui::StatisticsPage* Statistics = nullptr;
 
     QTimer* TrainTimer = nullptr;
     QTimer* CompTimer = nullptr;
@@ -196,6 +208,7 @@ private:
     void BuildReceptionPage(QWidget* page);
     void BuildTextOptionsPage(QWidget* page);
     void BuildProtocolPage(QWidget* page);
+    void BuildStatisticsPage(QWidget* page);
     void ConnectHandlers();
     zorvik::ui::IndicatorCell* AddIndicator(QWidget* parent, zorvik::Indicator indicator, QPoint topLeft);
 
@@ -205,10 +218,21 @@ private:
     void SetHeadControlsEnabled();
     void SetCodaControlsEnabled();
 
+    // The groups of the text number under the current settings.
+    std::string AutomaticText();
+
     // Send run steps of its own.
     void SetRunButtons(bool running);
     void StartNoise();
     void CompetitionTextEnded(int play);
+
+    // The training record: the check into the history, its failures told
+    // once until a record succeeds again; the competition's texts as they
+    // sounded, for the statistics page.
+    void RecordCheck(const std::string& sent, const std::string& received, const zorvik::ReceptionScore& score);
+    void ReportHistoryFailure(const zorvik::history::HistoryError& error);
+    void TrainSymbols(const QString& symbols);
+    void CompetitionTextSounded(const std::string& text, int speed);
 
     // Text-file steps.
     void SaveText(const QString& proposedName, const QString& text);
@@ -224,9 +248,13 @@ private:
     std::unique_ptr<zorvik::ui::MessageReporter> ownReporter_;
     std::unique_ptr<zorvik::ui::FileDialogs> ownDialogs_;
     std::unique_ptr<zorvik::SettingsStore> ownStore_;
+    std::unique_ptr<zorvik::history::HistoryStore> ownHistory_;
     zorvik::ui::MessageReporter* reporter_;
     zorvik::ui::FileDialogs* dialogs_;
     zorvik::SettingsStore* store_;
+    zorvik::history::HistoryStore* history_;
+    bool historyFailureReported_ = false;
+    std::vector<zorvik::SoundedText> competitionTexts_;
 
     QButtonGroup* textSourceItems_ = nullptr;
     zorvik::TransmissionSettings settings_;

@@ -14,6 +14,7 @@ bool TMainForm::CompRunning() const
 
 void TMainForm::CompRunClick()
 {
+    competitionTexts_.clear();
     Guarded([this] { competition_->Controller().Run(); });
 }
 

@@ -55,12 +55,8 @@ void TMainForm::ButtonRunClick()
             MemoSymbols->setPlainText(FromCore(settings_.selection.text));
         }
         const int speed = RenderSpeed(settings_, settings_.Speed());
-        if (settings_.textSource == TextSource::Auto) {
-            const auto& n = settings_.Number;
-            MemoText->setPlainText(FromCore(GenerateGroups(AutoGroupCount(settings_), settings_.MorseTextType, n[0],
-                                                           n[1], n[2], n[3], settings_.CharInGroupe,
-                                                           settings_.selection)));
-        }
+        if (settings_.textSource == TextSource::Auto)
+            MemoText->setPlainText(FromCore(AutomaticText()));
         if (CurrentText().isEmpty())
             MemoText->setPlainText(QStringLiteral("*"));
         RenderCurrentText(speed);
@@ -68,6 +64,13 @@ void TMainForm::ButtonRunClick()
         SetRunButtons(true);
         StartNoise();
     });
+}
+
+std::string TMainForm::AutomaticText()
+{
+    const auto& n = settings_.Number;
+    return GenerateGroups(AutoGroupCount(settings_), settings_.MorseTextType, n[0], n[1], n[2], n[3],
+                          settings_.CharInGroupe, settings_.selection);
 }
 
 void TMainForm::RenderCurrentText(int speed)

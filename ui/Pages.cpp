@@ -1,10 +1,11 @@
-// The seven pages of the main window, laid out at fixed positions in a
+// The eight pages of the main window, laid out at fixed positions in a
 // client area of 473 x 276 (each page about 469 x 230).
 #include "ui/Morse.h"
 
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/IndicatorCell.h"
+#include "ui/StatisticsPage.h"
 #include "ui/TitleLabel.h"
 #include "ui/ToneSlider.h"
 
@@ -216,6 +217,8 @@ void TMainForm::BuildReceptionPage(QWidget* page)
     MemoCheck->setFont(MonospaceFont(19));
     MemoCheck->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoCheck->setAccessibleName(tr("Протокол проверки"));
+    LabelScore = NewLabel(page, {}, {204, 108, 170, 14}, "LabelScore");
+    LabelScore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ButtonChek = NewButton(page, "ButtonChek", tr("Про&верить"), {380, 124, 85, 25});
     Button54 = NewButton(page, "Button54", tr("Со&хранить"), {380, 154, 85, 25});
     // The check comes before its report; "!" empties the input, so it is last.
@@ -256,4 +259,11 @@ void TMainForm::BuildProtocolPage(QWidget* page)
     CompProtocol->setReadOnly(true);
     CompProtocol->setAccessibleName(tr("Протокол соревнования"));
     SaveProtocol = NewButton(page, "SaveProtocol", tr("Со&хранить"), {372, 199, 93, 25});
+}
+
+void TMainForm::BuildStatisticsPage(QWidget* page)
+{
+    Statistics = new StatisticsPage(*history_, *dialogs_, *reporter_, page);
+    Statistics->setObjectName(QStringLiteral("Statistics"));
+    Statistics->setGeometry(0, 0, 469, 230);
 }

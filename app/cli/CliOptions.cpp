@@ -55,6 +55,12 @@ constexpr OptionInfo kOptions[] = {
     {"format", kAudioFile, "wav|flac|ogg|mp3",
      "the audio format of -o -; a file's format follows its extension"},
     {"quiet", kStatus, "", "print no status line (what was written or played) on standard error"},
+    {"score", kScore, "", "print the errors and the positional differences after the report"},
+    {"score", kCompetitionScore, "FILE",
+     "score the texts received in FILE, one paragraph a text in the order they sounded"},
+    {"record", kRecord, "", "add the result to the history of checks"},
+    {"db", kHistoryFile, "FILE", "use the history FILE (default ~/.local/share/Varnel/Zorvik/history.sqlite)"},
+    {"csv", kCsv, "", "print the history as CSV with a header row"},
 };
 
 const OptionInfo* FindOption(std::string_view name, unsigned groups)

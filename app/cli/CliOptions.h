@@ -27,6 +27,11 @@ enum OptionGroup : unsigned {
     kGroupCount = 1 << 10, // --groups (a competition counts its own)
     kSpeed = 1 << 11,      // --speed (a competition steps its own)
     kStatus = 1 << 12,     // --quiet
+    kScore = 1 << 13,      // --score (a flag)
+    kRecord = 1 << 14,     // --record
+    kHistoryFile = 1 << 15, // --db
+    kCsv = 1 << 16,        // --csv
+    kCompetitionScore = 1 << 17, // --score FILE
 };
 
 // A command that takes any number of TEXT words.

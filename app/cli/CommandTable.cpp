@@ -11,6 +11,7 @@ int RunCheck(const CliOptions& options, std::ostream& out);
 int RunPlay(const CliOptions& options, std::ostream& out);
 int RunExport(const CliOptions& options, std::ostream& out);
 int RunCompetition(const CliOptions& options, std::ostream& out);
+int RunHistory(const CliOptions& options, std::ostream& out);
 
 namespace {
 
@@ -32,13 +33,18 @@ constexpr Command kCommands[] = {
     {"export", "-o FILE.wav|.flac|.ogg|.mp3 | -o - --format F [options] [TEXT... | - | --file FILE]",
      "render the text, or the automatic text, offline to an audio file, with --noise under it",
      kTextToSend | kOutput | kSound | kAudioFile | kStatus, kAnyWords, &RunExport},
-    {"check", "[options] SENT_FILE RECEIVED_FILE",
-     "print the report comparing a received text with the sent one (one of the files may be -)", kEncoding, 2,
-     &RunCheck},
+    {"check", "[options] SENT_FILE RECEIVED_FILE | [generator options] RECEIVED_FILE",
+     "print the report comparing a received text with the sent one (a file, or the automatic text;\n"
+     "      one of the files may be -), with --score its errors, with --record its record in the history",
+     kEncoding | kGenerator | kGroupCount | kSpeed | kRender | kScore | kRecord | kHistoryFile, 2, &RunCheck},
     {"competition", "[--start S] [--stop E] [--train | --no-train] [--protocol FILE] [-o FILE.wav] [options]",
      "print the texts of a whole competition in the order they sound, write its protocol, and with -o\n"
      "      the whole competition, pauses included, as one audio file (.wav .flac .ogg .mp3)",
-     kCompetition | kGenerator | kRender | kFraming | kOutput | kEncoding, 0, &RunCompetition},
+     kCompetition | kGenerator | kRender | kFraming | kOutput | kEncoding | kCompetitionScore | kRecord |
+         kHistoryFile,
+     0, &RunCompetition},
+    {"history", "[--csv] [--db FILE]", "print the recorded checks, newest first, one a line, or as CSV",
+     kCsv | kHistoryFile, 0, &RunHistory},
 };
 
 } // namespace

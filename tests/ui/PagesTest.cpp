@@ -28,16 +28,16 @@ private slots:
         QCOMPARE(window->form.windowTitle(), QStringLiteral("Zorvik"));
     }
 
-    void sevenPagesInOrderWithTheirStoredCaptions()
+    void eightPagesInOrderWithTheirCaptions()
     {
         const std::pair<const char*, const char*> pages[] = {
             {"TabSheet1", "Панель"},         {"TabSheet4", "    Текст    "}, {"TabSheet2", "Соревнование"},
             {"TabSheet3", " Настройка "},    {"TabSheet6", "Прием"},         {"TabSheet7", "Опции текста"},
-            {"TabSheet8", "Протокол"},
+            {"TabSheet8", "Протокол"},       {"TabSheet9", "Статистика"},
         };
         PageControl* control = window->form.PageControl1;
-        QCOMPARE(control->count(), 7);
-        for (int i = 0; i < 7; ++i) {
+        QCOMPARE(control->count(), 8);
+        for (int i = 0; i < 8; ++i) {
             QCOMPARE(control->widget(i)->objectName(), QString::fromLatin1(pages[i].first));
             QCOMPARE(control->Tab(i)->text(), QString::fromUtf8(pages[i].second));
         }
@@ -54,9 +54,9 @@ private slots:
         QCOMPARE(control->currentIndex(), 1);
         QTest::keyClick(&window->form, Qt::Key_PageUp, Qt::ControlModifier);
         QTest::keyClick(&window->form, Qt::Key_PageUp, Qt::ControlModifier);
-        QCOMPARE(control->currentIndex(), 6);
-        control->Tab(6)->setFocus();
-        QTest::keyClick(control->Tab(6), Qt::Key_Right);
+        QCOMPARE(control->currentIndex(), 7);
+        control->Tab(7)->setFocus();
+        QTest::keyClick(control->Tab(7), Qt::Key_Right);
         QCOMPARE(control->currentIndex(), 0);
     }
 

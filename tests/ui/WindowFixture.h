@@ -4,6 +4,7 @@
 
 #include "ScriptedPlayer.h"
 
+#include "history/HistoryStore.h"
 #include "settings/SettingsStore.h"
 #include "ui/FileDialogs.h"
 #include "ui/IndicatorCell.h"
@@ -73,7 +74,9 @@ struct WindowFixture {
     ScriptedPlayer noisePlayer;
     RecordingReporter reporter;
     ScriptedDialogs dialogs;
-    TMainForm form{textPlayer, noisePlayer, {&reporter, &dialogs, &store}};
+    QTemporaryDir historyFolder;
+    zorvik::history::HistoryStore history{historyFolder.filePath(QStringLiteral("history.sqlite"))};
+    TMainForm form{textPlayer, noisePlayer, {&reporter, &dialogs, &store, &history}};
 
     template <typename Widget = QWidget>
     Widget* Find(const char* name)
@@ -125,9 +128,17 @@ inline QStringList ClippedCaptions(TMainForm& form)
         if (metrics.horizontalAdvance(text) > available || metrics.height() > availableHeight)
             clipped << QStringLiteral("%1 «%2»").arg(widget->objectName(), text);
     };
-    for (QLabel* label : form.findChildren<QLabel*>())
-        if (!label->text().isEmpty())
-            check(label, label->text(), label->contentsRect().width(), label->contentsRect().height());
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        // A label that wraps its words needs only the height for its lines.
+        if (label->wordWrap()) {
+            if (label->heightForWidth(label->width()) > label->height())
+                clipped << QStringLiteral("%1 «%2»").arg(label->objectName(), label->text());
+            continue;
+        }
+        check(label, label->text(), label->contentsRect().width(), label->contentsRect().height());
+    }
     for (QPushButton* button : form.findChildren<QPushButton*>())
         check(button, button->text(), button->width() - 8, button->height() - 4);
     for (QCheckBox* box : form.findChildren<QCheckBox*>()) {

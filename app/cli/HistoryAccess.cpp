@@ -1,0 +1,54 @@
+#include "app/cli/HistoryAccess.h"
+
+#include "app/cli/UsageError.h"
+
+#include <QCoreApplication>
+
+namespace zorvik::cli {
+
+namespace {
+
+// Qt SQL loads its database drivers through the application object.
+void EnsureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "zorvik-cli";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+}
+
+void Tell(std::ostream& errors, const history::HistoryError& message)
+{
+    errors << "zorvik-cli: " << message.english().toStdString() << "\n";
+}
+
+} // namespace
+
+void CheckHistoryOption(const CliOptions& options)
+{
+    const auto file = options.Value("db");
+    if (file && file->empty())
+        throw UsageError("the history file is missing: give --db FILE");
+}
+
+bool UseHistory(const CliOptions& options, std::ostream& errors,
+                const std::function<void(history::HistoryStore&)>& use)
+{
+    CheckHistoryOption(options);
+    const auto file = options.Value("db");
+    EnsureApplication();
+    history::HistoryStore store(file ? QString::fromStdString(*file) : history::HistoryStore::DefaultPath());
+    try {
+        use(store);
+    } catch (const history::HistoryError& error) {
+        Tell(errors, error);
+        return false;
+    }
+    if (const auto notice = store.TakeNotice())
+        Tell(errors, *notice);
+    return true;
+}
+
+} // namespace zorvik::cli

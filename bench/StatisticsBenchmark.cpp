@@ -1,0 +1,95 @@
+// The page «Статистика» opened over a history of 100,000 checks: the
+// history is made once in a temporary folder, then the page is built and
+// read as the window does when it is shown. Offscreen:
+//   QT_QPA_PLATFORM=offscreen build/default/bench/statistics_bench
+#include "history/HistoryStore.h"
+#include "ui/FileDialogs.h"
+#include "ui/MessageReporter.h"
+#include "ui/StatisticsPage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int kChecks = 100000;
+
+struct NoMessages : zorvik::ui::MessageReporter {
+    void Report(const QString& message) override { std::fprintf(stderr, "%s\n", qPrintable(message)); }
+};
+
+// 100,000 checks of 250 symbols over a year, each with its tallies, written
+// in one transaction straight into the store's schema.
+void Fill(const QString& path)
+{
+    {
+        zorvik::history::HistoryStore store(path);
+        store.CheckCount(); // makes the schema
+    }
+    auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+    db.setDatabaseName(path);
+    db.open();
+    {
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("BEGIN"));
+        std::mt19937 random(4);
+        const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-365);
+        QSqlQuery check(db), tally(db);
+        check.prepare(QStringLiteral("INSERT INTO checks (id, time, origin, text_type, speed, speed_system, pause_factor, "
+                                     "symbols, errors, errors_at_most, positional_differences, sent, received) "
+                                     "VALUES (?, ?, 'automatic', ?, ?, 'cpm', 3, 250, ?, 0, ?, 'X', 'X')"));
+        tally.prepare(QStringLiteral("INSERT INTO symbol_tallies VALUES (?, ?, ?, ?, ?)"));
+        for (int id = 1; id <= kChecks; ++id) {
+            const int errors = static_cast<int>(random() % 20);
+            for (const QVariant& value : {QVariant(id), QVariant(start.addSecs(id * 315).toString(Qt::ISODate)),
+                                          QVariant(static_cast<int>(random() % 6)), QVariant(60 + id / 1000),
+                                          QVariant(errors), QVariant(errors * 3)})
+                check.addBindValue(value);
+            check.exec();
+            for (int s = 0; s < 26; ++s) {
+                for (const QVariant& value : {QVariant(id), QVariant(QString(QChar('A' + s))), QVariant(10),
+                                              QVariant(static_cast<int>(random() % 2)), QVariant(0)})
+                    tally.addBindValue(value);
+                tally.exec();
+            }
+        }
+        query.exec(QStringLiteral("COMMIT"));
+    }
+    db.close();
+    db = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+    Fill(path);
+
+    zorvik::history::HistoryStore store(path);
+    zorvik::ui::QtFileDialogs dialogs;
+    NoMessages reporter;
+    QWidget window;
+    window.resize(469, 230);
+    QElapsedTimer timer;
+    timer.start();
+    zorvik::ui::StatisticsPage page(store, dialogs, reporter, &window);
+    page.Refresh();
+    window.show();
+    page.grab(); // painted once, chart included
+    std::printf("page opened over %d checks in %lld ms\n", kChecks, static_cast<long long>(timer.elapsed()));
+    timer.restart();
+    page.Refresh();
+    page.grab();
+    std::printf("shown again in %lld ms\n", static_cast<long long>(timer.elapsed()));
+    return 0;
+}

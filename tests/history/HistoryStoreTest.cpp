@@ -1,0 +1,253 @@
+#include "common/Cp1251.h"
+#include "history/HistoryCsv.h"
+#include "history/HistoryError.h"
+#include "history/HistoryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace zorvik::history {
+namespace {
+
+CheckRecord Check(const QString& sent, const QString& received, const QDateTime& time = QDateTime::currentDateTimeUtc())
+{
+    TransmissionSettings settings;
+    settings.MorseTextType = 1;
+    settings.Number = {1, 2, 3, 4};
+    const std::string sentText = Utf8ToCp1251(sent.toStdString());
+    const std::string receivedText = Utf8ToCp1251(received.toStdString());
+    CheckRecord record = MakeCheckRecord(settings, TextOrigin::Automatic, sentText, receivedText,
+                                         ScoreReception(sentText, receivedText));
+    record.time = time;
+    return record;
+}
+
+// A plain connection of the test's own, as a second program would hold.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& path)
+    {
+        auto database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        database.setDatabaseName(path);
+        database.open();
+    }
+    ~OtherProgram()
+    {
+        QSqlDatabase::database(kName).close();
+        QSqlDatabase::removeDatabase(kName);
+    }
+    QVariant Value(const QString& statement)
+    {
+        QSqlQuery query(QSqlDatabase::database(kName));
+        return query.exec(statement) && query.next() ? query.value(0) : QVariant();
+    }
+    bool Exec(const QString& statement) { return QSqlQuery(QSqlDatabase::database(kName)).exec(statement); }
+
+private:
+    static inline const QString kName = QStringLiteral("other-program");
+};
+
+class HistoryStoreTest : public testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("deep/history.sqlite"));
+};
+
+TEST_F(HistoryStoreTest, KeepsEveryFieldOfACheckInAVersionedWalDatabase)
+{
+    {
+        HistoryStore store(path);
+        EXPECT_EQ(store.CheckCount(), 0);
+        store.AddCheck(Check(QStringLiteral("АБВГД ЕЖЗИЙ"), QStringLiteral("АБГД ЕЖЗИК")));
+    }
+    HistoryStore store(path);
+    const std::vector<CheckRecord> checks = store.Checks();
+    ASSERT_EQ(checks.size(), 1u);
+    const CheckRecord& c = checks.front();
+    EXPECT_EQ(c.origin, TextOrigin::Automatic);
+    EXPECT_EQ(c.textType, 1);
+    EXPECT_EQ(c.textNumber, QStringLiteral("1234"));
+    EXPECT_EQ(c.speed, 50);
+    EXPECT_EQ(c.groupCount, 50);
+    EXPECT_EQ(c.groupSize, 5);
+    EXPECT_EQ(c.sent, QStringLiteral("АБВГД ЕЖЗИЙ"));
+    EXPECT_EQ(c.received, QStringLiteral("АБГД ЕЖЗИК"));
+    EXPECT_EQ(c.score.symbols, 10);
+    EXPECT_EQ(c.score.errors, 2);
+    EXPECT_EQ(c.time.timeSpec(), Qt::UTC);
+
+    OtherProgram other(path);
+    EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    EXPECT_EQ(other.Value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(other.Value(QStringLiteral("SELECT dropped FROM symbol_tallies WHERE symbol = 'В'")).toInt(), 1);
+    EXPECT_EQ(other.Value(QStringLiteral("SELECT received FROM confusions WHERE symbol = 'Й'")).toString(),
+              QStringLiteral("К"));
+    EXPECT_EQ(other.Value(QStringLiteral("SELECT time FROM checks")).toString(),
+              c.time.toString(Qt::ISODate)); // ISO 8601 with its Z
+}
+
+TEST_F(HistoryStoreTest, ACheckOfTheSameTextAgainReplacesTheNewestRecord)
+{
+    HistoryStore store(path);
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    store.AddCheck(Check(QStringLiteral("PARIS"), QStringLiteral("PARS"), start));
+    store.AddCheck(Check(QStringLiteral("PARIS"), QStringLiteral("PARIS"), start.addSecs(10)));
+    ASSERT_EQ(store.CheckCount(), 1);
+    EXPECT_EQ(store.Checks().front().score.errors, 0);
+
+    store.AddCheck(Check(QStringLiteral("CQ DX"), QStringLiteral("CQ DX"), start.addSecs(20)));
+    // An older record of the same text is a check of another day: it stays.
+    store.AddCheck(Check(QStringLiteral("PARIS"), QStringLiteral("PAR"), start.addSecs(30)));
+    EXPECT_EQ(store.CheckCount(), 3);
+
+    OtherProgram other(path);
+    EXPECT_EQ(other.Value(QStringLiteral("SELECT COUNT(*) FROM symbol_tallies")).toInt(), 5 + 4 + 5);
+}
+
+TEST_F(HistoryStoreTest, ADamagedFileIsMovedAsideAndANewOneStarted)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray garbage(8192, '\x5a');
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
+    }
+    HistoryStore store(path);
+    store.AddCheck(Check(QStringLiteral("TEST"), QStringLiteral("TEST")));
+    EXPECT_EQ(store.CheckCount(), 1);
+
+    const std::optional<HistoryError> notice = store.TakeNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_FALSE(store.TakeNotice().has_value()); // told once
+    const QStringList moved = QDir(QFileInfo(path).absolutePath())
+                                  .entryList({QStringLiteral("history.sqlite.damaged-*")}, QDir::Files);
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_TRUE(notice->russian().contains(moved.front())) << notice->russian().toStdString();
+    EXPECT_TRUE(notice->english().contains(moved.front()));
+    QFile old(QFileInfo(path).absoluteDir().filePath(moved.front()));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), garbage); // nothing of it lost
+}
+
+TEST_F(HistoryStoreTest, ALockedFileIsReportedAndKeepsWhatItHeld)
+{
+    HistoryStore store(path, 200);
+    store.AddCheck(Check(QStringLiteral("FIRST"), QStringLiteral("FIRST")));
+    {
+        OtherProgram other(path);
+        ASSERT_TRUE(other.Exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ASSERT_TRUE(other.Exec(QStringLiteral("DELETE FROM checks")));
+        try {
+            store.AddCheck(Check(QStringLiteral("SECOND"), QStringLiteral("SECOND")));
+            FAIL() << "a locked history took a record";
+        } catch (const HistoryError& error) {
+            EXPECT_TRUE(error.russian().contains(QStringLiteral("занят другим окном"))) << error.russian().toStdString();
+            EXPECT_TRUE(error.russian().contains(path));
+        }
+        ASSERT_TRUE(other.Exec(QStringLiteral("ROLLBACK")));
+    }
+    EXPECT_EQ(store.CheckCount(), 1);
+    store.AddCheck(Check(QStringLiteral("THIRD"), QStringLiteral("THIRD"))); // free again
+    EXPECT_EQ(store.CheckCount(), 2);
+}
+
+TEST_F(HistoryStoreTest, AReadOnlyFileIsReported)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes to read-only files";
+    {
+        HistoryStore store(path);
+        store.AddCheck(Check(QStringLiteral("FIRST"), QStringLiteral("FIRST")));
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    HistoryStore store(path);
+    EXPECT_THROW(store.AddCheck(Check(QStringLiteral("SECOND"), QStringLiteral("SECOND"))), HistoryError);
+    EXPECT_EQ(store.CheckCount(), 1);
+}
+
+TEST_F(HistoryStoreTest, TwoProgramsWritingInTurnLoseNothing)
+{
+    HistoryStore first(path);
+    HistoryStore second(path);
+    for (int i = 0; i < 20; ++i) {
+        first.AddCheck(Check(QStringLiteral("A%1").arg(i), QStringLiteral("A")));
+        second.AddCheck(Check(QStringLiteral("B%1").arg(i), QStringLiteral("B")));
+    }
+    EXPECT_EQ(first.CheckCount(), 40);
+    EXPECT_EQ(second.Checks().size(), 40u);
+}
+
+TEST_F(HistoryStoreTest, WeakestSymbolsOverTheRecentChecks)
+{
+    HistoryStore store(path);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    // B received as D twice in five, C dropped once in six, E always right,
+    // F wrong but sent too seldom; an old check of B does not count.
+    store.AddCheck(Check(QStringLiteral("BBBBB CCCCC EEEEE"), QStringLiteral("BDBDB CCCC EEEEE"), now.addDays(-1)));
+    store.AddCheck(Check(QStringLiteral("C FF"), QStringLiteral("C XX"), now));
+    store.AddCheck(Check(QStringLiteral("BBBBB"), QStringLiteral("XXXXX"), now.addDays(-40)));
+    const std::vector<WeakSymbol> weakest = store.WeakestSymbols(now.addDays(-30), 5, 8);
+    ASSERT_EQ(weakest.size(), 2u);
+    EXPECT_EQ(weakest[0].symbol, QStringLiteral("B"));
+    EXPECT_EQ(weakest[0].sent, 5);
+    EXPECT_EQ(weakest[0].errors, 2);
+    ASSERT_EQ(weakest[0].confusions.size(), 1u);
+    EXPECT_EQ(weakest[0].confusions[0].received, QStringLiteral("D"));
+    EXPECT_EQ(weakest[0].confusions[0].times, 2);
+    EXPECT_EQ(weakest[1].symbol, QStringLiteral("C"));
+    EXPECT_EQ(weakest[1].sent, 6);
+    EXPECT_EQ(weakest[1].errors, 1);
+}
+
+TEST_F(HistoryStoreTest, ProgressFilterAndCompetitions)
+{
+    HistoryStore store(path);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    store.AddCheck(Check(QStringLiteral("ABCD"), QStringLiteral("ABC"), now.addDays(-2)));
+    CheckRecord given = Check(QStringLiteral("XYZ"), QStringLiteral("XYZ"), now);
+    given.origin = TextOrigin::Given;
+    given.textType.reset();
+    store.AddCheck(given);
+    EXPECT_EQ(store.Progress({}, 100).size(), 2u);
+    const auto cyrillic = store.Progress({ProgressFilter::Kind::TextType, 1}, 100);
+    ASSERT_EQ(cyrillic.size(), 1u);
+    EXPECT_EQ(cyrillic[0].permilleRight, 750);
+    EXPECT_EQ(store.Progress({ProgressFilter::Kind::TextType, 0}, 100).size(), 0u);
+    EXPECT_EQ(store.Progress({ProgressFilter::Kind::Given, 0}, 100).size(), 1u);
+    store.AddCheck(Check(QStringLiteral("AB"), QStringLiteral("AB"), now.addSecs(-60)));
+    const auto days = store.Progress({}, 2); // three checks over two days, drawn as days
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[0].permilleRight, 750); // ABCD received as ABC
+    EXPECT_EQ(days[1].permilleRight, 1000);
+
+    const std::vector<SoundedText> texts = {{"OOOOO 100 ABCDE", 100, false}, {"OOOOO 110 FGHIJ KLMNO", 110, false}};
+    store.AddCompetition({now, ScoreCompetition(texts, "OOOOO 100 ABCDE\n\nOOOOO 110 F")});
+    const std::vector<CompetitionPoint> competitions = store.Competitions();
+    ASSERT_EQ(competitions.size(), 1u);
+    EXPECT_EQ(competitions[0].highestPassed, 100);
+    OtherProgram other(path);
+    EXPECT_EQ(other.Value(QStringLiteral("SELECT SUM(passed) FROM competition_steps")).toInt(), 1);
+}
+
+TEST(HistoryCsv, QuotesWhatNeedsIt)
+{
+    CheckRecord record = Check(QStringLiteral("A, \"B\"\r\nC"), QStringLiteral("ABC"),
+                               QDateTime(QDate(2024, 3, 1), QTime(8, 30), Qt::UTC));
+    const QString csv = QString::fromUtf8(ChecksAsCsv({record}));
+    const QStringList lines = csv.split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("time,origin,text_type,")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2024-03-01T08:30:00Z,automatic,1,1234,50,cpm,3,50,5,,4,1,0,")));
+    EXPECT_TRUE(csv.contains(QStringLiteral(",\"A, \"\"B\"\"\r\nC\",ABC\r\n")));
+}
+
+} // namespace
+} // namespace zorvik::history

@@ -1,0 +1,141 @@
+// The training record in the window: the score caption after «Проверить»,
+// the check in the history, the page «Статистика» with its chart, weak
+// symbols, CSV export and competition score.
+#include "WindowFixture.h"
+
+#include "ui/StatisticsPage.h"
+#include "ui/WeakSymbolsView.h"
+
+#include <QChartView>
+#include <QComboBox>
+#include <QFile>
+#include <QLineSeries>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+class StatisticsTest : public WindowTest {
+    Q_OBJECT
+private:
+    void Check(const QString& sent, const QString& received)
+    {
+        window->form.MemoText->setPlainText(sent);
+        window->form.MemoInput->setPlainText(received);
+        window->Click("ButtonChek");
+    }
+    zorvik::ui::StatisticsPage& Page() { return *window->form.Statistics; }
+    void ShowStatistics() { QVERIFY(window->form.PageControl1->SetCurrentIndex(8 - 1)); }
+
+private slots:
+    void theEighthPageFollowsTheProtocol()
+    {
+        auto& pages = *window->form.PageControl1;
+        QCOMPARE(pages.count(), 8);
+        QCOMPARE(pages.widget(7), window->form.TabSheet9);
+        QCOMPARE(pages.Tab(7)->text(), QStringLiteral("Статистика"));
+        QCOMPARE(pages.Tab(6)->text(), QStringLiteral("Протокол"));
+    }
+
+    void theScoreStandsBesideTheReportAndTheCheckIsRecorded()
+    {
+        Check(QStringLiteral("ПАРИЖ ПАРИЖ"), QStringLiteral("ПАРЖ ПАРИЖ"));
+        QCOMPARE(window->Find<QLabel>("LabelScore")->text(), QStringLiteral("Ошибок: 1 из 10 (90,0 %)"));
+        QVERIFY(!window->form.MemoCheck->toPlainText().contains(QStringLiteral("Ошибок")));
+        // Corrected and checked again: one record, the better one.
+        Check(QStringLiteral("ПАРИЖ ПАРИЖ"), QStringLiteral("ПАРИЖ ПАРИЖ"));
+        QCOMPARE(window->Find<QLabel>("LabelScore")->text(), QStringLiteral("Ошибок: 0 из 10 (100,0 %)"));
+        QCOMPARE(window->history.CheckCount(), 1);
+        QCOMPARE(window->history.Checks().front().origin, zorvik::history::TextOrigin::Given);
+        QVERIFY(window->reporter.messages.isEmpty());
+    }
+
+    void anEmptyHistoryShowsAHint()
+    {
+        ShowStatistics();
+        QCOMPARE(Page().ProgressArea->currentWidget(), Page().ProgressHint);
+        Check(QStringLiteral("ABC"), QStringLiteral("ABC"));
+        ShowStatistics();
+        QCOMPARE(Page().ProgressArea->currentWidget(), Page().ProgressChart);
+        const auto series = Page().ProgressChart->chart()->series();
+        QCOMPARE(series.size(), 2);
+        QCOMPARE(static_cast<QLineSeries*>(series[1])->at(0).y(), 100.0);
+        // Only typed texts were checked: the filter of an automatic type is empty.
+        Page().ProgressFilter->setCurrentIndex(2);
+        QCOMPARE(Page().ProgressArea->currentWidget(), Page().ProgressHint);
+    }
+
+    void theWeakestSymbolsAreTrained()
+    {
+        Check(QStringLiteral("БББББ ДДДДД ЕЕЕЕЕ"), QStringLiteral("БДБДБ ДДДД ЕЕЕЕЕ"));
+        ShowStatistics();
+        const auto& weak = Page().WeakSymbols->Symbols();
+        QCOMPARE(weak.size(), std::size_t{2});
+        QCOMPARE(weak[0].symbol, QStringLiteral("Б"));
+        QVERIFY(zorvik::ui::WeakSymbolsView::Caption(weak[0]).contains(QStringLiteral("Б → Д: 2")));
+        Page().TrainWeak->click();
+        QCOMPARE(window->form.MemoSymbols->toPlainText(), QStringLiteral("БД"));
+        QVERIFY(window->form.RBSelSymbol->isChecked());
+        QVERIFY(window->form.MemoSymbols->isEnabled());
+        QVERIFY(Page().TrainWeakStatus->text().contains(QStringLiteral("только указанные")));
+    }
+
+    void theHistoryIsExportedAsCsv()
+    {
+        Check(QStringLiteral("CQ"), QStringLiteral("CQ"));
+        QTemporaryDir folder;
+        window->dialogs.answer = folder.filePath(QStringLiteral("out.csv"));
+        Page().ExportCsv->click();
+        QFile file(window->dialogs.answer);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QVERIFY(lines[0].startsWith("time,origin,"));
+        QVERIFY(lines[1].endsWith(",CQ,CQ\r"));
+    }
+
+    void theLastCompetitionIsScored()
+    {
+        window->form.TrainTextNeed->setChecked(false);
+        Page().SetLastCompetition({{"OOOOO 100 ABCDE", 100, false}, {"OOOOO 110 FGHIJ KLMNO", 110, false}});
+        Page().CompetitionReceived->setPlainText(QStringLiteral("OOOOO 100 ABCDE\n\nOOOOO 110 F"));
+        Page().ScoreCompetition->click();
+        const QString result = Page().CompetitionResult->toPlainText();
+        QVERIFY2(result.contains(QStringLiteral("100 зн/мин: ошибок 0 — сдан")), qPrintable(result));
+        QVERIFY(result.contains(QStringLiteral("110 зн/мин: ошибок 9 — не сдан")));
+        QVERIFY(result.endsWith(QStringLiteral("Наибольшая сданная скорость: 100 зн/мин")));
+        const auto competitions = window->history.Competitions();
+        QCOMPARE(competitions.size(), std::size_t{1});
+        QCOMPARE(competitions[0].highestPassed, 100);
+    }
+
+    void aLockedHistoryIsReportedOnceAndTheCheckStillWorks()
+    {
+        Check(QStringLiteral("FIRST"), QStringLiteral("FIRST"));
+        {
+            auto other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(window->history.Path());
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            zorvik::history::HistoryStore impatient(window->history.Path(), 100);
+            Q_UNUSED(impatient);
+            for (const char* received : {"SECXND", "SECOND"})
+                Check(QStringLiteral("SECOND"), QString::fromLatin1(received));
+            QCOMPARE(window->Find<QLabel>("LabelScore")->text(), QStringLiteral("Ошибок: 0 из 6 (100,0 %)"));
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            lock.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QCOMPARE(window->reporter.messages.size(), 1);
+        QVERIFY(window->reporter.messages[0].contains(QStringLiteral("занят другим окном")));
+        QCOMPARE(window->history.CheckCount(), 1);
+    }
+};
+
+QTEST_MAIN(StatisticsTest)
+#include "StatisticsTest.moc"
