@@ -243,6 +243,10 @@
         <source>Файл «%1» не является звуковым файлом (это папка, устройство или канал). Выберите файл .wav.</source>
         <translation>“%1” is not a sound file (it is a folder, a device or a pipe). Choose a .wav file.</translation>
     </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
 </context>
 <context>
     <name>WindowMessages</name>
@@ -291,6 +295,10 @@
     <message>
         <source>Звуковые файлы (*.wav *.WAV)</source>
         <translation>Sound files (*.wav *.WAV)</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv *.CSV)</source>
+        <translation>CSV tables (*.csv *.CSV)</translation>
     </message>
 </context>
 <context>
@@ -443,10 +451,200 @@
     </message>
 </context>
 <context>
+    <name>zorvik::ui::ScoreCaption</name>
+    <message>
+        <source>,</source>
+        <comment>the decimal sign of a percentage</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>не более %1</source>
+        <translation>at most %1</translation>
+    </message>
+    <message>
+        <source>Ошибок: %1 из %2 (%3 %)</source>
+        <translation>Errors: %1 of %2 (%3 %)</translation>
+    </message>
+</context>
+<context>
+    <name>zorvik::ui::StatisticsPage</name>
+    <message>
+        <source>Прогресс</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Слабые знаки</source>
+        <translation>Weak symbols</translation>
+    </message>
+    <message>
+        <source>Соревнование</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>Тип текста</source>
+        <translation>Text type</translation>
+    </message>
+    <message>
+        <source>Все тексты</source>
+        <translation>All texts</translation>
+    </message>
+    <message>
+        <source>Латиница</source>
+        <translation>Latin</translation>
+    </message>
+    <message>
+        <source>Кириллица</source>
+        <translation>Cyrillic</translation>
+    </message>
+    <message>
+        <source>Цифры</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>Цифры, 0 как Т</source>
+        <translation>Digits, 0 as T</translation>
+    </message>
+    <message>
+        <source>Латиница и цифры</source>
+        <translation>Latin and digits</translation>
+    </message>
+    <message>
+        <source>Латиница, цифры и знаки</source>
+        <translation>Latin, digits and signs</translation>
+    </message>
+    <message>
+        <source>Свой текст</source>
+        <translation>Own text</translation>
+    </message>
+    <message>
+        <source>Соревнования</source>
+        <translation>Competitions</translation>
+    </message>
+    <message>
+        <source>Показать лучшую сданную скорость соревнований</source>
+        <translation>Show the best speed passed in competitions</translation>
+    </message>
+    <message>
+        <source>Экспорт CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Прогресс: скорость и точность</source>
+        <translation>Progress: speed and accuracy</translation>
+    </message>
+    <message>
+        <source>История пуста. Каждая проверка на странице «Прием» ставит здесь точку: скорость передачи и долю верно принятых знаков.</source>
+        <translation>The history is empty. Every check on the Reception page puts a point here: the speed sent and the share of symbols received right.</translation>
+    </message>
+    <message>
+        <source>Тренировать слабые</source>
+        <translation>Train weak ones</translation>
+    </message>
+    <message>
+        <source>Внести восемь самых слабых знаков в набор символов «Опции текста»</source>
+        <translation>Put the eight weakest symbols into the symbol set of Text options</translation>
+    </message>
+    <message>
+        <source>Принятые тексты соревнования</source>
+        <translation>Texts received in the competition</translation>
+    </message>
+    <message>
+        <source>Принятые тексты, по абзацу на текст, через пустую строку</source>
+        <translation>The received texts, one paragraph a text, a blank line between</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Оценить соревнование</source>
+        <translation>Score the competition</translation>
+    </message>
+    <message>
+        <source>Оценка соревнования</source>
+        <translation>Competition score</translation>
+    </message>
+    <message>
+        <source>зн/мин</source>
+        <translation>cpm</translation>
+    </message>
+    <message>
+        <source>% верно</source>
+        <translation>% right</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Точность</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>Слабых знаков пока нет: нужны проверки за последние 30 дней.</source>
+        <translation>No weak symbols yet: they come from the checks of the last 30 days.</translation>
+    </message>
+    <message>
+        <source>Набор символов «Опции текста»: %1, выбрано «только указанные». Следующий автоматический текст — из них.</source>
+        <translation>Symbol set of Text options: %1, “only these” chosen. The next automatic text is drawn from them.</translation>
+    </message>
+    <message>
+        <source>Соревнование ещё не проводилось: запустите его на странице «Соревнование».</source>
+        <translation>No competition has run yet: start one on the Competition page.</translation>
+    </message>
+    <message>
+        <source>%1 зн/мин (тренировочный): </source>
+        <translation>%1 cpm (training): </translation>
+    </message>
+    <message>
+        <source>%1 зн/мин: </source>
+        <translation>%1 cpm: </translation>
+    </message>
+    <message>
+        <source>ошибок %1</source>
+        <translation>%1 errors</translation>
+    </message>
+    <message>
+        <source>не принят</source>
+        <translation>not received</translation>
+    </message>
+    <message>
+        <source> — сдан</source>
+        <translation> — passed</translation>
+    </message>
+    <message>
+        <source> — не сдан</source>
+        <translation> — not passed</translation>
+    </message>
+    <message>
+        <source>Наибольшая сданная скорость: %1 зн/мин</source>
+        <translation>Highest speed passed: %1 cpm</translation>
+    </message>
+    <message>
+        <source>Ни одна скорость не сдана</source>
+        <translation>No speed passed</translation>
+    </message>
+</context>
+<context>
     <name>zorvik::ui::ToneSlider</name>
     <message>
         <source>%1, %2 Гц</source>
         <translation>%1, %2 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>zorvik::ui::WeakSymbolsView</name>
+    <message>
+        <source>Слабые знаки</source>
+        <translation>Weak symbols</translation>
+    </message>
+    <message>
+        <source>%1 → %2: %3</source>
+        <translation>%1 → %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

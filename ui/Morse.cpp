@@ -268,7 +268,7 @@ void TMainForm::RecordCheck(const std::string& sent, const std::string& received
     // Automatic only while the text is still the one the settings generate.
     auto origin = history::TextOrigin::Given;
     try {
-        if (Settings().textSource == TextSource::Auto && sent == AutomaticText())
+        if (ReadSettings().textSource == TextSource::Auto && sent == AutomaticText())
             origin = history::TextOrigin::Automatic;
     } catch (const Error&) {
         // A selection without a symbol to draw generates nothing.
@@ -280,13 +280,13 @@ void TMainForm::RecordCheck(const std::string& sent, const std::string& received
         ReportHistoryFailure(error);
     }
     if (const auto notice = history_->TakeNotice())
-        ShowMessage(notice->russian());
+        ShowMessage(WindowMessages::For(*notice));
 }
 
 void TMainForm::ReportHistoryFailure(const history::HistoryError& error)
 {
     if (!historyFailureReported_)
-        ShowMessage(error.russian());
+        ShowMessage(WindowMessages::For(error));
     historyFailureReported_ = true;
 }
 

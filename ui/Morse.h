@@ -123,6 +123,10 @@ public:
     // The competition's text in MemoText, and the symbol set as its
     // generation normalised it.
     void ShowCompetitionText(const std::string& text);
+    // The text in MemoText, and a competition's text kept as it sounded for
+    // the statistics page.
+    QString CurrentText() const;
+    void CompetitionTextSounded(const std::string& text, int speed);
     void RemoveRenderedFile() { renderedFile_.Remove(); }
 
     // RadioGroupTextType's item index: 0 "Авто", 1 "Ручной", -1 neither.
@@ -232,7 +236,6 @@ private:
     void RecordCheck(const std::string& sent, const std::string& received, const zorvik::ReceptionScore& score);
     void ReportHistoryFailure(const zorvik::history::HistoryError& error);
     void TrainSymbols(const QString& symbols);
-    void CompetitionTextSounded(const std::string& text, int speed);
 
     // Text-file steps.
     void SaveText(const QString& proposedName, const QString& text);
@@ -240,8 +243,6 @@ private:
     // Runs a handler's body; every failure becomes one message to the user.
     void Guarded(const std::function<void()>& body);
     void ShowMessage(const QString& message);
-
-    QString CurrentText() const;
 
     zorvik::MediaPlayer& textPlayer_;
     zorvik::MediaPlayer& noisePlayer_;

@@ -4,28 +4,25 @@
 
 namespace zorvik::ui {
 
-namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ScoreCaption", text);
-}
-
-} // namespace
-
 QString PercentText(int permille)
 {
-    return QStringLiteral("%1,%2").arg(permille / 10).arg(permille % 10);
+    // The decimal sign follows the window's language: 98,8 in Russian.
+    const QString sign = QCoreApplication::translate("zorvik::ui::ScoreCaption", ",", "the decimal sign of a percentage");
+    return QStringLiteral("%1%2%3").arg(permille / 10).arg(sign).arg(permille % 10);
 }
 
 QString ErrorCountText(const ReceptionScore& score)
 {
-    return score.errorsAtMost ? Tr("не более %1").arg(score.errors) : QString::number(score.errors);
+    return score.errorsAtMost ? QCoreApplication::translate("zorvik::ui::ScoreCaption", "не более %1").arg(score.errors)
+                              : QString::number(score.errors);
 }
 
 QString ScoreCaption(const ReceptionScore& score)
 {
-    return Tr("Ошибок: %1 из %2 (%3 %)").arg(ErrorCountText(score)).arg(score.symbols).arg(PercentText(score.PermilleRight()));
+    return QCoreApplication::translate("zorvik::ui::ScoreCaption", "Ошибок: %1 из %2 (%3 %)")
+        .arg(ErrorCountText(score))
+        .arg(score.symbols)
+        .arg(PercentText(score.PermilleRight()));
 }
 
 } // namespace zorvik::ui

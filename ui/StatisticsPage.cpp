@@ -1,7 +1,6 @@
 #include "ui/StatisticsPage.h"
 
 #include "common/Error.h"
-#include "common/Messages.h"
 #include "history/HistoryCsv.h"
 #include "history/HistoryStore.h"
 #include "ui/Controls.h"
@@ -11,6 +10,7 @@
 #include "ui/ScoreCaption.h"
 #include "ui/TextFiles.h"
 #include "ui/WeakSymbolsView.h"
+#include "ui/WindowMessages.h"
 
 #include <QChart>
 #include <QChartView>
@@ -133,9 +133,9 @@ void StatisticsPage::Guarded(Body body)
     try {
         body();
     } catch (const history::HistoryError& error) {
-        reporter_.Report(error.russian());
+        reporter_.Report(WindowMessages::For(error));
     } catch (const Error& error) {
-        reporter_.Report(QString::fromStdString(RussianMessage(error)));
+        reporter_.Report(WindowMessages::For(error));
     }
 }
 
@@ -146,7 +146,7 @@ void StatisticsPage::Refresh()
         weakest_ = store_.WeakestSymbols(QDateTime::currentDateTimeUtc().addDays(-kWeakDays), kWeakMinSent, kWeakCount);
         WeakSymbols->SetSymbols(weakest_);
         if (const auto notice = store_.TakeNotice())
-            reporter_.Report(notice->russian());
+            reporter_.Report(WindowMessages::For(*notice));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/WindowMessages.h"
 
 #include "common/Messages.h"
+#include "history/HistoryError.h"
 #include "playback/MediaPlayer.h"
 #include "ui/Language.h"
 
@@ -41,6 +42,11 @@ QString WindowMessages::For(const Error& error)
 QString WindowMessages::For(const PlayerError& error)
 {
     return WindowLanguage() == Language::Russian ? error.russian() : QString::fromStdString(error.what());
+}
+
+QString WindowMessages::For(const history::HistoryError& error)
+{
+    return WindowLanguage() == Language::Russian ? error.russian() : error.english();
 }
 
 QString WindowMessages::ForInternal(const std::exception& error)

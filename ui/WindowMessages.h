@@ -13,6 +13,10 @@ class Error;
 class PlayerError;
 } // namespace zorvik
 
+namespace zorvik::history {
+class HistoryError;
+} // namespace zorvik::history
+
 namespace zorvik::ui {
 
 class WindowMessages {
@@ -20,6 +24,7 @@ class WindowMessages {
 public:
     static QString For(const Error& error);
     static QString For(const PlayerError& error);
+    static QString For(const history::HistoryError& error);
     // A failure that is the program's own fault, not the user's.
     static QString ForInternal(const std::exception& error);
 };

@@ -18,7 +18,7 @@ private slots:
         zorvik::ui::PageControl* pages = window->form.PageControl1;
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(pages->Tab(0)->parentWidget());
         QCOMPARE(list->role(), QAccessible::PageTabList);
-        QCOMPARE(list->childCount(), 7);
+        QCOMPARE(list->childCount(), 8);
         const auto selectedTabs = [&] {
             QStringList selected;
             for (int i = 0; i < list->childCount(); ++i) {
