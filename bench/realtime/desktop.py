@@ -5,6 +5,7 @@ import os
 import shutil
 import subprocess
 import hashlib
+import struct
 
 from processes import stop, wait_for
 
@@ -78,10 +79,24 @@ def xdotool(env, *arguments):
     return done.returncode, done.stdout.decode().strip()
 
 
-def window_image(env, window):
-    """A digest of what the X server shows of a window now."""
+def window_area(env, window, left, top, width, height):
+    """A digest of what the X server shows now of a rectangle of a window
+    (xwd's image: a header of big-endian 32-bit fields, the colour map, then
+    rows of 32-bit pixels)."""
     done = subprocess.run(["xwd", "-silent", "-id", window], env=env, capture_output=True, timeout=10)
-    return hashlib.sha1(done.stdout).hexdigest() if done.returncode == 0 else None
+    if done.returncode != 0:
+        return None
+    image = done.stdout
+    fields = struct.unpack(">25I", image[:100])
+    header, bits_per_pixel, row_bytes, colours = fields[0], fields[11], fields[12], fields[19]
+    if bits_per_pixel != 32:
+        raise RuntimeError(f"xwd gave {bits_per_pixel}-bit pixels; a 24-bit display is expected")
+    start = header + 12 * colours
+    digest = hashlib.sha1()
+    for row in range(top, top + height):
+        at = start + row * row_bytes + 4 * left
+        digest.update(image[at:at + 4 * width])
+    return digest.hexdigest()
 
 
 def root_screenshot(env, path):

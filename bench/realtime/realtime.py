@@ -117,7 +117,7 @@ class Harness:
             if load:
                 load.__exit__(None, None, None)
         started = played.pop("started")
-        result = {"scenario": name, "load": bool(self.load), **played,
+        result = {"scenario": name, "load": bool(self.load), "load_average": os.getloadavg()[0], **played,
                   "server_cpu_percent": server["cpu_percent"],
                   "server_switches_per_second": server["switches_per_second"],
                   "streams": streams, "underruns": sum(s["underruns"] for s in streams)}
