@@ -2,7 +2,7 @@
 
 The nominal tones come from the text's MIDI file (note times through the
 tempo map, the dot as 16 ticks). Tones are found in the recording with an
-envelope detector: the signal is band-passed around the note's fundamental
+envelope detector: the signal is band-passed around the note's fundamental (±400 Hz)
 (which keeps a noise bed out of the envelope), its power averaged over a
 centred 4 ms window, and a tone's edges are where that power crosses half
 the steady power. Silences are runs of samples whose magnitude stays below
@@ -16,7 +16,7 @@ import mido
 import numpy as np
 
 WINDOW_S = 0.004
-BAND_HZ = 150.0
+BAND_HZ = 400.0
 SILENCE_LEVEL = 10 ** (-60 / 20)  # -60 dBFS: what a sound server's silence or a seam reads
 SOUND_LEVEL = 10 ** (-50 / 20)    # the first sample above this is the first sound
 DROPOUT_S = 0.0005                # a silence this long inside a tone is an interruption
@@ -58,13 +58,15 @@ class Score:
 
 
 def band_power(samples, rate, frequency):
-    """The centred 4 ms mean power of the signal within ±150 Hz of frequency."""
-    spectrum = np.fft.rfft(samples)
-    bins = np.fft.rfftfreq(len(samples), 1.0 / rate)
+    """The centred 4 ms mean power of the signal within ±BAND_HZ of frequency.
+    The power is that of the analytic signal (positive frequencies only), so
+    it carries no ripple at twice the tone's frequency."""
+    spectrum = np.fft.fft(samples)
+    bins = np.fft.fftfreq(len(samples), 1.0 / rate)
     spectrum[np.abs(bins - frequency) > BAND_HZ] = 0
-    band = np.fft.irfft(spectrum, len(samples))
+    analytic = np.fft.ifft(2 * spectrum)
     width = max(1, int(round(WINDOW_S * rate)))
-    sums = np.concatenate(([0.0], np.cumsum(band * band)))
+    sums = np.concatenate(([0.0], np.cumsum(np.abs(analytic) ** 2)))
     half = width // 2
     lo = np.clip(np.arange(len(samples)) - half, 0, len(samples))
     hi = np.clip(lo + width, 0, len(samples))
