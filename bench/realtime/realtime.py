@@ -15,6 +15,8 @@ import subprocess
 import sys
 import time
 
+import numpy as np
+
 import analysis
 from load import Load
 from processes import CpuSample, run_measured
@@ -49,6 +51,12 @@ class Noise:
         if not os.path.exists(path):
             subprocess.run(["sox", "-n", "-r", "44100", "-c", "1", "-b", "16", path, "synth", f"{self.seconds}",
                             "whitenoise", "sinc", "300-3000", "gain", "-n", "-20"], check=True, timeout=60)
+            # A silence found in the bed must be the player's: the file has none, across its loop point too.
+            samples, rate = analysis.load_wav(path)
+            looped = np.concatenate((samples, samples))
+            if analysis.silences(looped, rate, 0, len(looped) / rate, analysis.SEAM_S):
+                os.remove(path)
+                raise RuntimeError(f"{path} has a silence of its own; make it again")
         return path
 
 
@@ -184,6 +192,7 @@ SCENARIOS = {
 
 COLUMNS = [
     ("scenario", "scenario", "{}"),
+    ("load_average", "load average", "{:.1f}"),
     ("underruns", "underruns (server log)", "{}"),
     ("broken", "tones broken", "{}"),
     ("found", "tones found", "{}"),
@@ -195,7 +204,8 @@ COLUMNS = [
     ("decodes_exactly", "decodes", "{}"),
     ("first_sound_ms", "first sound (ms)", "{:.0f}"),
     ("paint_ms", "first repaint (ms)", "{:.0f}"),
-    ("tlength_ms", "tlength / minreq (ms)", "{}"),
+    ("tlength_ms", "requested tlength / minreq (ms)", "{}"),
+    ("latency_ms", "final latency (ms)", "{}"),
     ("cpu_percent", "CPU (% core)", "{:.1f}"),
     ("server_cpu_percent", "server CPU (%)", "{:.1f}"),
     ("server_switches_per_second", "server switches/s", "{:.0f}"),
@@ -206,6 +216,8 @@ def cell(result, key, form):
     if key == "tlength_ms":
         return ", ".join(f"{s['tlength_ms']:g} / {s['minreq_ms']:g}" for s in result["streams"]
                          if s["tlength_ms"] is not None) or "-"
+    if key == "latency_ms":
+        return ", ".join(f"{s['latency_ms']:g}" for s in result["streams"] if s["latency_ms"] is not None) or "-"
     if key == "found":
         return f"{result.get('found')}/{result.get('tones')}"
     value = result.get(key)
