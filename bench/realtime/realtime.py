@@ -8,6 +8,7 @@ Scenarios (all when none is named): see SCENARIOS below. Results go to the
 terminal as a table and, with every recording and log, to --out."""
 
 import argparse
+import contextlib
 import json
 import os
 import shutil
@@ -64,14 +65,14 @@ class Harness:
     def __init__(self, options):
         self.build = os.path.abspath(options.build)
         self.cli = os.path.join(self.build, "app", "zorvik-cli")
-        self.window = os.path.join(self.build, "app", "zorvik")
+        self.window_program = os.path.join(self.build, "app", "zorvik")
         self.out = os.path.abspath(options.out)
         self.load = options.load
         self.load_cpus = options.load_cpus
         self.references = {}
         self.run = 0
         os.makedirs(self.out, exist_ok=True)
-        for program in (self.cli, self.window):
+        for program in (self.cli, self.window_program):
             if not os.access(program, os.X_OK):
                 raise SystemExit(f"{program} is missing: build first (cmake --build --preset default -j4)")
 
@@ -98,9 +99,6 @@ class Harness:
             self.references[text.key()] = analysis.decode(wav, self.midi(text), self.out)
         return self.references[text.key()]
 
-    def under_load(self, seconds):
-        return Load(seconds, self.load_cpus) if self.load else None
-
     def measure(self, name, midi, seconds, play, noise=False, text=None):
         """One run: a fresh daemon, the recording, the figures. play(pulse,
         folder) runs the program under test and returns a dict with at least
@@ -109,21 +107,17 @@ class Harness:
         folder = self.path(f"{name}-{self.run + 1}")
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(folder)
-        load = self.under_load(seconds + 60)
-        if load:
-            load.__enter__()
-        try:
-            with PulseSession(folder) as pulse:
-                wav = os.path.join(folder, "recording.wav")
-                offset, server_before = pulse.log_offset(), pulse.cpu()
-                with Recorder(pulse, wav) as recorder:
-                    played = play(pulse, folder)
-                    time.sleep(TAIL_S)
-                server = CpuSample.usage(server_before, pulse.cpu())
-                streams = pulse.streams_since(offset)
-        finally:
-            if load:
-                load.__exit__(None, None, None)
+        with contextlib.ExitStack() as background:
+            if self.load:
+                background.enter_context(Load(seconds + 60, self.load_cpus))
+            pulse = background.enter_context(PulseSession(folder))
+            wav = os.path.join(folder, "recording.wav")
+            offset, server_before = pulse.log_offset(), pulse.cpu()
+            with Recorder(pulse, wav) as recorder:
+                played = play(pulse, folder)
+                time.sleep(TAIL_S)
+            server = CpuSample.usage(server_before, pulse.cpu())
+            streams = pulse.streams_since(offset)
         started = played.pop("started")
         result = {"scenario": name, "load": bool(self.load), "load_average": os.getloadavg()[0], **played,
                   "server_cpu_percent": server["cpu_percent"],
@@ -174,7 +168,7 @@ class Harness:
         midi = self.path(f"{name}-{self.run + 1}.mid")
         seconds = analysis.Score(self.midi(text)).tones[-1][1]
         return self.measure(name, midi, seconds,
-                            lambda pulse, folder: window.first_press(self.window, pulse, folder, text, midi))
+                            lambda pulse, folder: window.first_press(self.window_program, pulse, folder, text, midi))
 
 
 TEXT_150 = Text(150, 30)  # about 60 s
