@@ -194,7 +194,7 @@ COLUMNS = [
     ("worst_length_error_ms", "worst length error (ms)", "{:+.1f}"),
     ("last_length_error_ms", "last tone (ms)", "{:+.1f}"),
     ("text_length_error_ms", "text length error (ms)", "{:+.1f}"),
-    ("longest_noise_silence_ms", "longest silence in noise (ms)", "{:.1f}"),
+    ("noise_silences", "silences in noise: count / longest (ms)", "{}"),
     ("decodes_exactly", "decodes", "{}"),
     ("first_sound_ms", "first sound (ms)", "{:.0f}"),
     ("paint_ms", "first repaint (ms)", "{:.0f}"),
@@ -212,6 +212,8 @@ def cell(result, key, form):
                          if s["tlength_ms"] is not None) or "-"
     if key == "latency_ms":
         return ", ".join(f"{s['latency_ms']:g}" for s in result["streams"] if s["latency_ms"] is not None) or "-"
+    if key == "noise_silences" and result.get(key) is not None:
+        return f"{result[key]} / {result['longest_noise_silence_ms']:.1f}"
     if key == "found":
         return f"{result.get('found')}/{result.get('tones')}"
     value = result.get(key)
