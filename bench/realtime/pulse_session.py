@@ -6,7 +6,6 @@ import os
 import re
 import shutil
 import subprocess
-import tempfile
 
 from processes import CpuSample, stop, wait_for
 
@@ -93,7 +92,3 @@ class PulseSession:
                         stream["underruns"] += 1
                         break
         return streams
-
-
-def temporary_folder():
-    return tempfile.mkdtemp(prefix="zorvik-realtime-")
