@@ -26,7 +26,7 @@ cd "$root"
 # What building the programs, their icons and manual pages takes.
 build_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools libgl-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools libgl-dev
   libfluidsynth-dev libsndfile1-dev libsamplerate0-dev libpulse-dev libasound2-dev
   librsvg2-bin
 )
@@ -40,7 +40,7 @@ runtime_packages=(
 # measures each target with /usr/bin/time).
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3-mido multimon-ng sox fluidsynth xvfb xauth
+  python3-mido python3-numpy multimon-ng sox fluidsynth xvfb xauth
   pulseaudio pulseaudio-utils
   desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev valgrind time

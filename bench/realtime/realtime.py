@@ -1,0 +1,262 @@
+"""What the learner hears in real time: zorvik-cli and the window played
+through a private PulseAudio daemon's null sink, its monitor recorded and
+measured against the text's MIDI file, idle or beside a background load.
+
+/usr/bin/python3 bench/realtime/realtime.py --build build/default [--load] [--runs N] [SCENARIO ...]
+
+Scenarios (all when none is named): see SCENARIOS below. Results go to the
+terminal as a table and, with every recording and log, to --out."""
+
+import argparse
+import contextlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+import numpy as np
+
+import analysis
+from load import Load
+from processes import CpuSample, run_measured
+from pulse_session import PulseSession
+from recorder import Recorder
+import window
+
+TAIL_S = 0.5  # recorded after the program ends, so that a late tone is caught
+
+
+class Text:
+    """A text as zorvik-cli's generator options give it."""
+
+    def __init__(self, speed, groups, text_type=5):
+        self.speed, self.groups, self.type = speed, groups, text_type
+
+    def options(self):
+        return ["--type", str(self.type), "--groups", str(self.groups), "--speed", str(self.speed)]
+
+    def key(self):
+        return f"t{self.type}g{self.groups}s{self.speed}"
+
+
+class Noise:
+    """A band-limited hiss made with sox, looped under the text."""
+
+    def __init__(self, seconds):
+        self.seconds = seconds
+
+    def file(self, folder):
+        path = os.path.join(folder, f"hiss-{self.seconds:g}s.wav")
+        if not os.path.exists(path):
+            subprocess.run(["sox", "-n", "-r", "44100", "-c", "1", "-b", "16", path, "synth", f"{self.seconds}",
+                            "whitenoise", "sinc", "300-3000", "gain", "-n", "-20"], check=True, timeout=60)
+            # A silence found in the bed must be the player's: the file has none, across its loop point too.
+            samples, rate = analysis.load_wav(path)
+            looped = np.concatenate((samples, samples))
+            if analysis.silences(looped, rate, 0, len(looped) / rate, analysis.SEAM_S):
+                os.remove(path)
+                raise RuntimeError(f"{path} has a silence of its own; make it again")
+        return path
+
+
+class Harness:
+    def __init__(self, options):
+        self.build = os.path.abspath(options.build)
+        self.cli = os.path.join(self.build, "app", "zorvik-cli")
+        self.window_program = os.path.join(self.build, "app", "zorvik")
+        self.out = os.path.abspath(options.out)
+        self.load = options.load
+        self.load_cpus = options.load_cpus
+        self.references = {}
+        self.run = 0
+        os.makedirs(self.out, exist_ok=True)
+        for program in (self.cli, self.window_program):
+            if not os.access(program, os.X_OK):
+                raise SystemExit(f"{program} is missing: build first (cmake --build --preset default -j4)")
+
+    def path(self, name):
+        return os.path.join(self.out, name)
+
+    def zorvik_cli(self, *arguments):
+        done = subprocess.run([self.cli, *arguments], capture_output=True, timeout=600)
+        if done.returncode != 0:
+            raise RuntimeError(f"zorvik-cli {arguments[0]} failed: {done.stderr.decode(errors='replace')}")
+
+    def midi(self, text):
+        path = self.path(text.key() + ".mid")
+        if not os.path.exists(path):
+            self.zorvik_cli("render", "-o", path, *text.options())
+        return path
+
+    def reference_decode(self, text):
+        """The exported sound of the text, decoded the same way: what an exact
+        real-time path decodes to."""
+        if text.key() not in self.references:
+            wav = self.path(text.key() + "-export.wav")
+            self.zorvik_cli("export", "-o", wav, *text.options())
+            self.references[text.key()] = analysis.decode(wav, self.midi(text), self.out)
+        return self.references[text.key()]
+
+    def measure(self, name, midi, seconds, play, noise=False, text=None):
+        """One run: a fresh daemon, the recording, the figures. play(pulse,
+        folder) runs the program under test and returns a dict with at least
+        "started" (monotonic time of the start or the press) and "cpu_percent";
+        midi must exist when it returns."""
+        folder = self.path(f"{name}-{self.run + 1}")
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        with contextlib.ExitStack() as background:
+            if self.load:
+                background.enter_context(Load(seconds + 60, self.load_cpus))
+            pulse = background.enter_context(PulseSession(folder))
+            wav = os.path.join(folder, "recording.wav")
+            offset, server_before = pulse.log_offset(), pulse.cpu()
+            with Recorder(pulse, wav) as recorder:
+                played = play(pulse, folder)
+                time.sleep(TAIL_S)
+            server = CpuSample.usage(server_before, pulse.cpu())
+            streams = pulse.streams_since(offset)
+        started = played.pop("started")
+        result = {"scenario": name, "load": bool(self.load), "load_average": os.getloadavg()[0], **played,
+                  "server_cpu_percent": server["cpu_percent"],
+                  "server_switches_per_second": server["switches_per_second"],
+                  "streams": streams, "underruns": sum(s["underruns"] for s in streams)}
+        result.update(analysis.analyse(wav, midi, started - recorder.offset, noise))
+        if text is not None:
+            heard = analysis.decode(wav, midi, folder)
+            result["decodes_exactly"] = heard == self.reference_decode(text)
+            result["decoded"] = heard
+        with open(os.path.join(folder, "result.json"), "w") as out:
+            json.dump(result, out, indent=1, ensure_ascii=False)
+        return result
+
+    def run_program(self, arguments, pulse, folder, timeout):
+        log = os.path.join(folder, os.path.basename(arguments[0]) + ".log")
+        started, code, wall, cpu_seconds = run_measured(arguments, pulse.env(), timeout, log)
+        if code != 0:
+            raise RuntimeError(f"{arguments[0]} exited with {code}; see {log}")
+        return {"started": started, "cpu_percent": 100.0 * cpu_seconds / wall}
+
+    def play(self, text, noise=None, name=None):
+        midi = self.midi(text)
+        seconds = analysis.Score(midi).tones[-1][1]
+        arguments = [self.cli, "play", "--driver", "pulseaudio", *text.options()]
+        if noise:
+            arguments += ["--noise", noise.file(self.out)]
+        name = name or f"play-{text.speed}" + (f"-hiss{noise.seconds:g}s" if noise else "")
+        return self.measure(name, midi, seconds,
+                            lambda pulse, folder: self.run_program(arguments, pulse, folder, seconds + 120),
+                            noise=bool(noise), text=text)
+
+    def paplay(self, text):
+        """The exported file through paplay: a client that keeps its buffer,
+        the floor of what the harness measures."""
+        midi = self.midi(text)
+        self.reference_decode(text)
+        arguments = ["paplay", self.path(text.key() + "-export.wav")]
+        seconds = analysis.Score(midi).tones[-1][1]
+        return self.measure(f"paplay-{text.speed}", midi, seconds,
+                            lambda pulse, folder: self.run_program(arguments, pulse, folder, seconds + 120),
+                            text=text)
+
+    def window_press(self, text):
+        """The window's first «Пуск» under a window manager; measured against
+        the file the window itself rendered."""
+        name = f"window-{text.speed}"
+        midi = self.path(f"{name}-{self.run + 1}.mid")
+        seconds = analysis.Score(self.midi(text)).tones[-1][1]
+        return self.measure(name, midi, seconds,
+                            lambda pulse, folder: window.first_press(self.window_program, pulse, folder, text, midi))
+
+
+TEXT_150 = Text(150, 30)  # about 60 s
+TEXT_399 = Text(399, 80)  # about 60 s
+SCENARIOS = {
+    "play-150": lambda h: h.play(TEXT_150),
+    "play-399": lambda h: h.play(TEXT_399),
+    "play-150-hiss3s": lambda h: h.play(TEXT_150, Noise(3)),
+    "play-399-hiss3s": lambda h: h.play(TEXT_399, Noise(3)),
+    "play-150-hiss0.1s": lambda h: h.play(TEXT_150, Noise(0.1)),
+    "start": lambda h: h.play(Text(100, 1), name="start"),
+    "window": lambda h: h.window_press(Text(150, 10)),
+    "paplay-150": lambda h: h.paplay(TEXT_150),
+}
+
+COLUMNS = [
+    ("scenario", "scenario", "{}"),
+    ("load_average", "load average", "{:.1f}"),
+    ("underruns", "underruns (server log)", "{}"),
+    ("broken", "tones broken", "{}"),
+    ("found", "tones found", "{}"),
+    ("onset_spread_ms", "onset spread (ms)", "{:.1f}"),
+    ("worst_length_error_ms", "worst length error (ms)", "{:+.1f}"),
+    ("last_length_error_ms", "last tone (ms)", "{:+.1f}"),
+    ("text_length_error_ms", "text length error (ms)", "{:+.1f}"),
+    ("noise_silences", "silences in noise: count / longest (ms)", "{}"),
+    ("decodes_exactly", "decodes", "{}"),
+    ("first_sound_ms", "first sound (ms)", "{:.0f}"),
+    ("paint_ms", "first repaint (ms)", "{:.0f}"),
+    ("tlength_ms", "requested tlength / minreq (ms)", "{}"),
+    ("latency_ms", "final latency (ms)", "{}"),
+    ("cpu_percent", "CPU (% core)", "{:.1f}"),
+    ("server_cpu_percent", "server CPU (%)", "{:.1f}"),
+    ("server_switches_per_second", "server switches/s", "{:.0f}"),
+]
+
+
+def cell(result, key, form):
+    if key == "tlength_ms":
+        return ", ".join(f"{s['tlength_ms']:g} / {s['minreq_ms']:g}" for s in result["streams"]
+                         if s["tlength_ms"] is not None) or "-"
+    if key == "latency_ms":
+        return ", ".join(f"{s['latency_ms']:g}" for s in result["streams"] if s["latency_ms"] is not None) or "-"
+    if key == "noise_silences" and result.get(key) is not None:
+        return f"{result[key]} / {result['longest_noise_silence_ms']:.1f}"
+    if key == "found":
+        return f"{result.get('found')}/{result.get('tones')}"
+    value = result.get(key)
+    if value is None:
+        return "-"
+    return {True: "yes", False: "no"}.get(value, form.format(value)) if isinstance(value, bool) else form.format(value)
+
+
+def table(results):
+    lines = ["| " + " | ".join(title for _, title, _ in COLUMNS) + " |",
+             "|" + "---|" * len(COLUMNS)]
+    for result in results:
+        lines.append("| " + " | ".join(cell(result, key, form) for key, _, form in COLUMNS) + " |")
+    return "\n".join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", required=True, help="the build folder holding app/zorvik-cli and app/zorvik")
+    parser.add_argument("--out", default="realtime-results", help="where recordings, logs and results go")
+    parser.add_argument("--load", action="store_true", help="run each scenario beside the background load")
+    parser.add_argument("--load-cpus", type=int, default=4, help="busy workers of the load (default 4)")
+    parser.add_argument("--runs", type=int, default=1, help="runs of each scenario")
+    parser.add_argument("scenarios", nargs="*", metavar="SCENARIO", help="any of " + ", ".join(SCENARIOS))
+    options = parser.parse_args()
+    unknown = [name for name in options.scenarios if name not in SCENARIOS]
+    if unknown:
+        parser.error(f"unknown scenario {', '.join(unknown)}; the scenarios: {', '.join(SCENARIOS)}")
+    harness = Harness(options)
+    results = []
+    for name in options.scenarios or SCENARIOS:
+        for run in range(options.runs):
+            harness.run = run
+            result = SCENARIOS[name](harness)
+            if options.runs > 1:
+                result["scenario"] += f" #{run + 1}"
+            results.append(result)
+            print(table([result]).splitlines()[-1], flush=True)
+    with open(os.path.join(harness.out, "results.json"), "w") as out:
+        json.dump(results, out, indent=1, ensure_ascii=False)
+    print()
+    print(table(results))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
