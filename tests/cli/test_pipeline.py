@@ -119,7 +119,10 @@ class StandardOutput(FolderTest):
         self.assertNotIn("%", err)
         for quiet, expected in [([], True), (["--quiet"], False)]:
             with self.subTest(quiet=quiet):
-                leader, follower = pty.openpty()
+                try:
+                    leader, follower = pty.openpty()
+                except OSError as error:  # a chroot or container without /dev/pts
+                    self.skipTest(f"no pseudo-terminal can be opened here: {error}")
                 try:
                     done = subprocess.run([cli_driver.CLI, *arguments, *quiet], stderr=follower,
                                           stdout=subprocess.DEVNULL, timeout=60)
