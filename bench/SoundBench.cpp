@@ -122,9 +122,8 @@ void Timing(bool quick)
             const MidiScore score = ReadMidiFile(request.parts[0].midiFile);
             double rate = 0;
             const std::vector<float> left = LeftChannel(request.output, rate);
-            // The engine ends the text at its last note-off, a few blocks after the ideal end.
             const double lastEnd = score.notes.back().start + score.notes.back().length;
-            const double end = std::ceil(score.duration * AudioEngine::kSynthRate / 64) * 64 / AudioEngine::kSynthRate;
+            const double end = static_cast<double>(left.size()) / rate - 0.1; // less the export's release tail
             Row("zorvik", program, speed, CompareTones(DetectTones(left, rate), score), end - lastEnd, PeakDb(left));
         }
     }
@@ -168,13 +167,13 @@ void RealTimePath()
     });
     const auto play = Clock::now();
     player.Play();
-    while (engine.Mixer().TextPosition() == 0)
+    while (player.Position() == 0)
         std::this_thread::yield();
-    std::printf("Play to the first block rendered: %.2f ms (a device adds its buffer, 4 x 256 frames: 21 ms)\n",
-                Ms(Clock::now() - play));
+    std::printf("Play to the first block rendered: %.2f ms (the sound is heard %.1f ms later, the output's buffer)\n",
+                Ms(Clock::now() - play), engine.Granted().latencyMs);
     while (!ended)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    const double textSeconds = player.Length() / AudioEngine::kSynthRate;
+    const double textSeconds = static_cast<double>(player.Length()) / engine.OutputRate();
     std::printf("end event after the text's end (null output): %.1f ms\n", Ms(endedAt - play) - textSeconds * 1e3);
 }
 

@@ -26,7 +26,7 @@ private:
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
-    enum class PlayerMode { NoDevice, NotReady, Open, Stopped, Playing };
+    enum class PlayerMode { NoDevice, Stopped, Playing };
 
     using QObject::QObject;
     ~MediaPlayer() override = default;
@@ -52,6 +52,10 @@ signals:
     // Once per Play: at the natural end, after Stop, or when the device
     // closes; always queued, after the handler that called Play or Stop.
     void Notify();
+    // The sound of the current play was lost (the sound server went away,
+    // a headset was pulled); its Notify follows at once. The next Play opens
+    // the device again.
+    void Failed(const zorvik::PlayerError& error);
 
 private:
     QString fileName_;

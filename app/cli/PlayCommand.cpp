@@ -75,7 +75,7 @@ int RunPlay(const CliOptions& options, std::ostream& out)
                 noise.Play();
         });
     }
-    const double seconds = static_cast<double>(text.Length()) / AudioEngine::kSynthRate;
+    const double seconds = static_cast<double>(text.Length()) / engine.OutputRate();
     ProgressBar bar(std::cerr, seconds);
     QTimer progress;
     QObject::connect(&progress, &QTimer::timeout, [&] {

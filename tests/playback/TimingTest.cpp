@@ -3,12 +3,9 @@
 // detector.
 #include "SoundFixture.h"
 
-#include "playback/AudioEngine.h"
-#include "playback/Synthesiser.h"
+#include "playback/PreparedText.h"
 #include "playback/SoundFontLocator.h"
 #include "playback/ToneMeter.h"
-#include "playback/ToneShaper.h"
-#include "playback/PreparedText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,16 +152,18 @@ TEST_F(LongText, TenMinutesDoNotDrift)
 
 TEST(TextEnd, FollowsTheLastToneClosely)
 {
-    Synthesiser probe(LocateSoundFont({}), AudioEngine::kSynthRate);
-    ToneShaper shaper(probe);
+    constexpr double kRate = 48000;
+    Synthesiser synth(LocateSoundFont({}), ToneBank::kSynthRate);
+    ToneShaper shaper(synth);
+    ToneBank tones(synth, shaper, kRate);
     for (int speed : {20, 399}) {
         MorseText text;
         text.text = "PARIS";
         text.speed = speed;
         const MidiScore score = ReadMidiScore(MorseMidiBytes(text), "text.mid");
-        const PreparedText prepared = PrepareText(score, AudioEngine::kSynthRate, shaper);
+        const PreparedText prepared = PrepareText(score, tones);
         const double lastEnd = score.notes.back().start + score.notes.back().length;
-        const double end = prepared.schedule.lengthFrames / AudioEngine::kSynthRate;
+        const double end = static_cast<double>(prepared.lengthFrames) / kRate;
         EXPECT_GE(end, lastEnd) << speed;
         EXPECT_LE(end - lastEnd, 0.05) << speed;
     }
