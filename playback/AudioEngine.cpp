@@ -48,6 +48,7 @@ void AudioEngine::Start()
 {
     if (starting_.valid())
         starting_.get(); // rethrows the worker's failure
+    LostOutputs();
     if (output_)
         return;
     Load();

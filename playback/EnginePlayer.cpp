@@ -126,7 +126,8 @@ void EnginePlayer::Watch()
         playing_ = false;
         watch_.stop();
         ++play_;
-        emit Failed(engine_.LostOutputError());
+        const PlayerError error = engine_.LostOutputError();
+        emit Failed(error.russian(), QString::fromStdString(error.what()));
         emit Notify();
         return;
     }

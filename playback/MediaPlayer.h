@@ -53,9 +53,9 @@ signals:
     // closes; always queued, after the handler that called Play or Stop.
     void Notify();
     // The sound of the current play was lost (the sound server went away,
-    // a headset was pulled); its Notify follows at once. The next Play opens
-    // the device again.
-    void Failed(const zorvik::PlayerError& error);
+    // a headset was pulled), with the message in Russian and in English; its
+    // Notify follows at once. The next Play opens the device again.
+    void Failed(const QString& russian, const QString& english);
 
 private:
     QString fileName_;

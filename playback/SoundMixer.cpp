@@ -13,7 +13,7 @@ float SoftLimit(float sample)
     const float size = std::abs(sample);
     if (size <= kLimiterKnee)
         return sample;
-    constexpr float kRoom = 1 - kLimiterKnee;
+    constexpr float kRoom = kLimiterCeiling - kLimiterKnee;
     return std::copysign(kLimiterKnee + kRoom * std::tanh((size - kLimiterKnee) / kRoom), sample);
 }
 

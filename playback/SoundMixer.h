@@ -22,10 +22,12 @@
 
 namespace zorvik {
 
-// Leaves samples up to kLimiterKnee as they are and bends larger ones
-// smoothly towards full scale, which they never reach.
+// Leaves samples up to kLimiterKnee as they are (the text alone peaks at
+// -6 dBFS) and bends larger ones smoothly towards kLimiterCeiling, below
+// full scale, which a sum of tone and loud noise then never reaches.
 float SoftLimit(float sample);
 inline constexpr float kLimiterKnee = 0.75f;
+inline constexpr float kLimiterCeiling = 0.97f;
 
 class SoundMixer {
 public:

@@ -7,8 +7,10 @@
 // linearly, so the sum is the sound the synthesiser would have made.
 //
 // The synthesiser runs at kSynthRate, where its 64-frame blocks (the only
-// places a note can end) are a third of a millisecond, and each finished
-// tone is converted once to the output's rate.
+// places a note can end) are two thirds of a millisecond; of the note-offs
+// a block either side of the shaper's, the bank keeps the one whose tone,
+// measured by the envelope detector, sounds nearest its nominal length.
+// Each finished tone is converted once to the output's rate.
 
 #include "playback/Synthesiser.h"
 #include "playback/ToneShaper.h"
@@ -36,8 +38,11 @@ public:
     std::shared_ptr<const Tone> ToneFor(int program, int key, int velocity, double seconds);
 
 private:
-    using Key = std::tuple<int, int, int, std::int64_t>; // program, key, velocity, blocks held
-    std::shared_ptr<const Tone> Render(int program, int key, int velocity, std::int64_t blocks);
+    using Key = std::tuple<int, int, int, std::int64_t>; // program, key, velocity, synthesiser frames
+    std::shared_ptr<const Tone> Make(int program, int key, int velocity, std::int64_t frames);
+    // The tone at the synthesiser's rate with the note held for whole blocks.
+    std::vector<float> Render(int program, const ToneShape& shape, int key, int velocity, std::int64_t heldBlocks);
+    std::shared_ptr<const Tone> ToOutputRate(std::vector<float> tone) const;
 
     Synthesiser& synth_;
     ToneShaper& shaper_;

@@ -60,8 +60,9 @@ TEST_P(ToneTiming, OnsetsAndLengthsFollowTheScore)
     const TimingReport report = CompareTones(DetectTones(sound.mono, sound.sampleRate), ScoreOf(text));
     ASSERT_TRUE(report.matched);
     EXPECT_GE(report.latency, 0.0) << "a tone starts before its time";
-    EXPECT_LE(report.worstOnsetFromMean, 0.5 * kMs);
-    EXPECT_LE(report.onsetSpread, 1.0 * kMs);
+    // Tones are placed to the sample: no grid of synthesiser blocks shows.
+    EXPECT_LE(report.worstOnsetFromMean, 0.05 * kMs);
+    EXPECT_LE(report.onsetSpread, 0.1 * kMs);
     EXPECT_LE(report.worstLengthError, 1.0 * kMs);
 }
 
@@ -146,8 +147,8 @@ TEST_F(LongText, TenMinutesDoNotDrift)
     ASSERT_GT(score.duration, 600.0);
     const TimingReport report = CompareTones(DetectTones(sound.mono, sound.sampleRate), score);
     ASSERT_TRUE(report.matched);
-    EXPECT_LE(report.onsetSpread, 1.0 * kMs);
-    EXPECT_LE(std::abs(report.onsetDrift), 0.2 * kMs);
+    EXPECT_LE(report.onsetSpread, 0.1 * kMs);
+    EXPECT_LE(std::abs(report.onsetDrift), 0.05 * kMs);
 }
 
 TEST(TextEnd, FollowsTheLastToneClosely)
