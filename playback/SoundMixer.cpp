@@ -19,19 +19,24 @@ float SoftLimit(float sample)
 
 void SoundMixer::PlayMark::Publish(std::uint64_t newPlay, std::int64_t newFrame)
 {
-    play.store(0, std::memory_order_release); // no reader pairs the old play with the new frame
-    frame.store(newFrame, std::memory_order_release);
-    play.store(newPlay, std::memory_order_release);
+    const std::uint64_t before = version.load(std::memory_order_relaxed);
+    version.store(before + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    play.store(newPlay, std::memory_order_relaxed);
+    frame.store(newFrame, std::memory_order_relaxed);
+    version.store(before + 2, std::memory_order_release);
 }
 
 std::optional<std::int64_t> SoundMixer::PlayMark::FrameOf(std::uint64_t wanted) const
 {
-    if (play.load(std::memory_order_acquire) != wanted)
-        return std::nullopt;
-    const std::int64_t value = frame.load(std::memory_order_acquire);
-    if (play.load(std::memory_order_acquire) != wanted)
-        return std::nullopt;
-    return value;
+    for (;;) {
+        const std::uint64_t before = version.load(std::memory_order_acquire);
+        const std::uint64_t seenPlay = play.load(std::memory_order_relaxed);
+        const std::int64_t seenFrame = frame.load(std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (before % 2 == 0 && version.load(std::memory_order_relaxed) == before)
+            return seenPlay == wanted ? std::optional(seenFrame) : std::nullopt;
+    }
 }
 
 void SoundMixer::StartText(std::shared_ptr<const PreparedText> text, std::int64_t fromFrame, std::uint64_t play)

@@ -60,8 +60,11 @@ private:
         std::int64_t fromFrame = 0;
         std::uint64_t play = 0;
     };
-    // A frame and the play it belongs to, published frame first.
+    // A frame and the play it belongs to, published together: the version
+    // is odd while the renderer writes, and a reader that saw it change
+    // reads again. Only the reader ever waits.
     struct PlayMark {
+        std::atomic<std::uint64_t> version{0};
         std::atomic<std::uint64_t> play{0};
         std::atomic<std::int64_t> frame{0};
         void Publish(std::uint64_t play, std::int64_t frame);

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <iostream>
 #include <ostream>
+#include <stdexcept>
 
 namespace zorvik::cli {
 
@@ -83,6 +84,8 @@ int RunPlay(const CliOptions& options, std::ostream& out)
             text.Stop();
         bar.Show(static_cast<double>(text.Position()) / static_cast<double>(text.Length()));
     });
+    QString lost; // the sound server or device went away during the text
+    QObject::connect(&text, &MediaPlayer::Failed, [&](const QString&, const QString& english) { lost = english; });
     QObject::connect(&text, &MediaPlayer::Notify, [&] {
         if (noise.Mode() == MediaPlayer::PlayerMode::Playing)
             noise.Stop();
@@ -98,6 +101,8 @@ int RunPlay(const CliOptions& options, std::ostream& out)
         QCoreApplication::exec();
     }
     bar.Finish();
+    if (!lost.isEmpty())
+        throw std::runtime_error(lost.toStdString());
     if (interrupted) {
         out << "Stopped.\n";
         return kInterrupted;

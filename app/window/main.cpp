@@ -89,9 +89,11 @@ int main(int argc, char** argv)
     if (!RejectOtherArguments(app))
         return kBadUsage;
 
-    // The engine loads its SoundFont and opens the sound device at the first
-    // Open, so a failure there is a message in the window, not here.
+    // The engine loads its SoundFont and opens the sound device on a worker
+    // thread while the window opens, so the first Пуск sounds at once; a
+    // failure there is a message in the window at that Пуск, not here.
     zorvik::AudioEngine engine;
+    engine.StartInBackground();
     zorvik::MediaPlayerText textPlayer(engine);
     zorvik::MediaPlayerNoise noisePlayer(engine);
     TMainForm window(textPlayer, noisePlayer);

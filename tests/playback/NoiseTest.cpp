@@ -8,9 +8,6 @@
 #include "playback/SoundMixer.h"
 #include "playback/ToneMeter.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 #include <sndfile.h>
 
 #include <algorithm>
@@ -155,10 +152,7 @@ TEST_F(NoiseLoopSeam, APlayerLoopedAtEachNotifyAsTheWindowDoesHasNoGapAndIsToldO
     noise.Open();
     const std::size_t start = watched.Rendered().size();
     noise.Play();
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 650)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    Settle(650);
     looping = false;
     noise.Stop();
     const std::vector<float> rendered = watched.Rendered();

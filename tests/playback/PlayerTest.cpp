@@ -19,15 +19,6 @@ namespace {
 
 using Mode = MediaPlayer::PlayerMode;
 
-// Lets queued events arrive for a while.
-void Settle(int milliseconds = 150)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 class Players : public SoundTest {
 protected:
     static void SetUpTestSuite() { engine_ = new AudioEngine({.soundFont = {}, .driver = "null"}); }

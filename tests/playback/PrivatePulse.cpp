@@ -6,6 +6,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 namespace zorvik::test {
 
 namespace {
@@ -48,6 +52,8 @@ bool PrivatePulse::Start()
     environment.remove(QStringLiteral("PULSE_SERVER"));
     daemon_.setProcessEnvironment(environment);
     daemon_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Should this test die before its destructor runs, the daemon goes with it.
+    daemon_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     daemon_.start(Program(), {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                               QStringLiteral("--log-target=stderr"), QStringLiteral("--log-level=error"),
                               QStringLiteral("-L"), QStringLiteral("module-null-sink"), QStringLiteral("-L"),

@@ -19,14 +19,6 @@ namespace {
 
 constexpr double kRate = WatchedOutput::kRate;
 
-void Settle(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 class RealTime : public SoundTest {
 protected:
     QString Midi(const MorseText& text)
