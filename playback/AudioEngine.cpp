@@ -7,6 +7,7 @@
 #include "playback/SoundFontLocator.h"
 #include "playback/SoundLog.h"
 #include "playback/ToneBank.h"
+#include "playback/ToneShapeCache.h"
 #include "playback/ToneShaper.h"
 
 #include <stdexcept>
@@ -61,7 +62,9 @@ void AudioEngine::Load()
         return;
     const std::filesystem::path soundFont = LocateSoundFont(options_.soundFont);
     auto synth = std::make_unique<Synthesiser>(soundFont, ToneBank::kSynthRate);
-    shaper_ = std::make_unique<ToneShaper>(*synth);
+    if (!options_.toneShapeCache.empty())
+        shapeCache_ = std::make_unique<ToneShapeCache>(options_.toneShapeCache, soundFont);
+    shaper_ = std::make_unique<ToneShaper>(*synth, shapeCache_.get());
     tones_ = std::make_unique<ToneBank>(*synth, *shaper_, options_.outputRate);
     synth_ = std::move(synth);
 }

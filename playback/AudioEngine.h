@@ -31,6 +31,7 @@ class PlayerError;
 class Synthesiser;
 class ToneBank;
 class ToneShaper;
+class ToneShapeCache;
 
 struct AudioEngineOptions {
     // An .sf2/.sf3 file; empty for the first of Debian's General MIDI ones.
@@ -42,6 +43,9 @@ struct AudioEngineOptions {
     // When set, makes the output instead of the driver (tests that watch or
     // break the stream); called again after a lost stream.
     std::function<std::unique_ptr<AudioOutput>(double rate, AudioOutput::Render render)> makeOutput = {};
+    // Where the tones' probe results are kept between runs; empty for
+    // nowhere (ToneShapeCache::DefaultFile for the user's cache folder).
+    std::filesystem::path toneShapeCache = {};
 };
 
 class AudioEngine {
@@ -87,6 +91,7 @@ private:
     std::string driverName_;
     SoundMixer mixer_;
     std::unique_ptr<Synthesiser> synth_;
+    std::unique_ptr<ToneShapeCache> shapeCache_;
     std::unique_ptr<ToneShaper> shaper_;
     std::unique_ptr<ToneBank> tones_;
     std::unique_ptr<AudioOutput> output_;

@@ -7,6 +7,7 @@
 #include "app/cli/UsageError.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
+#include "playback/ToneShapeCache.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -62,7 +63,9 @@ int RunPlay(const CliOptions& options, std::ostream& out)
     char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
 
-    AudioEngine engine({.soundFont = options.Value("soundfont").value_or(""), .driver = driver});
+    AudioEngine engine({.soundFont = options.Value("soundfont").value_or(""),
+                        .driver = driver,
+                        .toneShapeCache = ToneShapeCache::DefaultFile()});
     MediaPlayerText text(engine);
     text.SetFileName(QString::fromStdString(midi.Path().string()));
     text.Open();

@@ -5,6 +5,7 @@
 #include "playback/AudioEngine.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
+#include "playback/ToneShapeCache.h"
 #include "ui/Morse.h"
 #include "ui/TerminationSignals.h"
 
@@ -92,7 +93,9 @@ int main(int argc, char** argv)
     // The engine loads its SoundFont and opens the sound device on a worker
     // thread while the window opens, so the first Пуск sounds at once; a
     // failure there is a message in the window at that Пуск, not here.
-    zorvik::AudioEngine engine;
+    zorvik::AudioEngineOptions options;
+    options.toneShapeCache = zorvik::ToneShapeCache::DefaultFile();
+    zorvik::AudioEngine engine(options);
     engine.StartInBackground();
     zorvik::MediaPlayerText textPlayer(engine);
     zorvik::MediaPlayerNoise noisePlayer(engine);
