@@ -39,10 +39,16 @@ AudioEngine::~AudioEngine()
     output_.reset();       // no render call runs past this point
 }
 
-void AudioEngine::StartInBackground()
+void AudioEngine::StartInBackground(std::vector<std::pair<int, int>> programsAndKeys)
 {
-    if (!starting_.valid() && !output_)
-        starting_ = std::async(std::launch::async, [this] { Load(); OpenOutput(); });
+    if (starting_.valid() || output_)
+        return;
+    starting_ = std::async(std::launch::async, [this, programsAndKeys = std::move(programsAndKeys)] {
+        Load();
+        OpenOutput();
+        for (const auto& [program, key] : programsAndKeys)
+            shaper_->ShapeFor(program, key);
+    });
 }
 
 void AudioEngine::Start()

@@ -24,6 +24,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zorvik {
 
@@ -55,9 +57,10 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    // Begins Start on a worker thread; the next Start waits for it and
-    // reports its failure.
-    void StartInBackground();
+    // Begins Start on a worker thread, then probes the programs and keys
+    // given (those the first text will likely sound); the next Start waits
+    // for it and reports its failure.
+    void StartInBackground(std::vector<std::pair<int, int>> programsAndKeys = {});
     // Loads the SoundFont once and opens the output when none is open (the
     // first time, or after a lost stream). Throws PlayerError.
     void Start();

@@ -6,6 +6,7 @@
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
 #include "playback/ToneShapeCache.h"
+#include "settings/RenderParametersFor.h"
 #include "ui/Morse.h"
 #include "ui/TerminationSignals.h"
 
@@ -90,16 +91,18 @@ int main(int argc, char** argv)
     if (!RejectOtherArguments(app))
         return kBadUsage;
 
-    // The engine loads its SoundFont and opens the sound device on a worker
-    // thread while the window opens, so the first Пуск sounds at once; a
-    // failure there is a message in the window at that Пуск, not here.
+    // The engine loads its SoundFont, opens the sound device and probes the
+    // stored program and note on a worker thread while the window opens, so
+    // the first Пуск sounds at once; a failure there is a message in the
+    // window at that Пуск, not here.
     zorvik::AudioEngineOptions options;
     options.toneShapeCache = zorvik::ToneShapeCache::DefaultFile();
     zorvik::AudioEngine engine(options);
-    engine.StartInBackground();
     zorvik::MediaPlayerText textPlayer(engine);
     zorvik::MediaPlayerNoise noisePlayer(engine);
     TMainForm window(textPlayer, noisePlayer);
+    const zorvik::RenderParameters current = zorvik::RenderParametersFor(window.Settings(), {}, {}, 0);
+    engine.StartInBackground({{current.program, current.tone}});
 
     std::unique_ptr<zorvik::ui::TerminationSignals> closeOnSignal;
     try {
