@@ -106,7 +106,7 @@ std::shared_ptr<const Tone> ToneBank::ToOutputRate(std::vector<float> tone) cons
     data.data_out = converted->data();
     data.output_frames = static_cast<long>(converted->size());
     data.src_ratio = ratio;
-    if (const int error = src_simple(&data, SRC_SINC_BEST_QUALITY, 1))
+    if (const int error = src_simple(&data, SRC_SINC_FASTEST, 1))
         throw SynthesiserError(std::string("the tone converter fails: ") + src_strerror(error));
     converted->resize(static_cast<std::size_t>(data.output_frames_gen));
     return converted;
