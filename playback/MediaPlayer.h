@@ -1,8 +1,12 @@
 #pragma once
-// What the send run and the competition need of a media player: open a
-// file, play it, stop it, ask where it stands, and hear once per Play that
-// it ended. The text player plays the rendered MIDI file, the noise player a
-// noise recording.
+// The interface the window and the competition drive their sound through,
+// small enough that their tests can put a scripted player in its place. A
+// player opens one file, plays and stops it and says where it stands; for
+// every Play it emits Notify exactly once, however the play ended (at its
+// natural end, by Stop or Open or Close, or with a lost device), and never
+// from inside the call that caused it, so a handler may play again at once.
+// The text player plays the rendered MIDI file, the noise player a noise
+// recording.
 
 #include <QObject>
 #include <QString>
