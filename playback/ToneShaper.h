@@ -8,9 +8,9 @@
 // preset's tremolo is cancelled and the level brought to peaks of -6 dBFS;
 // a key the preset has no sample for is played lower and tuned up.
 // Results are kept per program and key, and in the cache between runs when
-// one is given. The probe synthesiser must not be
-// sounding anything else meanwhile: the engine gives it one of its own, the
-// offline export its render synthesiser before the rendering.
+// one is given. The probe synthesiser must not be sounding anything else
+// meanwhile: the engine and the export share one synthesiser between the
+// shaper and the tone bank, which use it one at a time and silence it after.
 
 #include "playback/Synthesiser.h"
 #include "playback/ToneShapeCache.h"
