@@ -65,7 +65,7 @@ void SoundMixer::Send(Command command, std::shared_ptr<const void> keep, Track t
 {
     FreeWhatIsDone();
     if (!commands_.Push(command))
-        throw SynthesiserError("the sound output takes no more commands");
+        throw SoundLostError("the output takes no more commands"); // its thread has stalled
     ++sent_;
     auto& held = held_[static_cast<int>(track)];
     if (held)
