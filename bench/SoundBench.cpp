@@ -24,6 +24,7 @@
 #include <thread>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -122,19 +123,24 @@ void Timing(bool quick)
             const MidiScore score = ReadMidiFile(request.parts[0].midiFile);
             double rate = 0;
             const std::vector<float> left = LeftChannel(request.output, rate);
-            // The engine ends the text at its last note-off, a few blocks after the ideal end.
             const double lastEnd = score.notes.back().start + score.notes.back().length;
-            const double end = std::ceil(score.duration * AudioEngine::kSynthRate / 64) * 64 / AudioEngine::kSynthRate;
+            const double end = static_cast<double>(left.size()) / rate - 0.1; // less the export's release tail
             Row("zorvik", program, speed, CompareTones(DetectTones(left, rate), score), end - lastEnd, PeakDb(left));
         }
     }
+}
+
+// Seconds a command takes, or a negative number when it fails.
+double TimeCommand(const std::string& command)
+{
+    const auto start = Clock::now();
+    return std::system(command.c_str()) == 0 ? Ms(Clock::now() - start) / 1000 : -1;
 }
 
 void ExportSpeed()
 {
     ExportRequest request;
     request.parts = {{WriteText(Repeat("PARIS ", 200), 100, 70, "long.mid"), 0}};
-    request.output = Scratch("long.flac");
     const double seconds = ReadMidiFile(request.parts[0].midiFile).duration;
     for (const char* extension : {"wav", "flac", "mp3"}) {
         request.output = Scratch(std::string("long.") + extension);
@@ -145,20 +151,45 @@ void ExportSpeed()
                     seconds / took);
         std::filesystem::remove(request.output);
     }
+    // The same length of a plain sine written by sox, as a yardstick for the WAV export.
+    const auto sine = Scratch("sine.wav");
+    const double sox = TimeCommand("sox -n -r 44100 -c 2 -b 16 " + sine.string() + " synth " +
+                                   std::to_string(seconds) + " sine 700 2>/dev/null");
+    if (sox > 0)
+        std::printf("sox writing a %.0f s sine to WAV: %.2f s, %.0f x real time\n", seconds, sox, seconds / sox);
+    std::filesystem::remove(sine);
+}
+
+// The engine started and a first text opened, as zorvik-cli play does it,
+// with the tone cache cold (probing) or warm (read from the file).
+void FirstOpen(const char* what, const std::filesystem::path& cache)
+{
+    const auto start = Clock::now();
+    AudioEngine engine({.soundFont = {}, .driver = "null", .toneShapeCache = cache});
+    engine.Start();
+    const double started = Ms(Clock::now() - start);
+    MediaPlayerText player(engine);
+    player.SetFileName(QString::fromStdString(WriteText("PARIS", 100, 70, "first.mid").string()));
+    player.Open();
+    std::printf("start (SoundFont, output) %.1f ms, then first Open %s %.1f ms\n", started, what,
+                Ms(Clock::now() - start) - started);
 }
 
 void RealTimePath()
 {
-    const auto start = Clock::now();
+    const auto cache = Scratch("tone-shapes.tsv");
+    FirstOpen("with a cold tone cache (probe and tones)", cache);
+    FirstOpen("with a warm tone cache (tones only)", cache);
+    std::filesystem::remove(cache);
+
     AudioEngine engine({.soundFont = {}, .driver = "null"});
     MediaPlayerText player(engine);
     player.SetFileName(QString::fromStdString(WriteText("PARIS", 250, 70, "first.mid").string()));
     player.Open();
-    std::printf("first Open to ready (SoundFont, output, probe): %.1f ms\n", Ms(Clock::now() - start));
     player.SetFileName(QString::fromStdString(WriteText("PARIS PARIS", 250, 70, "second.mid").string()));
     const auto again = Clock::now();
     player.Open();
-    std::printf("later Open to ready: %.2f ms\n", Ms(Clock::now() - again));
+    std::printf("later Open of a text with the same program and note: %.2f ms\n", Ms(Clock::now() - again));
 
     bool ended = false;
     Clock::time_point endedAt;
@@ -168,14 +199,15 @@ void RealTimePath()
     });
     const auto play = Clock::now();
     player.Play();
-    while (engine.Mixer().TextPosition() == 0)
+    while (player.Position() == 0)
         std::this_thread::yield();
-    std::printf("Play to the first block rendered: %.2f ms (a device adds its buffer, 4 x 256 frames: 21 ms)\n",
-                Ms(Clock::now() - play));
+    std::printf("Play to the first frame rendered: %.2f ms (heard %.1f ms later: the output's buffer)\n",
+                Ms(Clock::now() - play), engine.Granted().latencyMs);
     while (!ended)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    const double textSeconds = player.Length() / AudioEngine::kSynthRate;
-    std::printf("end event after the text's end (null output): %.1f ms\n", Ms(endedAt - play) - textSeconds * 1e3);
+    const double textSeconds = static_cast<double>(player.Length()) / engine.OutputRate();
+    std::printf("end event after the text's last frame was rendered (null output): %.1f ms\n",
+                Ms(endedAt - play) - textSeconds * 1e3);
 }
 
 } // namespace

@@ -1,50 +1,87 @@
 #include "playback/AudioEngine.h"
 
-#include "playback/DeviceOutput.h"
-#include "playback/FluidLog.h"
+#include "playback/AlsaOutput.h"
 #include "playback/NullOutput.h"
-#include "playback/RateConverter.h"
+#include "playback/PulseOutput.h"
 #include "playback/SoundErrors.h"
 #include "playback/SoundFontLocator.h"
+#include "playback/SoundLog.h"
+#include "playback/ToneBank.h"
+#include "playback/ToneShapeCache.h"
 #include "playback/ToneShaper.h"
 
-#include <QMetaObject>
-
+#include <stdexcept>
 #include <vector>
 
 namespace zorvik {
+
+namespace {
+
+std::unique_ptr<AudioOutput> OpenDriver(const std::string& driver, double rate, AudioOutput::Render render)
+{
+    if (driver == "pulseaudio")
+        return std::make_unique<PulseOutput>(rate, std::move(render));
+    if (driver == "alsa")
+        return std::make_unique<AlsaOutput>(rate, std::move(render));
+    return std::make_unique<NullOutput>(rate, std::move(render));
+}
+
+} // namespace
 
 AudioEngine::AudioEngine(AudioEngineOptions options) : options_(std::move(options)) {}
 
 AudioEngine::~AudioEngine()
 {
-    output_.reset(); // no callback runs past this point
+    if (starting_.valid())
+        starting_.wait();
+    if (output_)
+        output_->Drain(); // every tone rendered is heard to its end
+    output_.reset();       // no render call runs past this point
+}
+
+void AudioEngine::StartInBackground(std::vector<std::pair<int, int>> programsAndKeys)
+{
+    if (starting_.valid() || output_)
+        return;
+    starting_ = std::async(std::launch::async, [this, programsAndKeys = std::move(programsAndKeys)] {
+        Load();
+        OpenOutput();
+        for (const auto& [program, key] : programsAndKeys)
+            shaper_->ShapeFor(program, key);
+    });
 }
 
 void AudioEngine::Start()
 {
+    if (starting_.valid())
+        starting_.get(); // rethrows the worker's failure
+    LostOutputs();
     if (output_)
         return;
-    if (!synth_) {
-        const std::filesystem::path soundFont = LocateSoundFont(options_.soundFont);
-        auto synth = std::make_unique<Synthesiser>(soundFont, kSynthRate);
-        probeSynth_ = std::make_unique<Synthesiser>(soundFont, kSynthRate);
-        shaper_ = std::make_unique<ToneShaper>(*probeSynth_);
-        mixer_ = std::make_unique<SoundMixer>(*synth);
-        mixer_->SetEndListener([this](SoundMixer::Track track, std::uint64_t play) { DeliverEnd(track, play); });
-        converter_ = std::make_unique<RateConverter>(*mixer_, kSynthRate, options_.outputRate);
-        synth_ = std::move(synth);
-    }
+    Load();
     OpenOutput();
+}
+
+void AudioEngine::Load()
+{
+    if (tones_)
+        return;
+    const std::filesystem::path soundFont = LocateSoundFont(options_.soundFont);
+    auto synth = std::make_unique<Synthesiser>(soundFont, ToneBank::kSynthRate);
+    if (!options_.toneShapeCache.empty())
+        shapeCache_ = std::make_unique<ToneShapeCache>(options_.toneShapeCache, soundFont);
+    shaper_ = std::make_unique<ToneShaper>(*synth, shapeCache_.get());
+    tones_ = std::make_unique<ToneBank>(*synth, *shaper_, options_.outputRate);
+    synth_ = std::move(synth);
 }
 
 void AudioEngine::OpenOutput()
 {
-    const AudioOutput::Pull pull = [this](float* left, float* right, int frames) {
-        converter_->Read(left, right, frames);
-    };
-    if (options_.driver == "null") {
-        output_ = std::make_unique<NullOutput>(options_.outputRate, pull);
+    if (output_)
+        return;
+    AudioOutput::Render render = [this](float* interleaved, int frames) { mixer_.Render(interleaved, frames); };
+    if (options_.makeOutput) {
+        output_ = options_.makeOutput(options_.outputRate, std::move(render));
         driverName_ = "null";
         return;
     }
@@ -53,38 +90,53 @@ void AudioEngine::OpenOutput()
     std::string tried;
     for (const std::string& driver : drivers) {
         try {
-            output_ = std::make_unique<DeviceOutput>(driver, options_.outputRate, pull);
+            output_ = OpenDriver(driver, options_.outputRate, render);
             driverName_ = driver;
             return;
-        } catch (const PlayerError&) {
-            const std::string reason = LastFluidError();
-            tried += (tried.empty() ? "" : ", ") + driver + (reason.empty() ? "" : " (" + reason + ")");
+        } catch (const OutputUnavailable& error) {
+            tried += (tried.empty() ? "" : ", ") + driver + " (" + error.what() + ")";
         }
     }
     throw NoSoundDeviceError(tried);
 }
 
-void AudioEngine::SetEndReceiver(SoundMixer::Track track, QObject* context, EndReceiver receiver)
+GrantedBuffer AudioEngine::Granted() const
 {
-    std::lock_guard lock(receiversMutex_);
-    receivers_[static_cast<int>(track)] = {context, std::move(receiver)};
+    return output_ ? output_->Granted() : GrantedBuffer{};
 }
 
-void AudioEngine::ClearEndReceiver(SoundMixer::Track track)
+std::int64_t AudioEngine::HeardFrames() const
 {
-    std::lock_guard lock(receiversMutex_);
-    receivers_[static_cast<int>(track)] = {};
+    const std::int64_t rendered = mixer_.RenderedFrames();
+    return output_ ? rendered - output_->PendingFrames() : rendered;
 }
 
-void AudioEngine::DeliverEnd(SoundMixer::Track track, std::uint64_t play)
+std::uint64_t AudioEngine::LostOutputs()
 {
-    std::lock_guard lock(receiversMutex_);
-    const Receiver& receiver = receivers_[static_cast<int>(track)];
-    if (!receiver.context)
-        return;
-    // Queued to the receiver's thread; dropped if the receiver is gone by then.
-    QMetaObject::invokeMethod(
-        receiver.context, [receive = receiver.receive, play] { receive(play); }, Qt::QueuedConnection);
+    if (output_ && output_->Lost()) {
+        qCWarning(soundLog, "the %s stream is lost", driverName_.c_str());
+        output_.reset();
+        ++lostOutputs_;
+    }
+    return lostOutputs_;
+}
+
+PlayerError AudioEngine::LostOutputError() const
+{
+    return SoundLostError(driverName_);
+}
+
+void AudioEngine::ClaimTrack(SoundMixer::Track track)
+{
+    bool& claimed = claimed_[static_cast<int>(track)];
+    if (claimed)
+        throw std::logic_error("a second player for one track of the sound engine");
+    claimed = true;
+}
+
+void AudioEngine::ReleaseTrack(SoundMixer::Track track)
+{
+    claimed_[static_cast<int>(track)] = false;
 }
 
 } // namespace zorvik

@@ -1,31 +1,39 @@
 #pragma once
 // The sound engine under both players: one synthesiser with the General
-// MIDI SoundFont (loaded once, kept between runs), the mixer that puts the
-// noise under the text, and one output.
+// MIDI SoundFont that renders each distinct tone once (loaded once, kept
+// between runs), the mixer that places the tones and loops the noise under
+// them, and one output that renders ahead from a thread of its own.
 //
 //   zorvik::AudioEngine engine({.soundFont = "", .driver = "auto"});
+//   engine.StartInBackground();          // optional: load while the window opens
 //   zorvik::MediaPlayerText text(engine);
 //   zorvik::MediaPlayerNoise noise(engine);
 //
-// Nothing is loaded or opened until a player's Open calls Start, so
-// constructing the engine never fails; Start's failures are the players'
-// device errors. The engine must outlive its players.
+// Nothing is loaded or opened until StartInBackground or a player's Open
+// (which calls Start), so constructing the engine never fails; Start's
+// failures are the players' device errors. The engine must outlive its
+// players; destroying it lets the output play out what it holds.
 
+#include "playback/AudioOutput.h"
 #include "playback/SoundMixer.h"
-
-#include <QObject>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zorvik {
 
-class AudioOutput;
-class RateConverter;
+class PlayerError;
+class Synthesiser;
+class ToneBank;
 class ToneShaper;
+class ToneShapeCache;
 
 struct AudioEngineOptions {
     // An .sf2/.sf3 file; empty for the first of Debian's General MIDI ones.
@@ -34,55 +42,65 @@ struct AudioEngineOptions {
     // an output that only keeps real time (tests, machines without sound).
     std::string driver = "auto";
     double outputRate = 48000;
+    // When set, makes the output instead of the driver (tests that watch or
+    // break the stream); called again after a lost stream.
+    std::function<std::unique_ptr<AudioOutput>(double rate, AudioOutput::Render render)> makeOutput = {};
+    // Where the tones' probe results are kept between runs; empty for
+    // nowhere (ToneShapeCache::DefaultFile for the user's cache folder).
+    std::filesystem::path toneShapeCache = {};
 };
 
 class AudioEngine {
 public:
-    // The synthesiser runs at twice the usual output rates: FluidSynth
-    // starts notes only on 64-frame blocks, and 96 kHz blocks keep every
-    // onset within a third of a millisecond.
-    static constexpr double kSynthRate = 96000;
-
     explicit AudioEngine(AudioEngineOptions options = {});
     ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    // Loads the SoundFont and opens the output, once. Throws PlayerError.
+    // Begins Start on a worker thread, then probes the programs and keys
+    // given (those the first text will likely sound); the next Start waits
+    // for it and reports its failure.
+    void StartInBackground(std::vector<std::pair<int, int>> programsAndKeys = {});
+    // Loads the SoundFont once and opens the output when none is open (the
+    // first time, or after a lost stream). Throws PlayerError.
     void Start();
     bool Started() const { return output_ != nullptr; }
     // The driver that opened ("pulseaudio", "alsa" or "null").
     const std::string& DriverName() const { return driverName_; }
+    double OutputRate() const { return options_.outputRate; }
+    GrantedBuffer Granted() const;
 
-    SoundMixer& Mixer() { return *mixer_; }
-    // How to key a program and key crisply (probed once each). Start first.
-    ToneShaper& Shaper() { return *shaper_; }
+    SoundMixer& Mixer() { return mixer_; }
+    ToneBank& Tones() { return *tones_; }
 
-    // The players register to hear of their track's end; the engine passes
-    // it on queued to the player's thread as a call of ended(play).
-    using EndReceiver = std::function<void(std::uint64_t play)>;
-    void SetEndReceiver(SoundMixer::Track track, QObject* context, EndReceiver receiver);
-    void ClearEndReceiver(SoundMixer::Track track);
+    // Mixer frames the listener has heard by now.
+    std::int64_t HeardFrames() const;
+    // Counts the outputs that have been lost; a play begun under an
+    // earlier count has lost its sound. Looks at the output first.
+    std::uint64_t LostOutputs();
+    // What to tell the user about the last lost stream.
+    PlayerError LostOutputError() const;
+
+    // Each track has one player; a second claim is a programming error.
+    // Throws std::logic_error.
+    void ClaimTrack(SoundMixer::Track track);
+    void ReleaseTrack(SoundMixer::Track track);
 
 private:
+    void Load();
     void OpenOutput();
-    void DeliverEnd(SoundMixer::Track track, std::uint64_t play);
 
     AudioEngineOptions options_;
     std::string driverName_;
+    SoundMixer mixer_;
     std::unique_ptr<Synthesiser> synth_;
-    std::unique_ptr<Synthesiser> probeSynth_;
+    std::unique_ptr<ToneShapeCache> shapeCache_;
     std::unique_ptr<ToneShaper> shaper_;
-    std::unique_ptr<SoundMixer> mixer_;
-    std::unique_ptr<RateConverter> converter_;
+    std::unique_ptr<ToneBank> tones_;
     std::unique_ptr<AudioOutput> output_;
-
-    struct Receiver {
-        QObject* context = nullptr;
-        EndReceiver receive;
-    };
-    std::mutex receiversMutex_;
-    Receiver receivers_[2];
+    std::future<void> starting_;
+    std::uint64_t lostOutputs_ = 0;
+    bool claimed_[2] = {false, false};
 };
 
 } // namespace zorvik

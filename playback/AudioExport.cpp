@@ -1,10 +1,10 @@
 #include "playback/AudioExport.h"
 
-#include "playback/AudioEngine.h"
 #include "playback/AudioFileWriter.h"
 #include "playback/MidiScore.h"
-#include "playback/RateConverter.h"
 #include "playback/SoundFontLocator.h"
+#include "playback/SoundMixer.h"
+#include "playback/ToneBank.h"
 #include "playback/ToneShaper.h"
 
 #include <cmath>
@@ -15,41 +15,39 @@ namespace zorvik {
 
 namespace {
 
-constexpr int kChunkFrames = 512; // the granularity of where a text ends and a pause begins
-constexpr double kReleaseTail = 0.1; // seconds after the last text for its release
+constexpr int kChunkFrames = 4096;
+constexpr double kReleaseTail = 0.1; // seconds after the last text, as a player's device would drain
 
 class ExportRun {
 public:
     ExportRun(const ExportRequest& request, const ExportProgress& progress)
-        : request_(request), progress_(progress), synth_(LocateSoundFont(request.soundFont), AudioEngine::kSynthRate), mixer_(synth_),
-          converter_(mixer_, AudioEngine::kSynthRate, request.sampleRate), buffer_(2 * kChunkFrames)
+        : request_(request), progress_(progress), buffer_(2 * kChunkFrames)
     {
-        ToneShaper shaper(synth_); // probes before anything is rendered
+        const std::filesystem::path soundFont = LocateSoundFont(request.soundFont);
+        Synthesiser synth(soundFont, ToneBank::kSynthRate);
+        ToneShaper shaper(synth);
+        ToneBank tones(synth, shaper, request.sampleRate);
         double seconds = request.pauseAfter + kReleaseTail;
         for (const ExportPart& part : request.parts) {
-            texts_.push_back(std::make_shared<const PreparedText>(
-                PrepareText(ReadMidiFile(part.midiFile), AudioEngine::kSynthRate, shaper)));
-            seconds += part.pauseBefore + texts_.back()->schedule.lengthFrames / AudioEngine::kSynthRate;
+            texts_.push_back(std::make_shared<const PreparedText>(PrepareText(ReadMidiFile(part.midiFile), tones)));
+            seconds += part.pauseBefore + static_cast<double>(texts_.back()->lengthFrames) / request.sampleRate;
         }
         totalFrames_ = seconds * request.sampleRate;
         // The length decides the file's format (a long WAV is RF64).
         writer_.emplace(request.output, request.sampleRate, std::llround(totalFrames_));
-        mixer_.SetEndListener([this](SoundMixer::Track track, std::uint64_t) {
-            if (track == SoundMixer::Track::Text)
-                textEnded_ = true;
-        });
-        if (!request.noiseFile.empty())
-            mixer_.StartNoise(NoiseRecording::Load(request.noiseFile), 0, true, 0);
+        if (!request.noiseFile.empty()) {
+            const std::string name = request.noiseFile.string();
+            mixer_.StartNoise(NoiseLoop::Make(*NoiseRecording::Load(request.noiseFile), request.sampleRate, name), 0, 1);
+        }
     }
 
     void Run()
     {
         for (std::size_t i = 0; i < texts_.size(); ++i) {
             RenderSeconds(request_.parts[i].pauseBefore);
-            textEnded_ = false;
-            mixer_.StartText(texts_[i], 0, i);
-            while (!textEnded_)
-                RenderChunk(kChunkFrames);
+            const std::uint64_t play = i + 1;
+            mixer_.StartText(texts_[i], 0, play);
+            RenderFrames(texts_[i]->lengthFrames); // the mixer ends the text at its last frame
         }
         RenderSeconds(request_.pauseAfter + kReleaseTail);
         writer_->Commit();
@@ -58,15 +56,17 @@ public:
     }
 
 private:
-    void RenderSeconds(double seconds)
+    void RenderSeconds(double seconds) { RenderFrames(std::llround(seconds * request_.sampleRate)); }
+
+    void RenderFrames(std::int64_t frames)
     {
-        for (auto left = std::llround(seconds * request_.sampleRate); left > 0; left -= kChunkFrames)
-            RenderChunk(static_cast<int>(std::min<long long>(left, kChunkFrames)));
+        for (; frames > 0; frames -= kChunkFrames)
+            RenderChunk(static_cast<int>(std::min<std::int64_t>(frames, kChunkFrames)));
     }
 
     void RenderChunk(int frames)
     {
-        converter_.Read(buffer_.data(), frames);
+        mixer_.Render(buffer_.data(), frames);
         writer_->Write(buffer_.data(), frames);
         written_ += frames;
         if (progress_ && totalFrames_ > 0)
@@ -76,14 +76,11 @@ private:
     const ExportRequest& request_;
     const ExportProgress& progress_;
     std::optional<AudioFileWriter> writer_;
-    Synthesiser synth_;
     SoundMixer mixer_;
-    RateConverter converter_;
     std::vector<std::shared_ptr<const PreparedText>> texts_;
     std::vector<float> buffer_;
     double totalFrames_ = 0;
     double written_ = 0;
-    bool textEnded_ = false;
 };
 
 } // namespace

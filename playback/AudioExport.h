@@ -1,7 +1,7 @@
 #pragma once
 // Offline rendering of MIDI texts to an audio file, much faster than real
-// time and with the same chain as the players: synthesiser at 96 kHz,
-// looping noise mixed under it, converted to the file's rate.
+// time and with the same chain as the players: tones rendered once and
+// placed by the mixer at the file's rate, the noise looping under them.
 //
 //   zorvik::ExportRequest request;
 //   request.parts = {{"first.mid", 0}, {"second.mid", 60}}; // a minute between

@@ -8,17 +8,29 @@
 
 namespace zorvik {
 
+namespace {
+
+// Well inside the 50 ms within which an end must follow the last tone heard.
+constexpr int kWatchMs = 10;
+
+} // namespace
+
 EnginePlayer::EnginePlayer(AudioEngine& engine, SoundMixer::Track track, QObject* parent)
     : MediaPlayer(parent), engine_(engine), track_(track)
 {
-    engine_.SetEndReceiver(track_, this, [this](std::uint64_t play) { MediumEnded(play); });
+    engine_.ClaimTrack(track_);
+    watch_.setInterval(kWatchMs);
+    connect(&watch_, &QTimer::timeout, this, &EnginePlayer::Watch);
 }
 
 EnginePlayer::~EnginePlayer()
 {
-    engine_.ClearEndReceiver(track_);
-    if (playing_)
-        StopTrack();
+    // The mixer keeps what it plays alive until it has let go of it.
+    if (playing_ && track_ == SoundMixer::Track::Text)
+        engine_.Mixer().StopText();
+    else if (playing_)
+        engine_.Mixer().StopNoise();
+    engine_.ReleaseTrack(track_);
 }
 
 void EnginePlayer::Open()
@@ -40,8 +52,11 @@ void EnginePlayer::Play()
         return;
     if (position_ >= length_)
         position_ = 0;
+    engine_.Start(); // opens the output again after a lost stream
+    lostOutputs_ = engine_.LostOutputs();
     StartTrack(position_, ++play_);
     playing_ = true;
+    watch_.start();
 }
 
 void EnginePlayer::Stop()
@@ -79,25 +94,12 @@ qint64 EnginePlayer::Position() const
 {
     if (!playing_)
         return position_;
-    return std::clamp<qint64>(TrackPosition(), 0, length_);
+    return std::clamp<qint64>(TrackPosition(play_).value_or(position_), 0, length_);
 }
 
 qint64 EnginePlayer::Length() const
 {
     return length_;
-}
-
-void EnginePlayer::StopTrack()
-{
-    if (track_ == SoundMixer::Track::Text)
-        engine_.Mixer().StopText();
-    else
-        engine_.Mixer().StopNoise();
-}
-
-qint64 EnginePlayer::TrackPosition() const
-{
-    return track_ == SoundMixer::Track::Text ? engine_.Mixer().TextPosition() : engine_.Mixer().NoisePosition();
 }
 
 void EnginePlayer::RequireDevice() const
@@ -109,17 +111,36 @@ void EnginePlayer::RequireDevice() const
 void EnginePlayer::FinishPlay()
 {
     playing_ = false;
-    ++play_; // a late report of the natural end no longer matches
+    watch_.stop();
+    ++play_; // an end found later no longer matches
     QMetaObject::invokeMethod(this, &MediaPlayer::Notify, Qt::QueuedConnection);
 }
 
-void EnginePlayer::MediumEnded(std::uint64_t play)
+void EnginePlayer::Watch()
 {
-    if (!playing_ || play != play_)
+    if (!playing_)
+        return;
+    if (engine_.LostOutputs() != lostOutputs_) {
+        position_ = Position();
+        StopTrack(); // taken by the next output, so nothing resumes by itself
+        playing_ = false;
+        watch_.stop();
+        ++play_;
+        const PlayerError error = engine_.LostOutputError();
+        emit Failed(error.russian(), QString::fromStdString(error.what()));
+        emit Notify();
+        return;
+    }
+    const std::optional<std::int64_t> end = EndFrame(play_);
+    if (!end || engine_.HeardFrames() < *end)
         return;
     playing_ = false;
+    watch_.stop();
     position_ = length_;
+    const std::uint64_t ended = play_;
     emit Notify();
+    if (!playing_ && play_ == ended)
+        Rest();
 }
 
 } // namespace zorvik

@@ -2,15 +2,21 @@
 // What the text and the noise player share: the MediaPlayer operations on
 // one track of the engine's mixer, with exactly one Notify per Play.
 //
-// Every Play gets a number. The mixer reports a natural end with that
-// number, queued to this player's thread; Stop and Close finish the current
-// play themselves, queued as well. A Play while playing changes nothing. A report that arrives for a
-// play already finished is dropped, so no Play is notified twice.
+// Every Play gets a number. While a play runs, a timer on this player's
+// thread looks at the mixer's atomics: the play has ended when the mixer
+// has rendered its end and the listener has heard it. Stop and Close finish
+// the current play themselves, with the Notify queued. A Play while playing
+// changes nothing. A lost output ends the play as failed: Failed, then its
+// Notify. The number keeps an end from counting twice: an end found for a
+// play already finished is ignored.
 
 #include "playback/AudioEngine.h"
 #include "playback/MediaPlayer.h"
 
+#include <QTimer>
+
 #include <cstdint>
+#include <optional>
 
 namespace zorvik {
 
@@ -30,6 +36,7 @@ public:
     qint64 Length() const override;
 
 protected:
+    // Claims the track; throws std::logic_error when another player has it.
     EnginePlayer(AudioEngine& engine, SoundMixer::Track track, QObject* parent);
 
     AudioEngine& Engine() const { return engine_; }
@@ -39,18 +46,25 @@ private:
     virtual qint64 Load(const QString& fileName) = 0;
     virtual void Unload() = 0;
     virtual void StartTrack(qint64 fromPosition, std::uint64_t play) = 0;
+    virtual void StopTrack() = 0;
+    // Nothing until the mixer has begun the play.
+    virtual std::optional<qint64> TrackPosition(std::uint64_t play) const = 0;
+    // The mixer frame where the current play ends, once the mixer knows it.
+    virtual std::optional<std::int64_t> EndFrame(std::uint64_t play) const = 0;
+    // After a natural end's Notify, when no handler has played again.
+    virtual void Rest() {}
 
-    void StopTrack();
-    qint64 TrackPosition() const;
     void RequireDevice() const;
     void FinishPlay();
-    void MediumEnded(std::uint64_t play);
+    void Watch();
 
     AudioEngine& engine_;
     SoundMixer::Track track_;
+    QTimer watch_;
     bool open_ = false;
     bool playing_ = false;
     std::uint64_t play_ = 0;
+    std::uint64_t lostOutputs_ = 0; // the engine's count when the play began
     qint64 length_ = 0;
     qint64 position_ = 0; // while not playing
 };

@@ -1,8 +1,12 @@
 #pragma once
-// What the send run and the competition need of a media player: open a
-// file, play it, stop it, ask where it stands, and hear once per Play that
-// it ended. The text player plays the rendered MIDI file, the noise player a
-// noise recording.
+// The interface the window and the competition drive their sound through,
+// small enough that their tests can put a scripted player in its place. A
+// player opens one file, plays and stops it and says where it stands; for
+// every Play it emits Notify exactly once, however the play ended (at its
+// natural end, by Stop or Open or Close, or with a lost device), and never
+// from inside the call that caused it, so a handler may play again at once.
+// The text player plays the rendered MIDI file, the noise player a noise
+// recording.
 
 #include <QObject>
 #include <QString>
@@ -26,7 +30,7 @@ private:
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
-    enum class PlayerMode { NoDevice, NotReady, Open, Stopped, Playing };
+    enum class PlayerMode { NoDevice, Stopped, Playing };
 
     using QObject::QObject;
     ~MediaPlayer() override = default;
@@ -52,6 +56,10 @@ signals:
     // Once per Play: at the natural end, after Stop, or when the device
     // closes; always queued, after the handler that called Play or Stop.
     void Notify();
+    // The sound of the current play was lost (the sound server went away,
+    // a headset was pulled), with the message in Russian and in English; its
+    // Notify follows at once. The next Play opens the device again.
+    void Failed(const QString& russian, const QString& english);
 
 private:
     QString fileName_;

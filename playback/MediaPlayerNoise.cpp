@@ -1,5 +1,7 @@
 #include "playback/MediaPlayerNoise.h"
 
+#include <cmath>
+
 namespace zorvik {
 
 MediaPlayerNoise::MediaPlayerNoise(AudioEngine& engine, QObject* parent)
@@ -9,18 +11,66 @@ MediaPlayerNoise::MediaPlayerNoise(AudioEngine& engine, QObject* parent)
 
 qint64 MediaPlayerNoise::Load(const QString& fileName)
 {
-    noise_ = NoiseRecording::Load(fileName.toStdString());
-    return static_cast<qint64>(noise_->Samples().size());
+    const std::string name = fileName.toStdString();
+    const auto recording = NoiseRecording::Load(name);
+    noise_ = NoiseLoop::Make(*recording, Engine().OutputRate(), name);
+    fileFrames_ = static_cast<qint64>(recording->Samples().size());
+    return fileFrames_;
 }
 
 void MediaPlayerNoise::Unload()
 {
     noise_.reset();
+    looping_ = false;
+}
+
+std::int64_t MediaPlayerNoise::LoopFrames() const
+{
+    return static_cast<std::int64_t>(noise_->Samples().size());
 }
 
 void MediaPlayerNoise::StartTrack(qint64 fromPosition, std::uint64_t play)
 {
-    Engine().Mixer().StartNoise(noise_, fromPosition, false, play);
+    // Played again from the start right at the end of a pass: the loop
+    // runs on, and this play is its next pass.
+    if (looping_ && fromPosition == 0) {
+        ++passesEnded_;
+        return;
+    }
+    const auto from = static_cast<std::int64_t>(
+        std::llround(static_cast<double>(fromPosition) * static_cast<double>(LoopFrames()) / fileFrames_));
+    Engine().Mixer().StartNoise(noise_, from, play);
+    looping_ = true;
+    loopPlay_ = play;
+    loopFrom_ = from;
+    passesEnded_ = 0;
+}
+
+void MediaPlayerNoise::StopTrack()
+{
+    Engine().Mixer().StopNoise();
+    looping_ = false;
+}
+
+void MediaPlayerNoise::Rest()
+{
+    StopTrack();
+}
+
+std::optional<qint64> MediaPlayerNoise::TrackPosition(std::uint64_t) const
+{
+    const std::optional<std::int64_t> inLoop = Engine().Mixer().Position(SoundMixer::Track::Noise, loopPlay_);
+    if (!inLoop)
+        return std::nullopt;
+    return std::llround(static_cast<double>(*inLoop) * static_cast<double>(fileFrames_) / static_cast<double>(LoopFrames()));
+}
+
+std::optional<std::int64_t> MediaPlayerNoise::EndFrame(std::uint64_t) const
+{
+    const std::optional<std::int64_t> start = Engine().Mixer().NoiseStartFrame(loopPlay_);
+    if (!start)
+        return std::nullopt;
+    return *start + (LoopFrames() - loopFrom_) + passesEnded_ * LoopFrames();
 }
 
 } // namespace zorvik

@@ -12,8 +12,8 @@ MediaPlayerText::MediaPlayerText(AudioEngine& engine, QObject* parent)
 qint64 MediaPlayerText::Load(const QString& fileName)
 {
     const MidiScore score = ReadMidiFile(fileName.toStdString());
-    text_ = std::make_shared<const PreparedText>(PrepareText(score, AudioEngine::kSynthRate, Engine().Shaper()));
-    return text_->schedule.lengthFrames;
+    text_ = std::make_shared<const PreparedText>(PrepareText(score, Engine().Tones()));
+    return text_->lengthFrames;
 }
 
 void MediaPlayerText::Unload()
@@ -24,6 +24,21 @@ void MediaPlayerText::Unload()
 void MediaPlayerText::StartTrack(qint64 fromPosition, std::uint64_t play)
 {
     Engine().Mixer().StartText(text_, fromPosition, play);
+}
+
+void MediaPlayerText::StopTrack()
+{
+    Engine().Mixer().StopText();
+}
+
+std::optional<qint64> MediaPlayerText::TrackPosition(std::uint64_t play) const
+{
+    return Engine().Mixer().Position(SoundMixer::Track::Text, play);
+}
+
+std::optional<std::int64_t> MediaPlayerText::EndFrame(std::uint64_t play) const
+{
+    return Engine().Mixer().TextEndFrame(play);
 }
 
 } // namespace zorvik

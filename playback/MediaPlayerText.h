@@ -1,10 +1,10 @@
 #pragma once
-// The text player: plays a rendered MIDI file through the engine's
-// synthesiser. Position and Length are frames at the synthesiser's rate.
+// The text player: plays a rendered MIDI file as tones placed by the
+// engine's mixer. Position and Length are frames at the output's rate.
 //
 //   zorvik::MediaPlayerText player(engine);
 //   player.SetFileName("temp.mid");
-//   player.Open();   // reads and schedules the file; throws PlayerError
+//   player.Open();   // reads the file and renders its tones; throws PlayerError
 //   player.Play();   // returns at once; Notify follows once
 
 #include "playback/EnginePlayer.h"
@@ -23,6 +23,9 @@ private:
     qint64 Load(const QString& fileName) override;
     void Unload() override;
     void StartTrack(qint64 fromPosition, std::uint64_t play) override;
+    void StopTrack() override;
+    std::optional<qint64> TrackPosition(std::uint64_t play) const override;
+    std::optional<std::int64_t> EndFrame(std::uint64_t play) const override;
 
     std::shared_ptr<const PreparedText> text_;
 };

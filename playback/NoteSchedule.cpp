@@ -1,7 +1,6 @@
 #include "playback/NoteSchedule.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace zorvik {
@@ -18,17 +17,11 @@ std::int64_t NearestBlock(double seconds, double sampleRate)
 NoteSchedule ScheduleScore(const MidiScore& score, double sampleRate, int releaseBalanceBlocks)
 {
     NoteSchedule schedule;
-    std::array<std::uint8_t, 16> program{}; // General MIDI starts every channel on program 0
-    std::size_t nextProgram = 0;
     for (const MidiProgramChange& change : score.programs)
         schedule.commands.push_back({NearestBlock(change.time, sampleRate) * kSynthBlock,
                                      SynthCommand::Kind::Program, change.channel, change.program, 0});
     std::int64_t lastOff = 0;
     for (const MidiNote& note : score.notes) {
-        while (nextProgram < score.programs.size() && score.programs[nextProgram].time <= note.start) {
-            program[score.programs[nextProgram].channel] = score.programs[nextProgram].program;
-            ++nextProgram;
-        }
         const std::int64_t onBlock = NearestBlock(note.start, sampleRate);
         const std::int64_t blocks = std::max<std::int64_t>(1, NearestBlock(note.length, sampleRate));
         const std::int64_t offFrame = (onBlock + blocks + releaseBalanceBlocks) * kSynthBlock;
@@ -36,9 +29,6 @@ NoteSchedule ScheduleScore(const MidiScore& score, double sampleRate, int releas
             {onBlock * kSynthBlock, SynthCommand::Kind::NoteOn, note.channel, note.key, note.velocity});
         schedule.commands.push_back({offFrame, SynthCommand::Kind::NoteOff, note.channel, note.key, 0});
         lastOff = std::max(lastOff, offFrame);
-        const ChannelVoice voice{note.channel, program[note.channel], note.key};
-        if (std::find(schedule.voices.begin(), schedule.voices.end(), voice) == schedule.voices.end())
-            schedule.voices.push_back(voice);
     }
     std::stable_sort(schedule.commands.begin(), schedule.commands.end(),
                      [](const SynthCommand& a, const SynthCommand& b) {

@@ -1,6 +1,6 @@
 #pragma once
-// The score turned into synthesiser commands on the synthesiser's 64-frame
-// blocks. FluidSynth starts and ends voices only at block edges, so each
+// A score turned into synthesiser commands on the synthesiser's 64-frame
+// blocks, as the tone shaper plays its probe notes. FluidSynth starts and ends voices only at block edges, so each
 // note-on goes to the block nearest its exact time and each note keeps its
 // length rounded to whole blocks: onsets are off by at most half a block and
 // never drift, lengths by at most half a block.
@@ -23,16 +23,8 @@ struct SynthCommand {
     std::uint8_t velocity = 0;
 };
 
-struct ChannelVoice {
-    std::uint8_t channel = 0;
-    std::uint8_t program = 0;
-    std::uint8_t key = 0;
-    friend bool operator==(const ChannelVoice&, const ChannelVoice&) = default;
-};
-
 struct NoteSchedule {
     std::vector<SynthCommand> commands; // by frame
-    std::vector<ChannelVoice> voices;   // each program and key the text sounds
     std::int64_t lengthFrames = 0;      // the text's end, at least the last note-off
 };
 

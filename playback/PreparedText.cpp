@@ -1,28 +1,30 @@
 #include "playback/PreparedText.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace zorvik {
 
-PreparedText PrepareText(const MidiScore& score, double sampleRate, ToneShaper& shaper)
+PreparedText PrepareText(const MidiScore& score, ToneBank& bank)
 {
     PreparedText text;
-    const NoteSchedule plain = ScheduleScore(score, sampleRate, 0);
-    for (const ChannelVoice& voice : plain.voices) {
-        const bool shaped = std::any_of(text.shapes.begin(), text.shapes.end(),
-                                        [&](const auto& entry) { return entry.first == voice.channel; });
-        if (!shaped)
-            text.shapes.emplace_back(voice.channel, shaper.ShapeFor(voice.program, voice.key));
+    const double rate = bank.OutputRate();
+    std::array<int, 16> program{}; // General MIDI starts every channel on program 0
+    std::size_t nextProgram = 0;
+    for (const MidiNote& note : score.notes) {
+        while (nextProgram < score.programs.size() && score.programs[nextProgram].time <= note.start) {
+            program[score.programs[nextProgram].channel] = score.programs[nextProgram].program;
+            ++nextProgram;
+        }
+        std::shared_ptr<const Tone> tone = bank.ToneFor(program[note.channel], note.key, note.velocity, note.length);
+        const std::int64_t frame = std::llround(note.start * rate);
+        text.placements.push_back({frame, tone.get()});
+        text.lengthFrames = std::max(text.lengthFrames, frame + static_cast<std::int64_t>(tone->size()));
+        if (std::find(text.tones.begin(), text.tones.end(), tone) == text.tones.end())
+            text.tones.push_back(std::move(tone));
     }
-    const int balance = text.shapes.empty() ? 0 : text.shapes.front().second.releaseBalanceBlocks;
-    text.schedule = ScheduleScore(score, sampleRate, balance);
-    for (SynthCommand& command : text.schedule.commands) {
-        if (command.kind == SynthCommand::Kind::Program)
-            continue;
-        for (const auto& [channel, shape] : text.shapes)
-            if (channel == command.channel)
-                command.key = static_cast<std::uint8_t>(command.key + shape.keyShift);
-    }
+    text.lengthFrames = std::max<std::int64_t>(text.lengthFrames, std::llround(score.duration * rate));
     return text;
 }
 

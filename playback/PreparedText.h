@@ -1,23 +1,28 @@
 #pragma once
-// A MIDI file made ready for the mixer: its commands on synthesiser blocks,
-// and for each channel the shape that keys its program and key crisply.
+// A MIDI file made ready for the mixer: for every note the tone it sounds
+// and the output frame where that tone starts, exact to the sample.
 
-#include "playback/NoteSchedule.h"
-#include "playback/Synthesiser.h"
-#include "playback/ToneShaper.h"
+#include "playback/MidiScore.h"
+#include "playback/ToneBank.h"
 
-#include <utility>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace zorvik {
 
-struct PreparedText {
-    NoteSchedule schedule;
-    std::vector<std::pair<int, ToneShape>> shapes; // by channel
+struct TonePlacement {
+    std::int64_t frame = 0;      // from the start of the text
+    const Tone* tone = nullptr;  // kept alive by the text's tones
 };
 
-// The notes' lengthening follows the first voice's shape: the texts sound
-// one program and key.
-PreparedText PrepareText(const MidiScore& score, double sampleRate, ToneShaper& shaper);
+struct PreparedText {
+    std::vector<std::shared_ptr<const Tone>> tones;
+    std::vector<TonePlacement> placements; // by frame
+    std::int64_t lengthFrames = 0;         // the text's end: the last release heard out
+};
+
+// Each note with the program its channel has at the note's start.
+PreparedText PrepareText(const MidiScore& score, ToneBank& bank);
 
 } // namespace zorvik

@@ -65,6 +65,14 @@ PlayerError NoDeviceOpenError()
                 "No device is open: open a file first.");
 }
 
+PlayerError SoundLostError(const std::string& driver)
+{
+    return Make("Звук пропал: соединение со звуковым сервером или устройством (" + driver +
+                    ") потеряно, текст остановлен. Проверьте звуковой сервер или наушники и нажмите «Пуск» снова.",
+                "The sound stopped: the connection to the sound server or device (" + driver +
+                    ") was lost and the text was stopped. Check the sound server or headset and play again.");
+}
+
 PlayerError ExportFormatError(const std::string& path)
 {
     return Make("Не удалось записать «" + path +

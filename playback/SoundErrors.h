@@ -16,6 +16,7 @@ PlayerError MissingFileError(const std::string& path);
 PlayerError NotMidiError(const std::string& path, const std::string& detail);
 PlayerError NotAudioError(const std::string& path, const std::string& detail);
 PlayerError NoDeviceOpenError();
+PlayerError SoundLostError(const std::string& driver);
 PlayerError ExportFormatError(const std::string& path);
 PlayerError ExportWriteError(const std::string& path, const std::string& detail);
 

@@ -1,67 +1,111 @@
 #pragma once
-// The heart of the output callback: sounds the text through the synthesiser
-// block by block, dispatching each command exactly at its block, and mixes
-// the noise under it. The players' threads start and stop the two tracks;
-// the audio thread renders. Positions are published through atomics, and the
-// end of a track is reported to a listener after the lock is released.
+// The heart of the output: places the text's tones at their frames, loops
+// the noise under them sample after sample, and keeps the sum below full
+// scale with a soft limiter. Real-time sound and the export both come out
+// of it, so they are the same sound.
+//
+// One thread (the players' or the export's) starts and stops the tracks;
+// the thread that renders takes those commands from a lock-free hand-over
+// at the start of each Render, and publishes positions and ends through
+// atomics. Render neither locks nor allocates: texts and noise are owned on
+// the commanding side and freed there once the renderer has moved past them.
 
-#include "playback/NoiseStream.h"
+#include "playback/HandOverQueue.h"
+#include "playback/NoiseLoop.h"
 #include "playback/PreparedText.h"
-#include "playback/Synthesiser.h"
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace zorvik {
+
+// Leaves samples up to kLimiterKnee as they are (the text alone peaks at
+// -6 dBFS) and bends larger ones smoothly towards kLimiterCeiling, below
+// full scale, which a sum of tone and loud noise then never reaches.
+float SoftLimit(float sample);
+inline constexpr float kLimiterKnee = 0.75f;
+inline constexpr float kLimiterCeiling = 0.97f;
 
 class SoundMixer {
 public:
     enum class Track { Text, Noise };
-    // Called on the rendering thread with the play number given at the start.
-    using EndListener = std::function<void(Track track, std::uint64_t play)>;
 
-    explicit SoundMixer(Synthesiser& synth) : synth_(synth) {}
-
-    void SetEndListener(EndListener listener);
-
-    // Starts the text from a frame of its own; replaces any text playing.
+    // The commanding side. A text replaces any text playing; Start and Stop
+    // throw PlayerError when the renderer has stopped taking commands.
     void StartText(std::shared_ptr<const PreparedText> text, std::int64_t fromFrame, std::uint64_t play);
     void StopText();
-    // Throws PlayerError when the noise converter cannot be made.
-    void StartNoise(std::shared_ptr<const NoiseRecording> noise, std::int64_t fromFrame, bool loop, std::uint64_t play);
+    void StartNoise(std::shared_ptr<const NoiseLoop> noise, std::int64_t fromFrame, std::uint64_t play);
     void StopNoise();
 
-    std::int64_t TextPosition() const { return textPosition_.load(std::memory_order_relaxed); }
-    std::int64_t NoisePosition() const { return noisePosition_.load(std::memory_order_relaxed); }
+    // Where that play stands in its text or loop, as last rendered; nothing
+    // before the renderer has begun it.
+    std::optional<std::int64_t> Position(Track track, std::uint64_t play) const;
+    // Frames rendered since the mixer was made.
+    std::int64_t RenderedFrames() const { return rendered_.load(std::memory_order_acquire); }
+    // The rendered frame where that play of the text ended, once it has.
+    std::optional<std::int64_t> TextEndFrame(std::uint64_t play) const;
+    // The rendered frame where that play's noise loop began, once it has.
+    std::optional<std::int64_t> NoiseStartFrame(std::uint64_t play) const;
 
-    // Writes frames (a multiple of kSynthBlock) at the synthesiser's rate.
-    void Render(float* left, float* right, int frames);
+    // The rendering side: writes frames of interleaved stereo.
+    void Render(float* interleaved, int frames);
 
 private:
-    struct TextState {
-        std::shared_ptr<const PreparedText> text;
-        std::size_t next = 0;
-        std::int64_t frame = 0;
+    struct Command {
+        enum class Kind : std::uint8_t { StartText, StopText, StartNoise, StopNoise } kind = Kind::StopText;
+        const void* item = nullptr;
+        std::int64_t fromFrame = 0;
         std::uint64_t play = 0;
     };
-    struct NoiseState {
-        std::unique_ptr<NoiseStream> stream;
-        std::uint64_t play = 0;
+    // A frame and the play it belongs to, published together: the version
+    // is odd while the renderer writes, and a reader that saw it change
+    // reads again. Only the reader ever waits.
+    struct PlayMark {
+        std::atomic<std::uint64_t> version{0};
+        std::atomic<std::uint64_t> play{0};
+        std::atomic<std::int64_t> frame{0};
+        void Publish(std::uint64_t play, std::int64_t frame);
+        std::optional<std::int64_t> FrameOf(std::uint64_t play) const;
     };
 
-    bool RenderText(float* left, float* right, int frames);
+    void Send(Command command, std::shared_ptr<const void> keep, Track track);
+    void FreeWhatIsDone();
+    void Take(const Command& command);
+    void RenderText(float* mono, int frames);
+    void RenderNoise(float* mono, int frames);
 
-    Synthesiser& synth_;
-    std::mutex mutex_;
-    std::optional<TextState> text_;
-    std::optional<NoiseState> noise_;
-    EndListener listener_;
-    std::atomic<std::int64_t> textPosition_{0};
-    std::atomic<std::int64_t> noisePosition_{0};
+    // Commanding side only.
+    std::shared_ptr<const void> held_[2];
+    struct Retired {
+        std::shared_ptr<const void> item;
+        std::uint64_t afterCommand;
+    };
+    std::vector<Retired> retired_;
+    std::uint64_t sent_ = 0;
+
+    // Shared.
+    HandOverQueue<Command, 256> commands_;
+    std::atomic<std::uint64_t> taken_{0};
+    std::atomic<std::int64_t> rendered_{0};
+    PlayMark textAt_;
+    PlayMark noiseAt_;
+    PlayMark textEnd_;
+    PlayMark noiseStart_;
+
+    // Rendering side only.
+    const PreparedText* text_ = nullptr;
+    std::uint64_t textPlay_ = 0;
+    std::int64_t textFrame_ = 0;
+    std::size_t firstSounding_ = 0;
+    const NoiseLoop* noise_ = nullptr;
+    std::uint64_t noisePlay_ = 0;
+    std::size_t noiseFrame_ = 0;
+    bool noiseStarting_ = false;
+    static constexpr int kMaxBlock = 4096;
+    float mono_[kMaxBlock] = {};
 };
 
 } // namespace zorvik

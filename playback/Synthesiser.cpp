@@ -5,6 +5,8 @@
 
 #include <fluidsynth.h>
 
+#include <dlfcn.h>
+
 #include <fstream>
 #include <string_view>
 
@@ -46,11 +48,23 @@ bool LooksLikeSoundFont(const std::filesystem::path& path)
     return std::string_view(header, 4) == "RIFF" && (form == "sfbk" || form == "DLS ");
 }
 
+// FluidSynth loads samples in OpenMP loops whose worker threads then spin
+// for a while; one thread is plenty for a single SoundFont. The setting
+// belongs to the calling thread, and libgomp is there only when FluidSynth
+// was built with it.
+void OneOpenMpThread()
+{
+    using SetThreads = void (*)(int);
+    if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
+        set(1);
+}
+
 } // namespace
 
 Synthesiser::Synthesiser(const std::filesystem::path& soundFont, double sampleRate) : sampleRate_(sampleRate)
 {
     CaptureFluidLog();
+    OneOpenMpThread();
     settings_ = new_fluid_settings();
     if (!settings_)
         throw SynthesiserError("no memory for its settings");

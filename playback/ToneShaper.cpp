@@ -79,7 +79,13 @@ ToneShape ToneShaper::ShapeFor(int program, int key)
     const auto found = shapes_.find({program, key});
     if (found != shapes_.end())
         return found->second;
-    return shapes_[{program, key}] = Probe(program, key);
+    if (cache_)
+        if (const std::optional<ToneShape> cached = cache_->Find(program, key))
+            return shapes_[{program, key}] = *cached;
+    const ToneShape shape = Probe(program, key);
+    if (cache_)
+        cache_->Store(program, key, shape);
+    return shapes_[{program, key}] = shape;
 }
 
 std::optional<ToneShape> ToneShaper::Level(ToneShape shape, const NoteSchedule& schedule)

@@ -7,11 +7,13 @@
 // times. The attack is set to about 4 ms over the preset's own value, the
 // preset's tremolo is cancelled and the level brought to peaks of -6 dBFS;
 // a key the preset has no sample for is played lower and tuned up.
-// Results are kept per program and key. The probe synthesiser must not be
-// sounding anything else meanwhile: the engine gives it one of its own, the
-// offline export its render synthesiser before the rendering.
+// Results are kept per program and key, and in the cache between runs when
+// one is given. The probe synthesiser must not be sounding anything else
+// meanwhile: the engine and the export share one synthesiser between the
+// shaper and the tone bank, which use it one at a time and silence it after.
 
 #include "playback/Synthesiser.h"
+#include "playback/ToneShapeCache.h"
 
 #include <map>
 #include <optional>
@@ -21,7 +23,7 @@ namespace zorvik {
 
 class ToneShaper {
 public:
-    explicit ToneShaper(Synthesiser& probe) : synth_(probe) {}
+    explicit ToneShaper(Synthesiser& probe, ToneShapeCache* cache = nullptr) : synth_(probe), cache_(cache) {}
 
     ToneShape ShapeFor(int program, int key);
 
@@ -32,6 +34,7 @@ private:
     std::optional<ToneShape> Level(ToneShape shape, const NoteSchedule& schedule);
 
     Synthesiser& synth_;
+    ToneShapeCache* cache_;
     std::map<std::pair<int, int>, ToneShape> shapes_;
 };
 

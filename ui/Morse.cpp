@@ -104,6 +104,13 @@ void TMainForm::ConnectHandlers()
     connect(TrainTimer, &QTimer::timeout, this, &TMainForm::TrainTimerTimer);
     connect(&textPlayer_, &MediaPlayer::Notify, this, &TMainForm::MediaPlayerTextNotify);
     connect(&noisePlayer_, &MediaPlayer::Notify, this, &TMainForm::MediaPlayerNoiseNotify);
+    // The sound went away during a text: its end event follows and brings
+    // the window back to idle; a competition stops as on any failure.
+    connect(&textPlayer_, &MediaPlayer::Failed, this, [this](const QString& russian) {
+        if (CompRunning())
+            Guarded([this] { competition_->Controller().Stop(); });
+        ShowMessage(russian);
+    });
 
     connect(CompRun, &QPushButton::clicked, this, &TMainForm::CompRunClick);
     connect(CompStop, &QPushButton::clicked, this, &TMainForm::CompStopClick);

@@ -9,11 +9,13 @@
 #include "app/cli/UsageError.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
+#include "playback/ToneShapeCache.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <ostream>
+#include <stdexcept>
 
 namespace zorvik::cli {
 
@@ -41,7 +43,9 @@ int RunPlay(const CliOptions& options, std::ostream&)
     char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
 
-    AudioEngine engine({.soundFont = options.Value("soundfont").value_or(""), .driver = driver});
+    AudioEngine engine({.soundFont = options.Value("soundfont").value_or(""),
+                        .driver = driver,
+                        .toneShapeCache = ToneShapeCache::DefaultFile()});
     MediaPlayerText text(engine);
     text.SetFileName(QString::fromStdString(midi.Path().string()));
     text.Open();
@@ -55,7 +59,7 @@ int RunPlay(const CliOptions& options, std::ostream&)
                 noise.Play();
         });
     }
-    const double seconds = static_cast<double>(text.Length()) / AudioEngine::kSynthRate;
+    const double seconds = static_cast<double>(text.Length()) / engine.OutputRate();
     ProgressBar bar(seconds, !options.Has("quiet"));
     QTimer progress;
     QObject::connect(&progress, &QTimer::timeout, [&] {
@@ -63,6 +67,8 @@ int RunPlay(const CliOptions& options, std::ostream&)
             text.Stop();
         bar.Show(static_cast<double>(text.Position()) / static_cast<double>(text.Length()));
     });
+    QString lost; // the sound server or device went away during the text
+    QObject::connect(&text, &MediaPlayer::Failed, [&](const QString&, const QString& english) { lost = english; });
     QObject::connect(&text, &MediaPlayer::Notify, [&] {
         if (noise.Mode() == MediaPlayer::PlayerMode::Playing)
             noise.Stop();
@@ -78,6 +84,8 @@ int RunPlay(const CliOptions& options, std::ostream&)
         QCoreApplication::exec();
     }
     bar.Finish();
+    if (!lost.isEmpty())
+        throw std::runtime_error(lost.toStdString());
     StopSignals::ThrowIfCaught();
     StatusOut(options) << "Played " << midi.Parameters().speed << " characters per minute through "
                        << engine.DriverName() << ".\n";

@@ -7,6 +7,8 @@
 #include "playback/AudioEngine.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
+#include "playback/ToneShapeCache.h"
+#include "settings/RenderParametersFor.h"
 #include "ui/Language.h"
 #include "ui/Morse.h"
 #include "ui/TerminationSignals.h"
@@ -165,12 +167,18 @@ int main(int argc, char** argv)
         return kBadUsage;
     const zorvik::ui::WindowTranslation translation(*language);
 
-    // The engine loads its SoundFont and opens the sound device at the first
-    // Open, so a failure there is a message in the window, not here.
-    zorvik::AudioEngine engine;
+    // The engine loads its SoundFont, opens the sound device and probes the
+    // stored program and note on a worker thread while the window opens, so
+    // the first Пуск sounds at once; a failure there is a message in the
+    // window at that Пуск, not here.
+    zorvik::AudioEngineOptions options;
+    options.toneShapeCache = zorvik::ToneShapeCache::DefaultFile();
+    zorvik::AudioEngine engine(options);
     zorvik::MediaPlayerText textPlayer(engine);
     zorvik::MediaPlayerNoise noisePlayer(engine);
     TMainForm window(textPlayer, noisePlayer);
+    const zorvik::RenderParameters current = zorvik::RenderParametersFor(window.Settings(), {}, {}, 0);
+    engine.StartInBackground({{current.program, current.tone}});
 
     std::unique_ptr<zorvik::ui::TerminationSignals> closeOnSignal;
     try {

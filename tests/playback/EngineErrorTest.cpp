@@ -4,22 +4,28 @@
 #include "playback/AudioExport.h"
 #include "playback/MediaPlayerText.h"
 
+#include <QElapsedTimer>
+
 namespace zorvik::test {
 namespace {
 
 class EngineErrors : public SoundTest {};
 
-TEST_F(EngineErrors, AMissingSoundFontNamesThePackageToInstall)
+TEST_F(EngineErrors, AMissingSoundFontNamesThePackageToInstallAlsoWhenStartedInTheBackground)
 {
-    AudioEngine engine({.soundFont = Scratch("none.sf2"), .driver = "null"});
-    try {
-        engine.Start();
-        FAIL() << "started without a SoundFont";
-    } catch (const PlayerError& error) {
-        EXPECT_NE(std::string(error.what()).find("timgm6mb-soundfont"), std::string::npos);
-        EXPECT_TRUE(error.russian().contains("timgm6mb-soundfont"));
+    for (const bool background : {false, true}) {
+        AudioEngine engine({.soundFont = Scratch("none.sf2"), .driver = "null"});
+        if (background)
+            engine.StartInBackground();
+        try {
+            engine.Start();
+            FAIL() << "started without a SoundFont";
+        } catch (const PlayerError& error) {
+            EXPECT_NE(std::string(error.what()).find("timgm6mb-soundfont"), std::string::npos) << background;
+            EXPECT_TRUE(error.russian().contains("timgm6mb-soundfont")) << background;
+        }
+        EXPECT_FALSE(engine.Started());
     }
-    EXPECT_FALSE(engine.Started());
 }
 
 TEST_F(EngineErrors, AFileThatIsNoSoundFontIsNamed)
@@ -38,8 +44,10 @@ TEST_F(EngineErrors, AFileThatIsNoSoundFontIsNamed)
 TEST_F(EngineErrors, NoSoundServerFailsPromptlyWithAMessage)
 {
     // Here there is neither a sound server nor a card; on a desktop this
-    // test only shows that opening works.
+    // test only shows that opening works. Either way it must not hang.
     AudioEngine engine({.soundFont = {}, .driver = "auto"});
+    QElapsedTimer timer;
+    timer.start();
     try {
         engine.Start();
         EXPECT_FALSE(engine.DriverName().empty());
@@ -48,6 +56,7 @@ TEST_F(EngineErrors, NoSoundServerFailsPromptlyWithAMessage)
         EXPECT_NE(std::string(error.what()).find("alsa"), std::string::npos) << error.what();
         EXPECT_FALSE(engine.Started());
     }
+    EXPECT_LT(timer.elapsed(), 2000) << "the failure or the opening is not prompt";
 }
 
 TEST_F(EngineErrors, ExportRefusesAnUnknownFormatAndLeavesNoFile)

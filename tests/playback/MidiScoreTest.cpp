@@ -94,8 +94,6 @@ TEST(NoteSchedule, PutsEveryNoteOnTheNearestBlockAndKeepsLengthsInWholeBlocks)
     }
     EXPECT_EQ(schedule.commands.front().kind, SynthCommand::Kind::Program) << "the program precedes the first note";
     EXPECT_GE(schedule.lengthFrames, offs.back().frame);
-    ASSERT_EQ(schedule.voices.size(), 1u);
-    EXPECT_EQ(schedule.voices[0], (ChannelVoice{0, 70, 73}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // pace: one end event per Play in each way a play can end, the modes, the
 // position, and the errors.
 #include "SoundFixture.h"
+#include "WatchedOutput.h"
 
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
@@ -13,20 +14,13 @@
 #include <sndfile.h>
 
 #include <fstream>
+#include <stdexcept>
+#include <thread>
 
 namespace zorvik::test {
 namespace {
 
 using Mode = MediaPlayer::PlayerMode;
-
-// Lets queued events arrive for a while.
-void Settle(int milliseconds = 150)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class Players : public SoundTest {
 protected:
@@ -208,6 +202,78 @@ TEST_F(Players, OpenRefusesMissingAndWrongFiles)
             EXPECT_TRUE(error.russian().contains(QString::fromStdString(path.string())));
         }
         EXPECT_EQ(player->Mode(), Mode::NoDevice);
+    }
+}
+
+TEST_F(Players, AnEndRenderedForAnEarlierPlayDoesNotEndTheNext)
+{
+    MediaPlayerText player(*engine_);
+    QSignalSpy ends(&player, &MediaPlayer::Notify);
+    player.SetFileName(QString::fromStdString(Midi("EE", 300).string()));
+    player.Open();
+    player.Play();
+    // No events are processed here, so the end the mixer has rendered is
+    // not yet taken: it is still waiting to be heard when the text starts again.
+    while (player.Position() < player.Length())
+        std::this_thread::yield();
+    player.Stop();
+    QElapsedTimer sincePlay;
+    player.Play();
+    sincePlay.start();
+    ASSERT_TRUE(ends.wait(5000));
+    Settle(20);
+    ASSERT_EQ(ends.count(), 1) << "the Notify of the Stop";
+    ASSERT_TRUE(ends.wait(5000));
+    const double seconds = static_cast<double>(player.Length()) / engine_->OutputRate();
+    EXPECT_GE(sincePlay.elapsed(), 1000 * seconds * 0.9) << "the second play ended on the first one's end";
+}
+
+TEST_F(Players, ASecondPlayerForATrackIsRefused)
+{
+    {
+        MediaPlayerText first(*engine_);
+        EXPECT_THROW(MediaPlayerText second(*engine_), std::logic_error);
+        MediaPlayerNoise noise(*engine_); // the other track is free
+    }
+    EXPECT_NO_THROW(MediaPlayerText again(*engine_)) << "a player gone frees its track";
+}
+
+TEST_F(Players, AResumedTextSoundsTheProgramItChangedTo)
+{
+    // Every tone of the text is a copy, sample for sample, of the tone bank's
+    // tone for its program: after a resume the organ's, not the default bassoon's.
+    WatchedOutput watched;
+    MediaPlayerText player(watched.Engine());
+    const MorseText text{.text = "TTT", .speed = 40, .program = 19};
+    const auto path = Scratch("organ.mid");
+    WriteMorseMidi(text, path);
+    player.SetFileName(QString::fromStdString(path.string()));
+    player.Open();
+    player.Play();
+    while (player.Position() < player.Length() / 3)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    player.Stop();
+    Settle(100);
+    const std::size_t resumedAt = watched.Rendered().size();
+    QSignalSpy ends(&player, &MediaPlayer::Notify);
+    player.Play();
+    ASSERT_TRUE(ends.wait(10000));
+    const std::vector<float> rendered = watched.Rendered();
+    const MidiNote note = ScoreOf(text).notes.back();
+    const auto firstSound = [](const std::vector<float>& samples, std::size_t from) {
+        while (from < samples.size() && std::abs(samples[from]) < 1e-4f)
+            ++from;
+        return from;
+    };
+    const std::size_t heard = firstSound(rendered, resumedAt);
+    ASSERT_LT(heard + 200, rendered.size()) << "the resumed text sounds";
+    for (const int program : {19, 70}) {
+        const auto tone = watched.Engine().Tones().ToneFor(program, note.key, note.velocity, note.length);
+        const std::size_t start = firstSound(*tone, 0);
+        const bool same = std::equal(tone->begin() + static_cast<std::ptrdiff_t>(start),
+                                     tone->begin() + static_cast<std::ptrdiff_t>(start + 200),
+                                     rendered.begin() + static_cast<std::ptrdiff_t>(heard));
+        EXPECT_EQ(same, program == 19) << "program " << program;
     }
 }
 

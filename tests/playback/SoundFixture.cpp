@@ -2,6 +2,9 @@
 
 #include "playback/AudioExport.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <sndfile.h>
 
 #include <unistd.h>
@@ -23,6 +26,14 @@ Sound ReadSound(const std::filesystem::path& path)
     for (sf_count_t frame = 0; frame < read; ++frame)
         sound.mono.push_back(interleaved[static_cast<std::size_t>(frame * info.channels)]);
     return sound;
+}
+
+void Settle(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 void WriteNoise(const std::filesystem::path& path, int sampleRate, int channels, int format, double seconds,

@@ -21,6 +21,9 @@ struct Sound {
 
 Sound ReadSound(const std::filesystem::path& path);
 
+// Lets queued events (the players' end events among them) arrive for a while.
+void Settle(int milliseconds = 150);
+
 // A WAV of white noise at the given amplitude; format is a libsndfile format.
 void WriteNoise(const std::filesystem::path& path, int sampleRate, int channels, int format, double seconds,
                 float amplitude);

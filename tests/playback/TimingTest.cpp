@@ -3,12 +3,9 @@
 // detector.
 #include "SoundFixture.h"
 
-#include "playback/AudioEngine.h"
-#include "playback/Synthesiser.h"
+#include "playback/PreparedText.h"
 #include "playback/SoundFontLocator.h"
 #include "playback/ToneMeter.h"
-#include "playback/ToneShaper.h"
-#include "playback/PreparedText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,8 +60,9 @@ TEST_P(ToneTiming, OnsetsAndLengthsFollowTheScore)
     const TimingReport report = CompareTones(DetectTones(sound.mono, sound.sampleRate), ScoreOf(text));
     ASSERT_TRUE(report.matched);
     EXPECT_GE(report.latency, 0.0) << "a tone starts before its time";
-    EXPECT_LE(report.worstOnsetFromMean, 0.5 * kMs);
-    EXPECT_LE(report.onsetSpread, 1.0 * kMs);
+    // Tones are placed to the sample: no grid of synthesiser blocks shows.
+    EXPECT_LE(report.worstOnsetFromMean, 0.05 * kMs);
+    EXPECT_LE(report.onsetSpread, 0.1 * kMs);
     EXPECT_LE(report.worstLengthError, 1.0 * kMs);
 }
 
@@ -149,22 +147,24 @@ TEST_F(LongText, TenMinutesDoNotDrift)
     ASSERT_GT(score.duration, 600.0);
     const TimingReport report = CompareTones(DetectTones(sound.mono, sound.sampleRate), score);
     ASSERT_TRUE(report.matched);
-    EXPECT_LE(report.onsetSpread, 1.0 * kMs);
-    EXPECT_LE(std::abs(report.onsetDrift), 0.2 * kMs);
+    EXPECT_LE(report.onsetSpread, 0.1 * kMs);
+    EXPECT_LE(std::abs(report.onsetDrift), 0.05 * kMs);
 }
 
 TEST(TextEnd, FollowsTheLastToneClosely)
 {
-    Synthesiser probe(LocateSoundFont({}), AudioEngine::kSynthRate);
-    ToneShaper shaper(probe);
+    constexpr double kRate = 48000;
+    Synthesiser synth(LocateSoundFont({}), ToneBank::kSynthRate);
+    ToneShaper shaper(synth);
+    ToneBank tones(synth, shaper, kRate);
     for (int speed : {20, 399}) {
         MorseText text;
         text.text = "PARIS";
         text.speed = speed;
         const MidiScore score = ReadMidiScore(MorseMidiBytes(text), "text.mid");
-        const PreparedText prepared = PrepareText(score, AudioEngine::kSynthRate, shaper);
+        const PreparedText prepared = PrepareText(score, tones);
         const double lastEnd = score.notes.back().start + score.notes.back().length;
-        const double end = prepared.schedule.lengthFrames / AudioEngine::kSynthRate;
+        const double end = static_cast<double>(prepared.lengthFrames) / kRate;
         EXPECT_GE(end, lastEnd) << speed;
         EXPECT_LE(end - lastEnd, 0.05) << speed;
     }

@@ -1,0 +1,7 @@
+#include "playback/SoundLog.h"
+
+namespace zorvik {
+
+Q_LOGGING_CATEGORY(soundLog, "zorvik.sound", QtWarningMsg)
+
+} // namespace zorvik
