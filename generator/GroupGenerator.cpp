@@ -21,7 +21,6 @@ constexpr int kFirstIndex = 1;
 constexpr int kLastIndex = 72;
 constexpr int kZeroIndex = 27;
 constexpr int kDigitsWithT = 3;
-constexpr int kDefaultGroupSize = 10;
 
 struct IndexRange {
     int first;
@@ -109,7 +108,7 @@ std::string GenerateGroups(int groups, int textType, int n1, int n2, int n3, int
     SeedRandom(range.first, range.last, n1, n2, n3, n4);
 
     // A size below 1 (0 from stored settings) means the default group.
-    const int size = groupSize >= 1 ? groupSize : kDefaultGroupSize;
+    const int size = groupSize >= 1 ? groupSize : kGroupSizeOfZero;
     std::string text;
     for (int group = 0; group < groups; ++group) {
         int prev = 0;

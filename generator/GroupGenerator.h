@@ -27,8 +27,11 @@ std::string IndexToSymbol(int index);
 // window calls it too, so the user sees the set that was used.
 void NormaliseSelection(SymbolSelection& selection);
 
-// Groups of `groupSize` symbols (0 means 10), each followed by a space,
-// seeded from the digits n1..n4 (passed on unchanged). Normalises the
+// What a group size of 0 stands for.
+inline constexpr int kGroupSizeOfZero = 10;
+
+// Groups of `groupSize` symbols (0 means kGroupSizeOfZero), each followed
+// by a space, seeded from the digits n1..n4 (passed on unchanged). Normalises the
 // selection in selected mode. Throws Error(NoSelectableSymbol) when the
 // selection holds no symbol that can be generated.
 std::string GenerateGroups(int groups, int textType, int n1, int n2, int n3, int n4, int groupSize,

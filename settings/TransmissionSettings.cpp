@@ -8,7 +8,6 @@ namespace zorvik {
 
 namespace {
 
-constexpr int kDefaultGroupCount = 50;
 constexpr int kSpeedGranule = 5;
 
 // Wide enough for any stored digits; clamped so an edited store cannot overflow.
@@ -61,7 +60,7 @@ int RenderSpeed(const TransmissionSettings& settings, int speed)
 int AutoGroupCount(const TransmissionSettings& settings)
 {
     const int count = settings.GroupCount();
-    return count == 0 ? kDefaultGroupCount : count;
+    return count == 0 ? kGroupCountOfZero : count;
 }
 
 } // namespace zorvik

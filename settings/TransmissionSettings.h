@@ -59,7 +59,10 @@ int EffectiveSpeed(const TransmissionSettings& settings, int speed);
 // EffectiveSpeed raised to at least 5: the speed every rendering uses.
 int RenderSpeed(const TransmissionSettings& settings, int speed);
 
-// The automatic text's group count: GroupCount, or 50 when it is 0.
+// What a group count of 0 stands for in the automatic text.
+inline constexpr int kGroupCountOfZero = 50;
+
+// The automatic text's group count: GroupCount, or kGroupCountOfZero when it is 0.
 int AutoGroupCount(const TransmissionSettings& settings);
 
 } // namespace zorvik

@@ -132,7 +132,6 @@ public:
     // RadioGroupTextType's item index: 0 "Авто", 1 "Ручной", -1 neither.
     int TextSourceIndex() const;
     void SetTextSourceIndex(int index);
-    const zorvik::ui::RenderedFile& Rendered() const { return renderedFile_; }
 
     // The controls, named as on the pages ----------------------------------
     zorvik::ui::PageControl* PageControl1 = nullptr;

@@ -1,49 +1,57 @@
 #include "app/cli/CliOptions.h"
 
+#include "app/cli/NumberForm.h"
 #include "app/cli/StandardStreams.h"
 #include "app/cli/UsageError.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
+#include "generator/GroupGenerator.h"
 #include "morse/SymbolTable.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <stdexcept>
 
 namespace zorvik::cli {
 
 namespace {
 
+// The sample rates an exported file may have; not a stored setting.
+constexpr SettingLimit kSampleRateLimit{"rate", 8000, 192000, 44100};
+
 struct OptionInfo {
     std::string_view name;  // without the leading dashes
     OptionGroup group;
-    std::string_view value; // what follows the option; empty for a flag
-    std::string_view help;
+    std::string_view value; // what follows the option; empty for a flag or a number
+    std::string_view help;  // a number's default follows it
+    NumberForm number{};
 };
 
 constexpr OptionInfo kOptions[] = {
     {"file", kGivenText, "FILE", "read the text from FILE (UTF-8 or Windows-1251), - for standard input"},
-    {"type", kGenerator, "0-5",
+    {"type", kGenerator, "",
      "0 Latin, 1 Cyrillic, 2 digits, 3 digits with zero as T, 4 Latin and digits,\n"
-     "                          5 Latin, digits and . , ? / = (default 0)"},
-    {"number", kGenerator, "NNNN", "text number, four digits (default 0000)"},
-    {"groups", kGroupCount, "0-199", "number of groups, 0 means 50 (default 50)"},
-    {"size", kGenerator, "0-10", "symbols in a group, 0 means 10 (default 5)"},
+     "                          5 Latin, digits and . , ? / =",
+     {&kTextTypeLimit}},
+    {"number", kGenerator, "", "text number, four digits", {&kTextNumberLimit, 0, true}},
+    {"groups", kGroupCount, "", "number of groups", {&kGroupCountLimit, kGroupCountOfZero}},
+    {"size", kGenerator, "", "symbols in a group", {&kGroupSizeLimit, kGroupSizeOfZero}},
     {"symbols", kGenerator, "TEXT", "draw only the symbols of TEXT"},
-    {"speed", kSpeed, "0-399", "speed in characters per minute, or in the PARIS system (default 50)"},
+    {"speed", kSpeed, "", "speed in characters per minute, or in the PARIS system", {&kSpeedLimit}},
     {"paris", kRender, "", "the speed is in the PARIS system: convert it for the text type"},
-    {"tone", kRender, "40-110", "MIDI note number (default 73)"},
-    {"channel", kRender, "1-16", "MIDI channel (default 1)"},
-    {"program", kRender, "0-127", "MIDI program (default 70)"},
-    {"pause", kRender, "3|5|7|9", "pause factor: the length of the gaps between signs (default 3)"},
+    {"tone", kRender, "", "MIDI note number", {&kToneLimit}},
+    {"channel", kRender, "", "MIDI channel", {&kChannelLimit}},
+    {"program", kRender, "", "MIDI program", {&kProgramLimit}},
+    {"pause", kRender, "", "pause factor: the length of the gaps between signs", {&kPauseLimit}},
     {"no-head", kFraming, "", "send no header"},
     {"head-text", kFraming, "TEXT", "send TEXT as the header instead of vvv="},
     {"no-coda", kFraming, "", "send no ending"},
     {"coda-text", kFraming, "TEXT", "send TEXT as the ending instead of AR"},
     {"output", kOutput, "FILE", "the file to write, - for standard output (also -o FILE)"},
     {"encoding", kEncoding, "utf8|cp1251", "output encoding (default utf8)"},
-    {"start", kCompetition, "0-399", "start speed of the competition (default 10)"},
-    {"stop", kCompetition, "0-399", "end speed of the competition (default 390)"},
+    {"start", kCompetition, "", "start speed of the competition", {&kStartSpeedLimit}},
+    {"stop", kCompetition, "", "end speed of the competition", {&kStopSpeedLimit}},
     {"train", kCompetition, "", "begin with a training text (the default)"},
     {"no-train", kCompetition, "", "begin without a training text"},
     {"protocol", kCompetition, "FILE", "write the protocol to FILE (Windows-1251)"},
@@ -51,7 +59,7 @@ constexpr OptionInfo kOptions[] = {
     {"noise", kSound, "FILE", "mix the noise recording FILE (WAV, FLAC, ...) under the text, looping"},
     {"soundfont", kSound, "FILE", "General MIDI SoundFont to play with (default: Debian's default-GM.sf2)"},
     {"driver", kDevice, "NAME", "auto (PulseAudio, then ALSA), pulseaudio, alsa, or null (no sound)"},
-    {"rate", kAudioFile, "8000-192000", "sample rate of the audio file (default 44100)"},
+    {"rate", kAudioFile, "", "sample rate of the audio file", {&kSampleRateLimit}},
     {"format", kAudioFile, "wav|flac|ogg|mp3",
      "the audio format of -o -; a file's format follows its extension"},
     {"quiet", kStatus, "", "print no status line (what was written or played) on standard error"},
@@ -70,6 +78,21 @@ const OptionInfo* FindOption(std::string_view name, unsigned groups)
     return option == std::end(kOptions) ? nullptr : option;
 }
 
+const NumberForm& NumberFormOf(std::string_view name)
+{
+    const auto* option = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                      [&](const OptionInfo& o) { return o.name == name && o.number.limit; });
+    if (option == std::end(kOptions))
+        throw std::logic_error("no number option --" + std::string(name));
+    return option->number;
+}
+
+// What follows the option, for the help and for a missing value.
+std::string ValueText(const OptionInfo& option)
+{
+    return option.number.limit ? option.number.Typed() : std::string(option.value);
+}
+
 bool IsHelp(const std::string& argument)
 {
     return argument == "--help" || argument == "-h";
@@ -80,12 +103,6 @@ bool IsOption(const std::string& argument)
 {
     return argument == "-o" ||
            (argument.size() > 2 && argument.starts_with("--") && std::isalpha(static_cast<unsigned char>(argument[2])));
-}
-
-// The digits of a value, most significant first.
-std::array<int, 3> ThreeDigits(int value)
-{
-    return {value / 100, value / 10 % 10, value % 10};
 }
 
 bool HasSendableSymbol(std::string_view cp1251)
@@ -142,14 +159,14 @@ struct CliOptions::Scan {
         const OptionInfo* option = FindOption(name, groups);
         if (!option)
             return Fault("unknown option '" + argument + "'");
-        if (option->value.empty()) {
+        if (option->value.empty() && !option->number.limit) {
             if (inlineValue)
                 return Fault("option --" + name + " takes no value");
             values[name] = "";
             return false;
         }
         if (!inlineValue && !next)
-            return Fault("option --" + name + " needs a value (" + std::string(option->value) + ")");
+            return Fault("option --" + name + " needs a value (" + ValueText(*option) + ")");
         values[name] = inlineValue ? *inlineValue : *next;
         return !inlineValue;
     }
@@ -205,34 +222,35 @@ std::optional<std::string> CliOptions::Value(std::string_view name) const
     return found->second;
 }
 
-int CliOptions::IntValue(std::string_view name, int lowest, int highest) const
+int CliOptions::Number(std::string_view name) const
 {
-    const std::string text = *Value(name);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < lowest ||
-        value > highest)
-        throw UsageError("--" + std::string(name) + " takes a whole number from " + std::to_string(lowest) +
-                         " to " + std::to_string(highest) + ", not '" + text + "'");
-    return value;
+    const NumberForm& form = NumberFormOf(name);
+    const auto text = Value(name);
+    if (!text)
+        return form.limit->defaultValue;
+    int typed = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), typed);
+    if (text->empty() || error != std::errc() || end != text->data() + text->size() || typed < form.Lowest() ||
+        typed > form.Highest())
+        throw UsageError("--" + std::string(name) + " takes a whole number from " + std::to_string(form.Lowest()) +
+                         " to " + std::to_string(form.Highest()) + ", not '" + *text + "'");
+    if (!form.OnStep(typed))
+        throw UsageError("--" + std::string(name) + " takes " + form.Steps(", ", " or ") + ", not '" + *text + "'");
+    return form.Stored(typed);
 }
 
 void CliOptions::ApplyGenerator()
 {
-    if (Has("type"))
-        settings_.MorseTextType = IntValue("type", 0, 5);
+    settings_.MorseTextType = Number("type");
     if (const auto number = Value("number")) {
-        if (number->size() != 4 || !std::all_of(number->begin(), number->end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (number->size() != settings_.Number.size() ||
+            !std::all_of(number->begin(), number->end(), [](char c) { return c >= '0' && c <= '9'; }))
             throw UsageError("--number takes exactly four digits, not '" + *number + "'");
-        for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t i = 0; i < settings_.Number.size(); ++i)
             settings_.Number[i] = (*number)[i] - '0';
     }
-    if (Has("groups"))
-        settings_.NumberGroupe = ThreeDigits(IntValue("groups", 0, 199));
-    if (Has("size")) {
-        const int size = IntValue("size", 0, 10);
-        settings_.CharInGroupe = size == 10 ? 0 : size; // the generator reads 0 as 10
-    }
+    settings_.NumberGroupe = DigitsOf<3>(Number("groups"));
+    settings_.CharInGroupe = Number("size");
     if (const auto symbols = Value("symbols")) {
         settings_.selection.selectedOnly = true;
         settings_.selection.text = ArgumentToCp1251(*symbols);
@@ -241,21 +259,12 @@ void CliOptions::ApplyGenerator()
 
 void CliOptions::ApplyRender()
 {
-    if (Has("speed"))
-        settings_.NumberSpeed = ThreeDigits(IntValue("speed", 0, 399));
+    settings_.NumberSpeed = DigitsOf<3>(Number("speed"));
     settings_.ParisSystem = Has("paris");
-    if (Has("tone"))
-        settings_.Tone = IntValue("tone", 40, 110);
-    if (Has("channel"))
-        settings_.MidiChanell = IntValue("channel", 1, 16) - 1;
-    if (Has("program"))
-        settings_.MidiPatch = IntValue("program", 0, 127);
-    if (Has("pause")) {
-        const int pause = IntValue("pause", 3, 9);
-        if (pause % 2 == 0)
-            throw UsageError("--pause takes 3, 5, 7 or 9, not '" + *Value("pause") + "'");
-        settings_.PauseDelay = pause;
-    }
+    settings_.Tone = Number("tone");
+    settings_.MidiChanell = Number("channel");
+    settings_.MidiPatch = Number("program");
+    settings_.PauseDelay = Number("pause");
 }
 
 void CliOptions::ApplyFraming()
@@ -279,10 +288,8 @@ void CliOptions::ApplyFraming()
 
 void CliOptions::ApplyCompetition()
 {
-    if (Has("start"))
-        settings_.StartNumberSpeed = ThreeDigits(IntValue("start", 0, 399));
-    if (Has("stop"))
-        settings_.StopNumberSpeed = ThreeDigits(IntValue("stop", 0, 399));
+    settings_.StartNumberSpeed = DigitsOf<3>(Number("start"));
+    settings_.StopNumberSpeed = DigitsOf<3>(Number("stop"));
     if (Has("train") && Has("no-train"))
         throw UsageError("give either --train or --no-train, not both");
     settings_.TrainTextNeed = !Has("no-train");
@@ -340,10 +347,10 @@ std::string CliOptions::Help(unsigned groups)
         if (!(option.group & groups))
             continue;
         std::string left = "  --" + std::string(option.name);
-        if (!option.value.empty())
-            left += " " + std::string(option.value);
+        if (const std::string value = ValueText(option); !value.empty())
+            left += " " + value;
         left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
-        help += left + std::string(option.help) + "\n";
+        help += left + std::string(option.help) + (option.number.limit ? option.number.HelpEnding() : "") + "\n";
     }
     return help;
 }

@@ -75,8 +75,10 @@ public:
     // One line for each option of the groups, for --help.
     static std::string Help(unsigned groups);
 
-    // The option's whole-number value; throws UsageError outside the range.
-    int IntValue(std::string_view name, int lowest, int highest) const;
+    // The value of a number option (--tone, --rate ...) as the settings keep
+    // it, or its default when it is not given; throws UsageError when the
+    // given value lies outside the option's range or between its steps.
+    int Number(std::string_view name) const;
 
 private:
     struct Scan;

@@ -48,7 +48,7 @@ int RunExport(const CliOptions& options, std::ostream&)
 {
     const std::string output = options.OutputPath();
     const auto streamedFormat = StandardOutputFormat(options, output);
-    const int rate = options.Value("rate") ? options.IntValue("rate", 8000, 192000) : 44100;
+    const int rate = options.Number("rate");
     const StopSignals stopSignals;
     const TemporaryMidi midi(options);
     ExportRequest request;

@@ -1,6 +1,8 @@
 """Every command that README.md, the guides and the manual page of
 zorvik-cli show is run, in order, in a fresh folder, and must succeed; a
-"# prints: ..." line under a command is what it must print.
+"# prints: ..." line under a command is what it must print. Where the
+manual page and the README name a number option's values, its default or
+what its 0 stands for, they say what `zorvik-cli COMMAND --help` prints.
 
 Two adaptations let them run without a sound card: `play` gets the null
 output, and fluidsynth renders into a file. The README's set-up commands
@@ -47,7 +49,62 @@ def manual_lines():
     return [line.replace("\\-", "-").replace("\\&", "") for block in blocks for line in block.splitlines()]
 
 
+# "  --tone 40-110            MIDI note number (default 73)"
+HELP_NUMBER = re.compile(r"^  --([a-z-]+) (N+|\d+-\d+|\d+(?:\|\d+)+) +(.*)$")
+ZERO_MEANS = re.compile(r"0 means (\d+)")
+DEFAULT = re.compile(r"\(default (\d+)\)")
+
+
+def help_numbers():
+    """Each number option of every command's help: its values, default and zero."""
+    _, out, _ = cli_driver.run("--help")
+    commands = re.findall(r"^  ([a-z]+) ", out.decode(), re.M)
+    numbers = {}
+    for command in commands:
+        _, out, _ = cli_driver.run(command, "--help")
+        # A description that goes on below its option belongs to it.
+        text = re.sub(r"\n {20,}", " ", out.decode())
+        for line in text.splitlines():
+            if match := HELP_NUMBER.match(line):
+                name, values, description = match.groups()
+                zero, default = ZERO_MEANS.search(description), DEFAULT.search(description)
+                numbers[name] = (values, default and default[1], zero and zero[1])
+    return numbers
+
+
+def manual_entries():
+    """The text under each option of the manual page, by the option's name."""
+    with open(MANUAL, encoding="utf-8") as page:
+        text = page.read().replace("\\-", "-")
+    entries = {}
+    for entry in re.split(r"^\.(?:TP|SS|SH)\b.*$", text, flags=re.M):
+        if match := re.match(r'\s*\.B[IR]? --([a-z-]+) "\s*([^"]*)"(.*)', entry, re.S):
+            entries[match[1]] = (match[2], match[3])
+    return entries
+
+
 class DocumentedCommands(FolderTest):
+    def test_documents_give_the_ranges_and_defaults_of_the_help(self):
+        numbers = help_numbers()
+        self.assertIn("tone", numbers)
+        manual = manual_entries()
+        with open(os.path.join(SOURCE, "README.md"), encoding="utf-8") as readme:
+            readme_text = " ".join(readme.read().split())
+        for name, (values, default, zero) in numbers.items():
+            with self.subTest(option=name):
+                self.assertIn(name, manual)
+                manual_values, manual_text = manual[name]
+                self.assertEqual(manual_values, values)
+                manual_text = " ".join(manual_text.split())
+                self.assertEqual(DEFAULT.findall(manual_text), [default] if default else [])
+                self.assertEqual(ZERO_MEANS.findall(manual_text), [zero] if zero else [])
+                for typed, note in re.findall(rf"`(?:\w+ )?--{name} ([^`]+)`(?: \(([^)]*)\))?", readme_text):
+                    self.assertEqual(typed, values)
+                    if said := DEFAULT.search(f"({note})"):
+                        self.assertEqual(said[1], default)
+                    if said := ZERO_MEANS.search(note):
+                        self.assertEqual(said[1], zero)
+
     def run_lines(self, source, lines):
         environment = dict(os.environ, PATH=os.path.dirname(cli_driver.CLI) + os.pathsep + os.environ["PATH"])
         printed = None

@@ -27,27 +27,6 @@
 
 namespace {
 
-// Sets an environment variable for the scope of a test.
-class EnvironmentOverride {
-public:
-    EnvironmentOverride(const char* name, const QString& value) : name_(name), saved_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, QFile::encodeName(value));
-    }
-    ~EnvironmentOverride()
-    {
-        if (had_)
-            qputenv(name_, saved_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    QByteArray saved_;
-    bool had_;
-};
-
 // Opens a FIFO's writing end if the code under test is still blocked in
 // opening its reading end after a grace period, so that a window that waits
 // for a writer fails the test instead of hanging it.
@@ -139,7 +118,7 @@ private slots:
         QVERIFY(!form->ButtonRun->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(form->ButtonRun->isEnabled(), 30000);
         QCOMPARE(form->MemoText->toPlainText(), QStringLiteral("PARIS"));
-        QVERIFY(!form->Rendered().Exists());
+        QVERIFY(!RenderedFileExists(textPlayer));
         QCOMPARE(form->Gauge1->value(), 100);
     }
 
@@ -156,7 +135,7 @@ private slots:
         QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
         QCOMPARE(form->Label48->text(), QStringLiteral("Соревнования остановлены"));
         QVERIFY(form->CompRun->isEnabled() && !form->CompStop->isEnabled());
-        QVERIFY(!form->Rendered().Exists());
+        QVERIFY(!RenderedFileExists(textPlayer));
         QTRY_VERIFY_WITH_TIMEOUT(textPlayer.Mode() == zorvik::MediaPlayer::PlayerMode::Stopped, 10000);
         QTRY_VERIFY(form->ButtonRun->isEnabled());
         // And the next one still runs.
@@ -184,7 +163,7 @@ private slots:
 
         form->ButtonRunClick();
         QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
-        const QString first = QFileInfo(form->Rendered().LastPath()).absolutePath();
+        const QString first = QFileInfo(textPlayer.FileName()).absolutePath();
         QCOMPARE(QFileInfo(first).absolutePath(), temporary);
         QVERIFY(QDir(wholeTemporaryFolder ? temporary : first).removeRecursively());
         QTest::mouseClick(form->ButtonStop, Qt::LeftButton);
@@ -194,7 +173,7 @@ private slots:
         form->ButtonRunClick();
         QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
         QCOMPARE(textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
-        const QString second = QFileInfo(form->Rendered().LastPath()).absolutePath();
+        const QString second = QFileInfo(textPlayer.FileName()).absolutePath();
         QCOMPARE(QFileInfo(second).absolutePath(), wholeTemporaryFolder ? runtime : temporary);
         QCOMPARE(QFileInfo(second).permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteOther),
                  QFile::Permissions());
@@ -250,9 +229,9 @@ private slots:
         form->Cell(zorvik::Indicator::Number4)->UpArrow()->click(); // a change that must be saved
         QTest::mouseClick(form->findChild<QPushButton*>(start), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(textPlayer.Mode() == zorvik::MediaPlayer::PlayerMode::Playing, 10000);
-        QVERIFY(form->Rendered().Exists());
+        QVERIFY(RenderedFileExists(textPlayer));
         form->close();
-        QVERIFY(!form->Rendered().Exists());
+        QVERIFY(!RenderedFileExists(textPlayer));
         QVERIFY(textPlayer.Mode() != zorvik::MediaPlayer::PlayerMode::Playing);
         settings.sync();
         QCOMPARE(settings.value(QStringLiteral("Number 4")).toInt(), 1);

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(form.Label48->text(), QStringLiteral("Соревнования остановлены"));
         QCOMPARE(form.Gauge1->value(), 0);
         QCOMPARE(form.Gauge2->value(), 0);
-        QVERIFY(!form.Rendered().Exists());
+        QVERIFY(!RenderedFileExists(window->textPlayer));
         // The stopped text's end event then ends it as a send run.
         QTRY_COMPARE(form.Gauge1->value(), 100);
         QCOMPARE(form.Gauge2->value(), 100);
@@ -126,7 +126,7 @@ private slots:
         window->textPlayer.Finish();
         QTRY_COMPARE(form.Label48->text(), QStringLiteral("Соревнования завершены"));
         QVERIFY(form.CompRun->isEnabled() && !form.CompStop->isEnabled());
-        QVERIFY(!form.Rendered().Exists());
+        QVERIFY(!RenderedFileExists(window->textPlayer));
         QVERIFY(window->noisePlayer.opened.isEmpty()); // competition texts have no noise
 
         const QStringList protocol = form.CompProtocol->toPlainText().split(QLatin1Char('\n'));
@@ -168,7 +168,7 @@ private slots:
         QCoreApplication::processEvents(); // the cut send run's end event
         QCOMPARE(form.Label48->text(), QStringLiteral("Идет тренировочный текст со скоростью 10"));
         QVERIFY(!form.CompTimer->isActive());
-        QVERIFY(form.Rendered().Exists());
+        QVERIFY(RenderedFileExists(window->textPlayer));
         window->textPlayer.Finish(); // now the training text ends
         QTRY_VERIFY(form.CompTimer->isActive());
         QVERIFY(form.CompRunning());
@@ -184,16 +184,16 @@ private slots:
         QCOMPARE(form.Label48->text(), QStringLiteral("Соревнования остановлены"));
         QVERIFY(form.CompRun->isEnabled() && !form.CompStop->isEnabled() && form.TrainTextNeed->isEnabled());
         QVERIFY(!form.CompTimer->isActive() && !form.TrainTimer->isActive());
-        QVERIFY(!form.Rendered().Exists());
+        QVERIFY(!RenderedFileExists(window->textPlayer));
         QVERIFY(form.PageControl1->SetCurrentIndex(0));
     }
 
     void closingDuringACompetitionLeavesNothingBehind()
     {
         window->Click("CompRun");
-        QVERIFY(window->form.Rendered().Exists());
+        QVERIFY(RenderedFileExists(window->textPlayer));
         window->form.close();
-        QVERIFY(!window->form.Rendered().Exists());
+        QVERIFY(!RenderedFileExists(window->textPlayer));
         QVERIFY(!window->form.CompTimer->isActive());
         QCOMPARE(window->textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
     }

@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(form->Gauge1->value(), 100);
         QCOMPARE(form->Gauge2->value(), 100);
         QVERIFY(!form->ButtonStop->isEnabled());
-        QVERIFY(!form->Rendered().Exists());
+        QVERIFY(!RenderedFileExists(textPlayer));
         QTRY_COMPARE(noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
         QVERIFY(reporter.messages.isEmpty());
     }
@@ -86,7 +86,7 @@ private slots:
         QVERIFY(form->TrainTimer->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(form->ButtonRun->isEnabled(), 30000);
         QCOMPARE(form->Gauge1->value(), 100);
-        QVERIFY(!form->Rendered().Exists());
+        QVERIFY(!RenderedFileExists(textPlayer));
     }
 
     void stopCutsTheRunShort()
@@ -97,7 +97,7 @@ private slots:
         QTest::mouseClick(form->ButtonStop, Qt::LeftButton);
         QCOMPARE(form->Gauge1->value(), 0);
         QVERIFY(form->ButtonRun->isEnabled());
-        QVERIFY(!form->Rendered().Exists());
+        QVERIFY(!RenderedFileExists(textPlayer));
         QTRY_COMPARE_WITH_TIMEOUT(form->Gauge1->value(), 100, 10000);
         QCOMPARE(textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
     }

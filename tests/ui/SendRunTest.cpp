@@ -8,6 +8,7 @@
 #include "ui/CoreText.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -128,10 +129,10 @@ private slots:
         form.ButtonRunClick();
         QCoreApplication::processEvents();
         ExpectRunning(true);
-        QVERIFY(form.Rendered().Exists());
+        QVERIFY(RenderedFileExists(window->textPlayer));
         window->textPlayer.Finish();
         QTRY_VERIFY(form.ButtonRun->isEnabled());
-        QVERIFY(!form.Rendered().Exists());
+        QVERIFY(!RenderedFileExists(window->textPlayer));
     }
 
     void theNoiseLoopsUnderTheTextAndStopsWithIt()
@@ -222,7 +223,7 @@ private slots:
         window->textPlayer.Finish();
         QTRY_VERIFY(form.ButtonRun->isEnabled());
         QCOMPARE(form.Gauge1->value(), 100);
-        QVERIFY(!form.Rendered().Exists());
+        QVERIFY(!RenderedFileExists(window->textPlayer));
     }
 
     void failuresBeforePlayingLeaveTheWindowIdle_data()
@@ -248,12 +249,18 @@ private slots:
             window->Click("CBCodaTextNeed");
         }
         window->textPlayer.failOpenMessage = playerFailure;
-        window->Click("ButtonRun");
+        // The rendered file's private folder is made on the way, in here.
+        QTemporaryDir temporary;
+        {
+            const EnvironmentOverride tmpdir("TMPDIR", temporary.path());
+            window->Click("ButtonRun");
+        }
         QCOMPARE(window->reporter.messages.size(), 1);
         QVERIFY2(window->reporter.messages.first().startsWith(message), qPrintable(window->reporter.messages.first()));
         ExpectRunning(false);
         QVERIFY(!form.TrainTimer->isActive());
-        QVERIFY(!form.Rendered().Exists());
+        QDirIterator leftOver(temporary.path(), QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY2(!leftOver.hasNext(), qPrintable(leftOver.hasNext() ? leftOver.next() : QString()));
         QVERIFY(!form.MemoText->toPlainText().isEmpty());
     }
 
@@ -291,9 +298,9 @@ private slots:
     void closingTheWindowStopsTheSoundAndDeletesTheRenderedFile()
     {
         window->Click("ButtonRun");
-        QVERIFY(window->form.Rendered().Exists());
+        QVERIFY(RenderedFileExists(window->textPlayer));
         window->form.close();
-        QVERIFY(!window->form.Rendered().Exists());
+        QVERIFY(!RenderedFileExists(window->textPlayer));
         QCOMPARE(window->textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
     }
 

@@ -100,12 +100,12 @@ private slots:
         plain.close();
         WindowFixture window(blocker + QStringLiteral("/Zorvik.conf"));
         window.form.ButtonRunClick();
-        QVERIFY(window.form.Rendered().Exists());
+        QVERIFY(RenderedFileExists(window.textPlayer));
         window.form.close();
         QCOMPARE(window.reporter.messages.size(), 1);
         QVERIFY2(window.reporter.messages.first().contains(QStringLiteral("Не удалось записать")),
                  qPrintable(window.reporter.messages.first()));
-        QVERIFY(!window.form.Rendered().Exists());
+        QVERIFY(!RenderedFileExists(window.textPlayer));
         QCOMPARE(window.textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
     }
 

@@ -14,6 +14,7 @@
 #include "ui/TitleLabel.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +53,37 @@ public:
     QStringList proposedNames;
     int noiseDialogs = 0;
 };
+
+// Sets an environment variable for the scope of a test.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* name, const QString& value) : name_(name), saved_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~EnvironmentOverride()
+    {
+        if (had_)
+            qputenv(name_, saved_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QByteArray saved_;
+    bool had_;
+};
+
+// Whether the MIDI file that the window last gave its text player is on
+// disk. Asked before the window rendered anything, the answer would say
+// nothing, so that is a fault of the test.
+inline bool RenderedFileExists(const zorvik::MediaPlayer& textPlayer)
+{
+    if (textPlayer.FileName().isEmpty())
+        qFatal("the window has given its text player no file yet");
+    return QFileInfo::exists(textPlayer.FileName());
+}
 
 // The settings of one window in an INI file of a folder of its own, never
 // the user's store.
