@@ -177,7 +177,7 @@ int main(int argc, char** argv)
     zorvik::MediaPlayerText textPlayer(engine);
     zorvik::MediaPlayerNoise noisePlayer(engine);
     TMainForm window(textPlayer, noisePlayer);
-    const zorvik::RenderParameters current = zorvik::RenderParametersFor(window.Settings(), {}, {}, 0);
+    const zorvik::RenderParameters current = zorvik::RenderParametersFor(window.ReadSettings(), {}, {}, 0);
     engine.StartInBackground({{current.program, current.tone}});
 
     std::unique_ptr<zorvik::ui::TerminationSignals> closeOnSignal;
