@@ -81,6 +81,11 @@ public:
     // What to tell the user about the last lost stream.
     PlayerError LostOutputError() const;
 
+    // A number for a new play, never given before by this engine: the
+    // mixer's ends and positions carry it, so that an end left from another
+    // play, or from another player before, never counts for this one.
+    std::uint64_t NewPlay() { return ++plays_; }
+
     // Each track has one player; a second claim is a programming error.
     // Throws std::logic_error.
     void ClaimTrack(SoundMixer::Track track);
@@ -100,6 +105,7 @@ private:
     std::unique_ptr<AudioOutput> output_;
     std::future<void> starting_;
     std::uint64_t lostOutputs_ = 0;
+    std::uint64_t plays_ = 0;
     bool claimed_[2] = {false, false};
 };
 

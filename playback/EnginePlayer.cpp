@@ -54,7 +54,8 @@ void EnginePlayer::Play()
         position_ = 0;
     engine_.Start(); // opens the output again after a lost stream
     lostOutputs_ = engine_.LostOutputs();
-    StartTrack(position_, ++play_);
+    play_ = engine_.NewPlay();
+    StartTrack(position_, play_);
     playing_ = true;
     watch_.start();
 }
@@ -112,7 +113,7 @@ void EnginePlayer::FinishPlay()
 {
     playing_ = false;
     watch_.stop();
-    ++play_; // an end found later no longer matches
+    play_ = engine_.NewPlay(); // an end found later no longer matches
     QMetaObject::invokeMethod(this, &MediaPlayer::Notify, Qt::QueuedConnection);
 }
 
@@ -125,7 +126,7 @@ void EnginePlayer::Watch()
         StopTrack(); // taken by the next output, so nothing resumes by itself
         playing_ = false;
         watch_.stop();
-        ++play_;
+        play_ = engine_.NewPlay();
         const PlayerError error = engine_.LostOutputError();
         emit Failed(error.russian(), QString::fromStdString(error.what()));
         emit Notify();

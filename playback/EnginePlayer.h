@@ -2,7 +2,7 @@
 // What the text and the noise player share: the MediaPlayer operations on
 // one track of the engine's mixer, with exactly one Notify per Play.
 //
-// Every Play gets a number. While a play runs, a timer on this player's
+// Every Play gets a number from the engine. While a play runs, a timer on this player's
 // thread looks at the mixer's atomics: the play has ended when the mixer
 // has rendered its end and the listener has heard it. Stop and Close finish
 // the current play themselves, with the Notify queued. A Play while playing

@@ -228,6 +228,27 @@ TEST_F(Players, AnEndRenderedForAnEarlierPlayDoesNotEndTheNext)
     EXPECT_GE(sincePlay.elapsed(), 1000 * seconds * 0.9) << "the second play ended on the first one's end";
 }
 
+TEST_F(Players, AnEndLeftByAnEarlierPlayerDoesNotEndTheNextPlayersPlay)
+{
+    {
+        MediaPlayerText earlier(*engine_);
+        QSignalSpy ends(&earlier, &MediaPlayer::Notify);
+        earlier.SetFileName(QString::fromStdString(Midi("E", 300).string()));
+        earlier.Open();
+        earlier.Play();
+        ASSERT_TRUE(ends.wait(5000));
+    }
+    MediaPlayerText later(*engine_);
+    QSignalSpy ends(&later, &MediaPlayer::Notify);
+    later.SetFileName(QString::fromStdString(Midi("PARIS", 20).string()));
+    later.Open();
+    later.Play();
+    Settle(150);
+    EXPECT_EQ(ends.count(), 0);
+    EXPECT_EQ(later.Mode(), Mode::Playing);
+    later.Stop();
+}
+
 TEST_F(Players, ASecondPlayerForATrackIsRefused)
 {
     {
