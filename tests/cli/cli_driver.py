@@ -40,4 +40,10 @@ class FolderTest(unittest.TestCase):
 def main():
     global CLI
     CLI = sys.argv.pop(1)
-    unittest.main()
+    # The history, the settings and the tone cache that the commands write go
+    # into a home of the tests' own, never the user's.
+    with tempfile.TemporaryDirectory(prefix="zorvik-cli-home-") as home:
+        os.environ.update(HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
+                          XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_CACHE_HOME=os.path.join(home, "cache"))
+        program = unittest.main(exit=False)
+    sys.exit(0 if program.result.wasSuccessful() else 1)
