@@ -172,11 +172,7 @@ class StopSignals(FolderTest):
                     [cli_driver.CLI, "export", "-o", target, *format_options, *LONG_EXPORT],
                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=dict(os.environ, TMPDIR=temporary))
                 # Stopped while the sound is being written.
-                if output == "-":
-                    wait_for(lambda: os.listdir(temporary))
-                    time.sleep(1)
-                else:
-                    wait_for(lambda: os.listdir(self.folder))
+                wait_for(lambda: os.listdir(temporary if output == "-" else self.folder))
                 process.send_signal(number)
                 _, err = process.communicate(timeout=60)
                 self.assertEqual(process.returncode, 128 + number, err)
