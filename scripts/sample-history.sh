@@ -11,11 +11,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-tool="$root/build/default/tests/history/zorvik_sample_history"
-if [ ! -x "$tool" ]; then
-  echo "$tool is missing: build first (bash scripts/setup.sh build)." >&2
-  exit 1
-fi
+source "$root/scripts/built-tool.sh"
+tool=$(built_tool tests/history/zorvik_sample_history)
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
   echo "usage: bash scripts/sample-history.sh FILE [LAST_DAY]" >&2
   exit 2

@@ -108,7 +108,7 @@ zorvik::history::CompetitionRecord Competition(const QDateTime& time, double pro
     std::string received;
     for (int speed = 60; speed <= 160; speed += 10) {
         texts.push_back({Generated(1, 10, TextNumber(random)), speed, false});
-        const int permilleWrong = std::max(5, speed - 60 - static_cast<int>(60 * progress));
+        const int permilleWrong = std::max(5, 3 * (speed - 70 - static_cast<int>(50 * progress)));
         received += Received(texts.back().text, permilleWrong, random) + "\r\n\r\n";
     }
     return {time, zorvik::ScoreCompetition(texts, received)};
