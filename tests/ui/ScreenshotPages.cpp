@@ -59,10 +59,10 @@ int main(int argc, char** argv)
     window.form.ButtonRunClick();
     window.textPlayer.Advance(400);
     window.form.TrainTimerTimer();
-    // The text received with one symbol misheard and one missed.
+    // The text received with two symbols misheard.
     QString received = window.form.MemoText->toPlainText();
-    received[7] = received[7] == QChar(u'Е') ? QChar(u'Т') : QChar(u'Е');
-    received.remove(20, 1);
+    for (const int at : {7, 20})
+        received[at] = received[at] == QChar(u'Е') ? QChar(u'Т') : QChar(u'Е');
     window.form.MemoInput->setPlainText(received);
     window.form.ButtonChekClick();
 
