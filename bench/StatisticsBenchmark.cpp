@@ -24,8 +24,9 @@ struct NoMessages : zorvik::ui::MessageReporter {
     void Report(const QString& message) override { std::fprintf(stderr, "%s\n", qPrintable(message)); }
 };
 
-// 100,000 checks of 250 symbols over a year, each with its tallies, written
-// in one transaction straight into the store's schema.
+// 100,000 checks of 250 symbols over a year, each with its tallies and a
+// confusion for each symbol it got wrong, written in one transaction straight
+// into the store's schema (whose triggers sum them by day).
 void Fill(const QString& path)
 {
     {
@@ -40,11 +41,12 @@ void Fill(const QString& path)
         query.exec(QStringLiteral("BEGIN"));
         std::mt19937 random(4);
         const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-365);
-        QSqlQuery check(db), tally(db);
+        QSqlQuery check(db), tally(db), confusion(db);
         check.prepare(QStringLiteral("INSERT INTO checks (id, time, origin, text_type, speed, speed_system, pause_factor, "
                                      "symbols, errors, errors_at_most, positional_differences, sent, received) "
                                      "VALUES (?, ?, 'automatic', ?, ?, 'cpm', 3, 250, ?, 0, ?, 'X', 'X')"));
         tally.prepare(QStringLiteral("INSERT INTO symbol_tallies VALUES (?, ?, ?, ?, ?)"));
+        confusion.prepare(QStringLiteral("INSERT INTO confusions VALUES (?, ?, ?, 1)"));
         for (int id = 1; id <= kChecks; ++id) {
             const int errors = static_cast<int>(random() % 20);
             for (const QVariant& value : {QVariant(id), QVariant(start.addSecs(id * 315).toString(Qt::ISODate)),
@@ -53,10 +55,16 @@ void Fill(const QString& path)
                 check.addBindValue(value);
             check.exec();
             for (int s = 0; s < 26; ++s) {
-                for (const QVariant& value : {QVariant(id), QVariant(QString(QChar('A' + s))), QVariant(10),
-                                              QVariant(static_cast<int>(random() % 2)), QVariant(0)})
+                const QString symbol(QChar('A' + s));
+                const int replaced = static_cast<int>(random() % 2);
+                for (const QVariant& value : {QVariant(id), QVariant(symbol), QVariant(10), QVariant(replaced), QVariant(0)})
                     tally.addBindValue(value);
                 tally.exec();
+                if (replaced == 0)
+                    continue;
+                for (const QVariant& value : {QVariant(id), QVariant(symbol), QVariant(QString(QChar('A' + (s + 1) % 26)))})
+                    confusion.addBindValue(value);
+                confusion.exec();
             }
         }
         query.exec(QStringLiteral("COMMIT"));
@@ -91,5 +99,15 @@ int main(int argc, char** argv)
     page.Refresh();
     page.grab();
     std::printf("shown again in %lld ms\n", static_cast<long long>(timer.elapsed()));
+
+    // Its two reads on their own, the rest being the chart's painting.
+    using Page = zorvik::ui::StatisticsPage;
+    timer.restart();
+    store.Progress({}, Page::kMostPoints);
+    std::printf("  of which the progress read %lld ms", static_cast<long long>(timer.elapsed()));
+    timer.restart();
+    store.WeakestSymbols(QDateTime::currentDateTimeUtc().addDays(-Page::kWeakDays), Page::kWeakMinSent,
+                         Page::kWeakCount);
+    std::printf(", the weakest symbols' read %lld ms\n", static_cast<long long>(timer.elapsed()));
     return 0;
 }

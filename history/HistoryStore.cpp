@@ -12,63 +12,140 @@
 #include <QVariant>
 
 #include <atomic>
+#include <vector>
 
 namespace zorvik::history {
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
-
-const char* const kSchema[] = {
-    "CREATE TABLE checks ("
-    " id INTEGER PRIMARY KEY,"
-    " time TEXT NOT NULL," // UTC, ISO 8601
-    " origin TEXT NOT NULL CHECK (origin IN ('automatic', 'given')),"
-    " text_type INTEGER,"
-    " text_number TEXT,"
-    " speed INTEGER NOT NULL," // characters per minute as sent
-    " speed_system TEXT NOT NULL CHECK (speed_system IN ('cpm', 'paris')),"
-    " pause_factor INTEGER NOT NULL,"
-    " group_count INTEGER,"
-    " group_size INTEGER,"
-    " symbol_selection TEXT,"
-    " symbols INTEGER NOT NULL,"
-    " errors INTEGER NOT NULL,"
-    " errors_at_most INTEGER NOT NULL,"
-    " positional_differences INTEGER NOT NULL,"
-    " sent TEXT NOT NULL,"
-    " received TEXT NOT NULL)",
-    "CREATE INDEX checks_by_time ON checks (time)",
-    "CREATE TABLE symbol_tallies ("
-    " check_id INTEGER NOT NULL REFERENCES checks (id) ON DELETE CASCADE,"
-    " symbol TEXT NOT NULL,"
-    " sent INTEGER NOT NULL,"
-    " replaced INTEGER NOT NULL,"
-    " dropped INTEGER NOT NULL,"
-    " PRIMARY KEY (check_id, symbol)) WITHOUT ROWID",
-    "CREATE TABLE confusions ("
-    " check_id INTEGER NOT NULL REFERENCES checks (id) ON DELETE CASCADE,"
-    " symbol TEXT NOT NULL,"
-    " received TEXT NOT NULL,"
-    " times INTEGER NOT NULL,"
-    " PRIMARY KEY (check_id, symbol, received)) WITHOUT ROWID",
-    "CREATE TABLE competitions ("
-    " id INTEGER PRIMARY KEY,"
-    " time TEXT NOT NULL,"
-    " highest_passed INTEGER)",
-    "CREATE INDEX competitions_by_time ON competitions (time)",
-    "CREATE TABLE competition_steps ("
-    " competition_id INTEGER NOT NULL REFERENCES competitions (id) ON DELETE CASCADE,"
-    " step INTEGER NOT NULL,"
-    " speed INTEGER NOT NULL,"
-    " training INTEGER NOT NULL,"
-    " received INTEGER NOT NULL,"
-    " symbols INTEGER NOT NULL,"
-    " errors INTEGER NOT NULL,"
-    " errors_at_most INTEGER NOT NULL,"
-    " passed INTEGER NOT NULL,"
-    " PRIMARY KEY (competition_id, step)) WITHOUT ROWID",
+// The statements that bring the schema from each version to the next: a new
+// file runs them all, a file of an earlier version those after its own.
+const std::vector<std::vector<const char*>> kMigrations = {
+    {
+        "CREATE TABLE checks ("
+        " id INTEGER PRIMARY KEY,"
+        " time TEXT NOT NULL," // UTC, ISO 8601
+        " origin TEXT NOT NULL CHECK (origin IN ('automatic', 'given')),"
+        " text_type INTEGER,"
+        " text_number TEXT,"
+        " speed INTEGER NOT NULL," // characters per minute as sent
+        " speed_system TEXT NOT NULL CHECK (speed_system IN ('cpm', 'paris')),"
+        " pause_factor INTEGER NOT NULL,"
+        " group_count INTEGER,"
+        " group_size INTEGER,"
+        " symbol_selection TEXT,"
+        " symbols INTEGER NOT NULL,"
+        " errors INTEGER NOT NULL,"
+        " errors_at_most INTEGER NOT NULL,"
+        " positional_differences INTEGER NOT NULL,"
+        " sent TEXT NOT NULL,"
+        " received TEXT NOT NULL)",
+        "CREATE INDEX checks_by_time ON checks (time)",
+        "CREATE TABLE symbol_tallies ("
+        " check_id INTEGER NOT NULL REFERENCES checks (id) ON DELETE CASCADE,"
+        " symbol TEXT NOT NULL,"
+        " sent INTEGER NOT NULL,"
+        " replaced INTEGER NOT NULL,"
+        " dropped INTEGER NOT NULL,"
+        " PRIMARY KEY (check_id, symbol)) WITHOUT ROWID",
+        "CREATE TABLE confusions ("
+        " check_id INTEGER NOT NULL REFERENCES checks (id) ON DELETE CASCADE,"
+        " symbol TEXT NOT NULL,"
+        " received TEXT NOT NULL,"
+        " times INTEGER NOT NULL,"
+        " PRIMARY KEY (check_id, symbol, received)) WITHOUT ROWID",
+        "CREATE TABLE competitions ("
+        " id INTEGER PRIMARY KEY,"
+        " time TEXT NOT NULL,"
+        " highest_passed INTEGER)",
+        "CREATE INDEX competitions_by_time ON competitions (time)",
+        "CREATE TABLE competition_steps ("
+        " competition_id INTEGER NOT NULL REFERENCES competitions (id) ON DELETE CASCADE,"
+        " step INTEGER NOT NULL,"
+        " speed INTEGER NOT NULL,"
+        " training INTEGER NOT NULL,"
+        " received INTEGER NOT NULL,"
+        " symbols INTEGER NOT NULL,"
+        " errors INTEGER NOT NULL,"
+        " errors_at_most INTEGER NOT NULL,"
+        " passed INTEGER NOT NULL,"
+        " PRIMARY KEY (competition_id, step)) WITHOUT ROWID",
+    },
+    {
+        // The checks, their tallies and confusions summed by UTC day, so that
+        // the progress of a long history and the weakest symbols of a month
+        // read a few rows a day instead of every check's. Triggers keep them
+        // in step with each check written or replaced, inside its
+        // transaction.
+        "CREATE TABLE check_days ("
+        " day TEXT NOT NULL," // yyyy-MM-dd, UTC
+        " origin TEXT NOT NULL,"
+        " text_type INTEGER NOT NULL," // -1 for given texts, which have none
+        " checks INTEGER NOT NULL,"
+        " speeds INTEGER NOT NULL," // the sum of the checks' speeds
+        " symbols INTEGER NOT NULL,"
+        " errors INTEGER NOT NULL,"
+        " PRIMARY KEY (day, origin, text_type)) WITHOUT ROWID",
+        "CREATE INDEX checks_by_kind ON checks (origin, text_type, time)",
+        "CREATE TABLE symbol_days ("
+        " day TEXT NOT NULL," // yyyy-MM-dd, UTC
+        " symbol TEXT NOT NULL,"
+        " sent INTEGER NOT NULL,"
+        " wrong INTEGER NOT NULL," // replaced + dropped
+        " PRIMARY KEY (day, symbol)) WITHOUT ROWID",
+        "CREATE TABLE confusion_days ("
+        " day TEXT NOT NULL,"
+        " symbol TEXT NOT NULL,"
+        " received TEXT NOT NULL,"
+        " times INTEGER NOT NULL,"
+        " PRIMARY KEY (day, symbol, received)) WITHOUT ROWID",
+        "CREATE TRIGGER check_joins_its_day AFTER INSERT ON checks BEGIN"
+        " INSERT INTO check_days (day, origin, text_type, checks, speeds, symbols, errors)"
+        " VALUES (substr(NEW.time, 1, 10), NEW.origin, IFNULL(NEW.text_type, -1), 1, NEW.speed, NEW.symbols, NEW.errors)"
+        " ON CONFLICT (day, origin, text_type) DO UPDATE SET checks = checks + 1, speeds = speeds + excluded.speeds,"
+        " symbols = symbols + excluded.symbols, errors = errors + excluded.errors;"
+        " END",
+        "CREATE TRIGGER tally_joins_its_day AFTER INSERT ON symbol_tallies BEGIN"
+        " INSERT INTO symbol_days (day, symbol, sent, wrong)"
+        " SELECT substr(time, 1, 10), NEW.symbol, NEW.sent, NEW.replaced + NEW.dropped FROM checks"
+        " WHERE id = NEW.check_id"
+        " ON CONFLICT (day, symbol) DO UPDATE SET sent = sent + excluded.sent, wrong = wrong + excluded.wrong;"
+        " END",
+        "CREATE TRIGGER confusion_joins_its_day AFTER INSERT ON confusions BEGIN"
+        " INSERT INTO confusion_days (day, symbol, received, times)"
+        " SELECT substr(time, 1, 10), NEW.symbol, NEW.received, NEW.times FROM checks WHERE id = NEW.check_id"
+        " ON CONFLICT (day, symbol, received) DO UPDATE SET times = times + excluded.times;"
+        " END",
+        // Before, while the check's tallies and time can still be read: the
+        // tallies themselves go by the cascade.
+        "CREATE TRIGGER check_leaves_its_day BEFORE DELETE ON checks BEGIN"
+        " UPDATE check_days SET checks = checks - 1, speeds = speeds - OLD.speed, symbols = symbols - OLD.symbols,"
+        " errors = errors - OLD.errors WHERE day = substr(OLD.time, 1, 10) AND origin = OLD.origin"
+        " AND text_type = IFNULL(OLD.text_type, -1);"
+        " DELETE FROM check_days WHERE day = substr(OLD.time, 1, 10) AND checks = 0;"
+        " UPDATE symbol_days SET sent = symbol_days.sent - t.sent,"
+        " wrong = symbol_days.wrong - t.replaced - t.dropped"
+        " FROM symbol_tallies t WHERE t.check_id = OLD.id AND symbol_days.day = substr(OLD.time, 1, 10)"
+        " AND symbol_days.symbol = t.symbol;"
+        " DELETE FROM symbol_days WHERE day = substr(OLD.time, 1, 10) AND sent = 0;"
+        " UPDATE confusion_days SET times = confusion_days.times - f.times"
+        " FROM confusions f WHERE f.check_id = OLD.id AND confusion_days.day = substr(OLD.time, 1, 10)"
+        " AND confusion_days.symbol = f.symbol AND confusion_days.received = f.received;"
+        " DELETE FROM confusion_days WHERE day = substr(OLD.time, 1, 10) AND times = 0;"
+        " END",
+        "INSERT INTO check_days (day, origin, text_type, checks, speeds, symbols, errors)"
+        " SELECT substr(time, 1, 10), origin, IFNULL(text_type, -1), COUNT(*), SUM(speed), SUM(symbols), SUM(errors)"
+        " FROM checks GROUP BY 1, 2, 3",
+        "INSERT INTO symbol_days (day, symbol, sent, wrong)"
+        " SELECT substr(c.time, 1, 10), t.symbol, SUM(t.sent), SUM(t.replaced + t.dropped)"
+        " FROM symbol_tallies t JOIN checks c ON c.id = t.check_id GROUP BY 1, 2",
+        "INSERT INTO confusion_days (day, symbol, received, times)"
+        " SELECT substr(c.time, 1, 10), f.symbol, f.received, SUM(f.times)"
+        " FROM confusions f JOIN checks c ON c.id = f.check_id GROUP BY 1, 2, 3",
+    },
 };
+
+const int kSchemaVersion = static_cast<int>(kMigrations.size());
 
 // A statement that failed, carried out of the body that ran it.
 struct SqlFailure {
@@ -185,18 +262,21 @@ QSqlDatabase HistoryStore::Database()
                 Exec(query, QStringLiteral("PRAGMA foreign_keys = ON"));
                 Exec(query, QStringLiteral("PRAGMA user_version"));
                 version = query.next() ? query.value(0).toInt() : 0;
-                if (version == 0) {
-                    Exec(query, QStringLiteral("PRAGMA journal_mode = WAL"));
+                if (version < kSchemaVersion) {
+                    if (version == 0)
+                        Exec(query, QStringLiteral("PRAGMA journal_mode = WAL"));
                     Exec(query, QStringLiteral("BEGIN IMMEDIATE"));
-                    // Another program may have made it meanwhile.
+                    // Another program may have brought it up meanwhile.
                     Exec(query, QStringLiteral("PRAGMA user_version"));
-                    if (!query.next() || query.value(0).toInt() == 0) {
-                        for (const char* statement : kSchema)
-                            Exec(query, QString::fromLatin1(statement));
+                    version = query.next() ? query.value(0).toInt() : 0;
+                    if (version < kSchemaVersion) {
+                        for (int from = version; from < kSchemaVersion; ++from)
+                            for (const char* statement : kMigrations[from])
+                                Exec(query, QString::fromLatin1(statement));
                         Exec(query, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+                        version = kSchemaVersion;
                     }
                     Exec(query, QStringLiteral("COMMIT"));
-                    version = kSchemaVersion;
                 }
             } catch (const SqlFailure& sql) {
                 failure = sql.error;
@@ -408,12 +488,13 @@ std::vector<ProgressPoint> HistoryStore::Progress(const ProgressFilter& filter, 
                 query.addBindValue(filter.textType);
             Exec(query);
         };
-        run(QStringLiteral("SELECT COUNT(*) FROM checks") + where);
+        // The day sums have the columns of the filter too.
+        run(QStringLiteral("SELECT SUM(checks) FROM check_days") + where);
         const bool perDay = query.next() && query.value(0).toInt() > mostPoints;
         // A day's accuracy is that of all its symbols together.
-        run(perDay ? QStringLiteral("SELECT substr(time, 1, 10) || 'T12:00:00Z', CAST(AVG(speed) AS INTEGER), "
-                                    "SUM(symbols), SUM(errors) FROM checks") +
-                         where + QStringLiteral(" GROUP BY substr(time, 1, 10) ORDER BY 1")
+        run(perDay ? QStringLiteral("SELECT day || 'T12:00:00Z', SUM(speeds) / SUM(checks), SUM(symbols), SUM(errors) "
+                                    "FROM check_days") +
+                         where + QStringLiteral(" GROUP BY day ORDER BY day")
                    : QStringLiteral("SELECT time, speed, symbols, errors FROM checks") + where +
                          QStringLiteral(" ORDER BY time, id"));
         std::vector<ProgressPoint> points;
@@ -426,25 +507,37 @@ std::vector<ProgressPoint> HistoryStore::Progress(const ProgressFilter& filter, 
 
 std::vector<WeakSymbol> HistoryStore::WeakestSymbols(const QDateTime& since, int minSent, int count)
 {
+    // The whole days after that of `since` from the day sums, the rest of
+    // its own day from the checks themselves.
+    const QDateTime utc = since.toUTC();
+    const QString sinceDay = utc.date().toString(Qt::ISODate);
+    const QString nextDay = utc.date().addDays(1).toString(Qt::ISODate);
     return Read(path_, Database(), [&](QSqlQuery& query) {
         Prepare(query, QStringLiteral(
-                           "SELECT t.symbol, SUM(t.sent) AS times_sent, SUM(t.replaced + t.dropped) AS times_wrong "
-                           "FROM symbol_tallies t JOIN checks c ON c.id = t.check_id WHERE c.time >= ? "
-                           "GROUP BY t.symbol HAVING times_sent >= ? AND times_wrong > 0 "
-                           "ORDER BY CAST(times_wrong AS REAL) / times_sent DESC, times_wrong DESC, t.symbol LIMIT ?"));
-        query.addBindValue(Iso(since));
-        query.addBindValue(minSent);
-        query.addBindValue(count);
+                           "SELECT symbol, SUM(sent) AS times_sent, SUM(wrong) AS times_wrong FROM ("
+                           " SELECT symbol, sent, wrong FROM symbol_days WHERE day > ?"
+                           " UNION ALL"
+                           " SELECT t.symbol, t.sent, t.replaced + t.dropped FROM symbol_tallies t"
+                           " JOIN checks c ON c.id = t.check_id WHERE c.time >= ? AND c.time < ?) "
+                           "GROUP BY symbol HAVING times_sent >= ? AND times_wrong > 0 "
+                           "ORDER BY CAST(times_wrong AS REAL) / times_sent DESC, times_wrong DESC, symbol LIMIT ?"));
+        for (const QVariant& value :
+             {QVariant(sinceDay), QVariant(Iso(utc)), QVariant(nextDay), QVariant(minSent), QVariant(count)})
+            query.addBindValue(value);
         Exec(query);
         std::vector<WeakSymbol> weakest;
         while (query.next())
             weakest.push_back({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt(), {}});
-        Prepare(query, QStringLiteral("SELECT f.received, SUM(f.times) AS total FROM confusions f "
-                                      "JOIN checks c ON c.id = f.check_id WHERE c.time >= ? AND f.symbol = ? "
-                                      "GROUP BY f.received ORDER BY total DESC, f.received LIMIT 3"));
+        Prepare(query, QStringLiteral("SELECT received, SUM(times) AS total FROM ("
+                                      " SELECT received, times FROM confusion_days WHERE day > ? AND symbol = ?"
+                                      " UNION ALL"
+                                      " SELECT f.received, f.times FROM confusions f JOIN checks c ON c.id = f.check_id"
+                                      " WHERE c.time >= ? AND c.time < ? AND f.symbol = ?) "
+                                      "GROUP BY received ORDER BY total DESC, received LIMIT 3"));
         for (WeakSymbol& weak : weakest) {
-            query.addBindValue(Iso(since));
-            query.addBindValue(weak.symbol);
+            for (const QVariant& value : {QVariant(sinceDay), QVariant(weak.symbol), QVariant(Iso(utc)),
+                                          QVariant(nextDay), QVariant(weak.symbol)})
+                query.addBindValue(value);
             Exec(query);
             while (query.next())
                 weak.confusions.push_back({query.value(0).toString(), query.value(1).toInt()});

@@ -1,7 +1,8 @@
 #pragma once
 // The history of checks and competitions in a SQLite database (Qt SQL,
 // driver QSQLITE): WAL journal, foreign keys on, one transaction for each
-// record, the schema's version in PRAGMA user_version. The file opens at
+// record, the schema's version in PRAGMA user_version (a file of an
+// earlier version is brought up to date when it opens). The file opens at
 // the first use; a file that is not a database is moved aside under a
 // dated name and a new one started. Two programs may use one file at once:
 // a writer waits a few seconds for the other before it gives up.

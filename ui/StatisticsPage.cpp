@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeAxis>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPlainTextEdit>
@@ -170,16 +171,20 @@ void StatisticsPage::ShowProgress()
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0); // the page is small: no frame around the chart
+    chart->setBackgroundRoundness(0);
     auto* time = new QDateTimeAxis;
     time->setFormat(QStringLiteral("dd.MM"));
     time->setTickCount(6);
     auto* speedAxis = new QValueAxis;
     speedAxis->setTitleText(tr("зн/мин"));
     speedAxis->setLabelFormat(QStringLiteral("%d"));
+    speedAxis->setTickCount(3);
     auto* rightAxis = new QValueAxis;
     rightAxis->setRange(0, 100);
     rightAxis->setTitleText(tr("% верно"));
     rightAxis->setLabelFormat(QStringLiteral("%d"));
+    rightAxis->setTickCount(3);
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(speedAxis, Qt::AlignLeft);
     chart->addAxis(rightAxis, Qt::AlignRight);

@@ -55,6 +55,28 @@ private:
     static inline const QString kName = QStringLiteral("other-program");
 };
 
+// The rows in which the day sums differ from the checks, tallies and
+// confusions they sum, each way round; none when they are in step.
+int DaySumsOutOfStep(OtherProgram& other)
+{
+    const QString pairs[][2] = {
+        {QStringLiteral("SELECT day, origin, text_type, checks, speeds, symbols, errors FROM check_days"),
+         QStringLiteral("SELECT substr(time, 1, 10), origin, IFNULL(text_type, -1), COUNT(*), SUM(speed), "
+                        "SUM(symbols), SUM(errors) FROM checks GROUP BY 1, 2, 3")},
+        {QStringLiteral("SELECT day, symbol, sent, wrong FROM symbol_days"),
+         QStringLiteral("SELECT substr(c.time, 1, 10), t.symbol, SUM(t.sent), SUM(t.replaced + t.dropped) "
+                        "FROM symbol_tallies t JOIN checks c ON c.id = t.check_id GROUP BY 1, 2")},
+        {QStringLiteral("SELECT day, symbol, received, times FROM confusion_days"),
+         QStringLiteral("SELECT substr(c.time, 1, 10), f.symbol, f.received, SUM(f.times) "
+                        "FROM confusions f JOIN checks c ON c.id = f.check_id GROUP BY 1, 2, 3")},
+    };
+    int outOfStep = 0;
+    for (const auto& [sums, summed] : pairs)
+        for (const auto& [left, right] : {std::pair(sums, summed), std::pair(summed, sums)})
+            outOfStep += other.Value(QStringLiteral("SELECT COUNT(*) FROM (%1 EXCEPT %2)").arg(left, right)).toInt();
+    return outOfStep;
+}
+
 class HistoryStoreTest : public testing::Test {
 protected:
     QTemporaryDir folder;
@@ -85,7 +107,7 @@ TEST_F(HistoryStoreTest, KeepsEveryFieldOfACheckInAVersionedWalDatabase)
     EXPECT_EQ(c.time.timeSpec(), Qt::UTC);
 
     OtherProgram other(path);
-    EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
     EXPECT_EQ(other.Value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ(other.Value(QStringLiteral("SELECT dropped FROM symbol_tallies WHERE symbol = 'В'")).toInt(), 1);
     EXPECT_EQ(other.Value(QStringLiteral("SELECT received FROM confusions WHERE symbol = 'Й'")).toString(),
@@ -206,6 +228,108 @@ TEST_F(HistoryStoreTest, WeakestSymbolsOverTheRecentChecks)
     EXPECT_EQ(weakest[1].symbol, QStringLiteral("C"));
     EXPECT_EQ(weakest[1].sent, 6);
     EXPECT_EQ(weakest[1].errors, 1);
+}
+
+TEST_F(HistoryStoreTest, TheDaySumsFollowEveryCheckWrittenAndReplaced)
+{
+    const QDateTime noon(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
+    {
+        HistoryStore store(path);
+        store.AddCheck(Check(QStringLiteral("ABCDE"), QStringLiteral("ABXDE"), noon));
+        store.AddCheck(Check(QStringLiteral("ABCDE FGH"), QStringLiteral("AXCD FGH"), noon.addSecs(60)));
+        // The same text again, the next day: the record it replaces leaves
+        // its own day's sums.
+        store.AddCheck(Check(QStringLiteral("ABCDE FGH"), QStringLiteral("ABCDE FGH"), noon.addDays(1)));
+        CheckRecord given = Check(QStringLiteral("ZZZ"), QStringLiteral("ZZY"), noon.addDays(1));
+        given.origin = TextOrigin::Given;
+        given.textType.reset();
+        store.AddCheck(given);
+        store.AddCheck(Check(QStringLiteral("ZZZ"), QStringLiteral("ZYY"), noon.addDays(1))); // replaces the given one
+    }
+    OtherProgram other(path);
+    EXPECT_EQ(DaySumsOutOfStep(other), 0);
+    EXPECT_EQ(other.Value(QStringLiteral("SELECT COUNT(*) FROM check_days")).toInt(), 2);
+    EXPECT_EQ(other.Value(QStringLiteral("SELECT times FROM confusion_days WHERE symbol = 'Z'")).toInt(), 2);
+}
+
+TEST_F(HistoryStoreTest, WeakestSymbolsCountTheFirstDayFromTheTimeGiven)
+{
+    HistoryStore store(path);
+    const QDateTime since(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
+    // Each check gets one symbol wrong: those before `since` must not count,
+    // whether of its own day or of the day before.
+    const struct {
+        const char* symbol;
+        QDateTime time;
+        bool counts;
+    } checks[] = {
+        {"A", since.addDays(-1), false},
+        {"B", since.addSecs(-60), false},
+        {"C", since, true},
+        {"D", since.addSecs(11 * 3600 + 59 * 60), true}, // 23:59 of the same day
+        {"E", since.addDays(2), true},
+    };
+    for (const auto& check : checks) {
+        const QString symbol = QString::fromLatin1(check.symbol);
+        store.AddCheck(Check(symbol.repeated(5), symbol.repeated(4) + QLatin1Char('Q'), check.time));
+    }
+    QStringList counted;
+    for (const WeakSymbol& weak : store.WeakestSymbols(since, 5, 8)) {
+        counted << weak.symbol;
+        EXPECT_EQ(weak.sent, 5) << weak.symbol.toStdString();
+        ASSERT_EQ(weak.confusions.size(), 1u);
+        EXPECT_EQ(weak.confusions[0].received, QStringLiteral("Q"));
+    }
+    counted.sort();
+    QStringList expected;
+    for (const auto& check : checks)
+        if (check.counts)
+            expected << QString::fromLatin1(check.symbol);
+    EXPECT_EQ(counted, expected);
+}
+
+TEST_F(HistoryStoreTest, AHistoryOfTheFirstVersionGainsItsDaySums)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    std::vector<WeakSymbol> weakestBefore;
+    std::vector<ProgressPoint> daysBefore;
+    {
+        HistoryStore store(path);
+        store.AddCheck(Check(QStringLiteral("BBBBB CCCCC"), QStringLiteral("BDBDB CCCC"), now.addDays(-3)));
+        store.AddCheck(Check(QStringLiteral("BBBBB"), QStringLiteral("BBBBD"), now.addDays(-2)));
+        store.AddCheck(Check(QStringLiteral("CCCCC"), QStringLiteral("CCCCC"), now));
+        weakestBefore = store.WeakestSymbols(now.addDays(-30), 5, 8);
+        daysBefore = store.Progress({}, 1);
+    }
+    {
+        // What the first version of the schema held: the same checks, no sums.
+        OtherProgram other(path);
+        for (const char* statement : {"DROP TRIGGER check_joins_its_day", "DROP TRIGGER tally_joins_its_day",
+                                      "DROP TRIGGER confusion_joins_its_day", "DROP TRIGGER check_leaves_its_day",
+                                      "DROP TABLE check_days", "DROP TABLE symbol_days", "DROP TABLE confusion_days",
+                                      "DROP INDEX checks_by_kind", "PRAGMA user_version = 1"})
+            ASSERT_TRUE(other.Exec(QString::fromLatin1(statement))) << statement;
+    }
+    HistoryStore store(path);
+    const std::vector<WeakSymbol> weakest = store.WeakestSymbols(now.addDays(-30), 5, 8);
+    ASSERT_EQ(weakest.size(), weakestBefore.size());
+    for (std::size_t i = 0; i < weakest.size(); ++i) {
+        EXPECT_EQ(weakest[i].symbol, weakestBefore[i].symbol);
+        EXPECT_EQ(weakest[i].sent, weakestBefore[i].sent);
+        EXPECT_EQ(weakest[i].errors, weakestBefore[i].errors);
+        EXPECT_EQ(weakest[i].confusions.size(), weakestBefore[i].confusions.size());
+    }
+    const std::vector<ProgressPoint> days = store.Progress({}, 1);
+    ASSERT_EQ(days.size(), 3u);
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        EXPECT_EQ(days[i].time, daysBefore[i].time);
+        EXPECT_EQ(days[i].speed, daysBefore[i].speed);
+        EXPECT_EQ(days[i].permilleRight, daysBefore[i].permilleRight);
+    }
+    store.AddCheck(Check(QStringLiteral("BBBBB"), QStringLiteral("BBBBB"), now)); // summed from now on too
+    OtherProgram other(path);
+    EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(DaySumsOutOfStep(other), 0);
 }
 
 TEST_F(HistoryStoreTest, ProgressFilterAndCompetitions)

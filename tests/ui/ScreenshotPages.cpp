@@ -1,25 +1,31 @@
 // Shows every page of the main window in turn and saves it as a PNG:
-//   zorvik_screenshots FOLDER [ru|en]
+//   zorvik_screenshots FOLDER [ru|en [HISTORY]]
 // in the window's language given (Russian when none is).
 // The window runs on scripted players; one text is generated and checked
-// first so that the text and reception pages show something.
+// first so that the text and reception pages show something. The page
+// «Статистика» shows a copy of the history file given, with the
+// competitions' best speeds; the file itself is left as it was.
 #include "WindowFixture.h"
 
 #include "ui/Language.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextStream>
+
+#include <iterator>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const std::optional<zorvik::ui::Language> language =
-        zorvik::ui::ChooseLanguage(argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("ru"), {});
-    if ((argc != 2 && argc != 3) || !language) {
-        QTextStream(stderr) << "usage: zorvik_screenshots FOLDER [ru|en]\n";
+        zorvik::ui::ChooseLanguage(argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("ru"), {});
+    if (argc < 2 || argc > 4 || !language) {
+        QTextStream(stderr) << "usage: zorvik_screenshots FOLDER [ru|en [HISTORY]]\n";
         return 2;
     }
     const zorvik::ui::WindowTranslation translation(*language);
@@ -29,7 +35,22 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    WindowFixture window;
+    // Cyrillic at 100 characters per minute, as the sample history's
+    // listener has come to receive, so that today's check sits on its line.
+    SettingsFile settingsFile;
+    {
+        QSettings file(settingsFile.path, QSettings::IniFormat);
+        zorvik::TransmissionSettings settings;
+        settings.MorseTextType = 1;
+        settings.NumberSpeed = {1, 0, 0};
+        zorvik::SettingsStore(file).Save(settings);
+    }
+    WindowFixture window(settingsFile.path);
+    if (argc == 4 && !QFile::copy(QString::fromLocal8Bit(argv[3]), window.history.Path())) {
+        QTextStream(stderr) << "cannot copy the history " << argv[3] << "\n";
+        return 1;
+    }
+    window.Find<QCheckBox>("ShowCompetitions")->setChecked(true);
     window.form.show();
     if (!QTest::qWaitForWindowExposed(&window.form)) {
         QTextStream(stderr) << "the window was not shown\n";
@@ -38,11 +59,20 @@ int main(int argc, char** argv)
     window.form.ButtonRunClick();
     window.textPlayer.Advance(400);
     window.form.TrainTimerTimer();
-    window.Find<QPlainTextEdit>("MemoInput")->setPlainText(QStringLiteral("ЕТАНМ СИУРВ ДКГОЩ"));
+    // The text received with two symbols misheard.
+    QString received = window.form.MemoText->toPlainText();
+    for (const int at : {7, 20})
+        received[at] = received[at] == QChar(u'Е') ? QChar(u'Т') : QChar(u'Е');
+    window.form.MemoInput->setPlainText(received);
     window.form.ButtonChekClick();
 
     const char* files[] = {"1-panel", "2-text", "3-competition", "4-settings", "5-reception", "6-text-options",
-                           "7-protocol"};
+                           "7-protocol", "8-statistics"};
+    if (window.form.PageControl1->count() != std::ssize(files)) {
+        QTextStream(stderr) << "the window has " << window.form.PageControl1->count() << " pages, not "
+                            << std::size(files) << "\n";
+        return 1;
+    }
     for (int page = 0; page < window.form.PageControl1->count(); ++page) {
         window.form.PageControl1->SetCurrentIndex(page);
         QTest::qWait(50);
