@@ -1,7 +1,7 @@
 #pragma once
-// One failure type for the core. The kind says what went wrong; the window
-// and the command-line tool turn it into a message in their own language
-// (see Messages.h), naming the file where there is one.
+// One failure type for the core and the sound engine. The kind says what
+// went wrong; the window and the command-line tool turn it into a message
+// in their own language (see Messages.h), naming the file where there is one.
 
 #include <stdexcept>
 #include <string>
@@ -15,6 +15,18 @@ enum class ErrorKind {
     FileRead,            // a file could not be opened or read
     FileWrite,           // a file could not be created, written or renamed
     TextTooLong,         // a text (typed or in the file named) above kLongestText characters
+    // The sound engine's failures.
+    NoSoundFont,         // no SoundFont at the paths tried (path: the paths, comma-separated)
+    SoundFontUnloadable, // the SoundFont found cannot be loaded
+    SynthesiserFailed,   // the synthesiser or the tone converter refuses to start
+    NoSoundDevice,       // no sound output opens (path: the drivers tried)
+    MissingFile,         // the file to play does not exist
+    NotMidi,             // the file to play is no MIDI file
+    NotAudio,            // the noise recording is no usable sound file
+    NoDeviceOpen,        // play or stop before a file is open
+    SoundLost,           // the sound stream went away during a play (path: the driver)
+    ExportFormat,        // the export's extension names no format that can be written
+    ExportWrite,         // the export file cannot be written
 };
 
 class Error : public std::runtime_error {
@@ -22,8 +34,11 @@ public:
     Error(ErrorKind kind, std::string path = {}, std::string detail = {});
 
     ErrorKind kind() const noexcept { return kind_; }
-    const std::string& path() const noexcept { return path_; }     // UTF-8 file path, may be empty
-    const std::string& detail() const noexcept { return detail_; } // English detail, may be empty
+    // UTF-8 file path (or the paths or drivers tried), may be empty; shown whole.
+    const std::string& path() const noexcept { return path_; }
+    // The system's or a library's reason, may be empty; left out where it
+    // is not in the language of the message.
+    const std::string& detail() const noexcept { return detail_; }
 
 private:
     ErrorKind kind_;

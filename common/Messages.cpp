@@ -14,6 +14,12 @@ std::string WithDetail(std::string text, const std::string& detail)
     return text;
 }
 
+// " (detail)" when there is a detail to add.
+std::string InParentheses(const std::string& detail)
+{
+    return detail.empty() ? std::string() : " (" + detail + ")";
+}
+
 const std::string kLongest = std::to_string(kLongestText);
 
 } // namespace
@@ -34,6 +40,33 @@ std::string EnglishMessage(ErrorKind kind, const std::string& path, const std::s
     case ErrorKind::TextTooLong:
         return (path.empty() ? "The text holds" : "Cannot read \"" + path + "\": it holds") + " more than " +
                kLongest + " characters, the most a text may have.";
+    case ErrorKind::NoSoundFont:
+        return "No General MIDI SoundFont found (looked for " + path +
+               "). Install the package timgm6mb-soundfont or name an .sf2 file.";
+    case ErrorKind::SoundFontUnloadable:
+        return "Cannot load the SoundFont \"" + path + "\". Check the file or install timgm6mb-soundfont.";
+    case ErrorKind::SynthesiserFailed:
+        return WithDetail("The synthesiser cannot start", detail) + ". Reinstall the package libfluidsynth3.";
+    case ErrorKind::NoSoundDevice:
+        return "No sound device or sound server (tried " + path +
+               "). Start PulseAudio or PipeWire, or connect a sound card; "
+               "to write the sound to a file instead, use the export command.";
+    case ErrorKind::MissingFile:
+        return "The file \"" + path + "\" does not exist. Check the path.";
+    case ErrorKind::NotMidi:
+        return "\"" + path + "\" is not a MIDI file" + InParentheses(detail) + ". Choose a .mid file.";
+    case ErrorKind::NotAudio:
+        return "\"" + path + "\" is not an audio file" + InParentheses(detail) + ". Choose a .wav file.";
+    case ErrorKind::NoDeviceOpen:
+        return "No device is open: open a file first.";
+    case ErrorKind::SoundLost:
+        return "The sound stopped: the connection to the sound server or device (" + path +
+               ") was lost and the text was stopped. Check the sound server or headset and play again.";
+    case ErrorKind::ExportFormat:
+        return "Cannot write \"" + path + "\": unsupported format. Use .wav, .flac, .ogg or .mp3.";
+    case ErrorKind::ExportWrite:
+        return "Cannot write \"" + path + "\"" + InParentheses(detail) +
+               ". Check the folder's permissions and free space.";
     }
     return "Unknown error.";
 }
@@ -57,6 +90,34 @@ std::string RussianMessage(ErrorKind kind, const std::string& path, const std::s
     case ErrorKind::TextTooLong:
         return (path.empty() ? "В тексте" : "Не удалось прочитать файл «" + path + "»: в нём") + " больше " + kLongest +
                " знаков, а текст может содержать не больше " + kLongest + " знаков.";
+    case ErrorKind::NoSoundFont:
+        return "Не найден звуковой шрифт General MIDI (искали: " + path +
+               "). Установите пакет timgm6mb-soundfont или укажите файл .sf2 в настройках.";
+    case ErrorKind::SoundFontUnloadable:
+        return "Не удалось загрузить звуковой шрифт «" + path +
+               "». Проверьте файл или установите пакет timgm6mb-soundfont.";
+    case ErrorKind::SynthesiserFailed:
+        return WithDetail("Синтезатор не запускается", detail) + ". Переустановите пакет libfluidsynth3.";
+    case ErrorKind::NoSoundDevice:
+        return "Нет звукового устройства (пробовали: " + path +
+               "). Запустите звуковой сервер (PulseAudio или PipeWire) или подключите звуковую карту.";
+    case ErrorKind::MissingFile:
+        return "Файл «" + path + "» не найден. Проверьте путь к файлу.";
+    case ErrorKind::NotMidi:
+        return "Файл «" + path + "» не является файлом MIDI" + InParentheses(detail) + ". Выберите файл .mid.";
+    case ErrorKind::NotAudio:
+        return "Файл «" + path + "» не является звуковым файлом" + InParentheses(detail) + ". Выберите файл .wav.";
+    case ErrorKind::NoDeviceOpen:
+        return "Устройство не открыто: сначала откройте файл.";
+    case ErrorKind::SoundLost:
+        return "Звук пропал: соединение со звуковым сервером или устройством (" + path +
+               ") потеряно, текст остановлен. Проверьте звуковой сервер или наушники и нажмите «Пуск» снова.";
+    case ErrorKind::ExportFormat:
+        return "Не удалось записать «" + path +
+               "»: этот формат не поддерживается. Выберите .wav, .flac, .ogg или .mp3.";
+    case ErrorKind::ExportWrite:
+        return "Не удалось записать файл «" + path + "»" + InParentheses(detail) +
+               ". Проверьте права на папку и свободное место на диске.";
     }
     return "Неизвестная ошибка.";
 }

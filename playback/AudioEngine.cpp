@@ -1,9 +1,9 @@
 #include "playback/AudioEngine.h"
 
+#include "common/Error.h"
 #include "playback/AlsaOutput.h"
 #include "playback/NullOutput.h"
 #include "playback/PulseOutput.h"
-#include "playback/SoundErrors.h"
 #include "playback/SoundFontLocator.h"
 #include "playback/SoundLog.h"
 #include "playback/ToneBank.h"
@@ -97,7 +97,7 @@ void AudioEngine::OpenOutput()
             tried += (tried.empty() ? "" : ", ") + driver + " (" + error.what() + ")";
         }
     }
-    throw NoSoundDeviceError(tried);
+    throw Error(ErrorKind::NoSoundDevice, tried);
 }
 
 GrantedBuffer AudioEngine::Granted() const
@@ -121,9 +121,9 @@ std::uint64_t AudioEngine::LostOutputs()
     return lostOutputs_;
 }
 
-PlayerError AudioEngine::LostOutputError() const
+Error AudioEngine::LostOutputError() const
 {
-    return SoundLostError(driverName_);
+    return Error(ErrorKind::SoundLost, driverName_);
 }
 
 void AudioEngine::ClaimTrack(SoundMixer::Track track)

@@ -29,7 +29,7 @@
 
 namespace zorvik {
 
-class PlayerError;
+class Error;
 class Synthesiser;
 class ToneBank;
 class ToneShaper;
@@ -62,7 +62,7 @@ public:
     // for it and reports its failure.
     void StartInBackground(std::vector<std::pair<int, int>> programsAndKeys = {});
     // Loads the SoundFont once and opens the output when none is open (the
-    // first time, or after a lost stream). Throws PlayerError.
+    // first time, or after a lost stream). Throws Error.
     void Start();
     bool Started() const { return output_ != nullptr; }
     // The driver that opened ("pulseaudio", "alsa" or "null").
@@ -79,7 +79,7 @@ public:
     // earlier count has lost its sound. Looks at the output first.
     std::uint64_t LostOutputs();
     // What to tell the user about the last lost stream.
-    PlayerError LostOutputError() const;
+    Error LostOutputError() const;
 
     // A number for a new play, never given before by this engine: the
     // mixer's ends and positions carry it, so that an end left from another

@@ -35,7 +35,7 @@ struct ExportRequest {
 // Called now and then with the fraction done, from the calling thread.
 using ExportProgress = std::function<void(double fraction)>;
 
-// Throws PlayerError for an unreadable input, an unsupported extension or a
+// Throws Error for an unreadable input, an unsupported extension or a
 // failed write (then no file is left behind).
 void ExportAudio(const ExportRequest& request, const ExportProgress& progress = {});
 

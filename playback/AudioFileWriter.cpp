@@ -1,7 +1,7 @@
 #include "playback/AudioFileWriter.h"
 
 #include "common/Error.h"
-#include "playback/SoundErrors.h"
+#include "common/Error.h"
 
 #include <unistd.h>
 
@@ -109,7 +109,7 @@ SF_INFO InfoFor(const std::filesystem::path& path, int sampleRate, std::int64_t 
     info.channels = kChannels;
     info.format = AudioFileWriter::FormatFor(path, frames);
     if (info.format == 0 || !sf_format_check(&info))
-        throw ExportFormatError(path.string());
+        throw Error(ErrorKind::ExportFormat, path.string());
     return info;
 }
 
@@ -117,7 +117,7 @@ OutputFile OpenOutput(const std::filesystem::path& path)
 try {
     return OutputFile(path);
 } catch (const Error& error) {
-    throw ExportWriteError(path.string(), error.detail());
+    throw Error(ErrorKind::ExportWrite, path.string(), error.detail());
 }
 
 } // namespace
@@ -181,14 +181,14 @@ void AudioFileWriter::Commit()
     try {
         output_.Commit();
     } catch (const Error& error) {
-        throw ExportWriteError(path_.string(), error.detail());
+        throw Error(ErrorKind::ExportWrite, path_.string(), error.detail());
     }
 }
 
 void AudioFileWriter::Fail(const char* libraryReason) const
 {
     // Our own I/O knows the cause where libsndfile's message does not.
-    throw ExportWriteError(path_.string(), sink_.error != 0 ? WriteFailureReason(sink_.error) : libraryReason);
+    throw Error(ErrorKind::ExportWrite, path_.string(), sink_.error != 0 ? WriteFailureReason(sink_.error) : libraryReason);
 }
 
 } // namespace zorvik

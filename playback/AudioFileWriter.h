@@ -18,16 +18,16 @@ namespace zorvik {
 class AudioFileWriter {
 public:
     // expectedFrames: about how long the file will be, which decides
-    // between WAV and RF64. Throws PlayerError for an unsupported extension
+    // between WAV and RF64. Throws Error for an unsupported extension
     // or a file that cannot be created.
     AudioFileWriter(const std::filesystem::path& path, int sampleRate, std::int64_t expectedFrames);
     ~AudioFileWriter();
     AudioFileWriter(const AudioFileWriter&) = delete;
     AudioFileWriter& operator=(const AudioFileWriter&) = delete;
 
-    // Throws PlayerError when the write fails.
+    // Throws Error when the write fails.
     void Write(const float* interleaved, int frames);
-    // Closes the file and puts it in place; throws PlayerError.
+    // Closes the file and puts it in place; throws Error.
     void Commit();
 
     // The libsndfile format for a file name and length, or 0 when it has

@@ -1,6 +1,6 @@
 #include "playback/EnginePlayer.h"
 
-#include "playback/SoundErrors.h"
+#include "common/Messages.h"
 
 #include <QMetaObject>
 
@@ -106,7 +106,7 @@ qint64 EnginePlayer::Length() const
 void EnginePlayer::RequireDevice() const
 {
     if (!open_)
-        throw NoDeviceOpenError();
+        throw Error(ErrorKind::NoDeviceOpen);
 }
 
 void EnginePlayer::FinishPlay()
@@ -127,8 +127,8 @@ void EnginePlayer::Watch()
         playing_ = false;
         watch_.stop();
         play_ = engine_.NewPlay();
-        const PlayerError error = engine_.LostOutputError();
-        emit Failed(error.russian(), QString::fromStdString(error.what()));
+        const Error error = engine_.LostOutputError();
+        emit Failed(QString::fromStdString(RussianMessage(error)), QString::fromStdString(error.what()));
         emit Notify();
         return;
     }

@@ -42,7 +42,7 @@ protected:
     AudioEngine& Engine() const { return engine_; }
 
 private:
-    // Reads FileName into memory; returns the medium's length. Throws PlayerError.
+    // Reads FileName into memory; returns the medium's length. Throws Error.
     virtual qint64 Load(const QString& fileName) = 0;
     virtual void Unload() = 0;
     virtual void StartTrack(qint64 fromPosition, std::uint64_t play) = 0;

@@ -11,21 +11,8 @@
 #include <QObject>
 #include <QString>
 
-#include <stdexcept>
 
 namespace zorvik {
-
-// A device failure, with its message in Russian (for the window) and in
-// English (for the command line).
-class PlayerError : public std::runtime_error {
-public:
-    PlayerError(QString russian, const std::string& english)
-        : std::runtime_error(english), russian_(std::move(russian)) {}
-    const QString& russian() const noexcept { return russian_; }
-
-private:
-    QString russian_;
-};
 
 class MediaPlayer : public QObject {
     Q_OBJECT
@@ -39,12 +26,12 @@ public:
     QString FileName() const { return fileName_; }
 
     // Opens a device for FileName, closing any open one first. Throws
-    // PlayerError when the file cannot be opened.
+    // Error when the file cannot be opened.
     virtual void Open() = 0;
     // Starts from the current position (from the start when at the end) and
-    // returns at once. Throws PlayerError when no device is open.
+    // returns at once. Throws Error when no device is open.
     virtual void Play() = 0;
-    // Stops at once. Throws PlayerError when no device is open.
+    // Stops at once. Throws Error when no device is open.
     virtual void Stop() = 0;
 
     virtual PlayerMode Mode() const = 0;

@@ -8,7 +8,7 @@
 //
 //   zorvik::MediaPlayerNoise noise(engine);
 //   noise.SetFileName("noise.wav");
-//   noise.Open();    // decodes and converts the file; throws PlayerError
+//   noise.Open();    // decodes and converts the file; throws Error
 //   noise.Play();
 
 #include "playback/EnginePlayer.h"

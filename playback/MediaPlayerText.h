@@ -4,7 +4,7 @@
 //
 //   zorvik::MediaPlayerText player(engine);
 //   player.SetFileName("temp.mid");
-//   player.Open();   // reads the file and renders its tones; throws PlayerError
+//   player.Open();   // reads the file and renders its tones; throws Error
 //   player.Play();   // returns at once; Notify follows once
 
 #include "playback/EnginePlayer.h"

@@ -1,6 +1,6 @@
 #include "playback/MidiScore.h"
 
-#include "playback/SoundErrors.h"
+#include "common/Error.h"
 
 #include <algorithm>
 #include <fstream>
@@ -236,7 +236,7 @@ MidiScore ReadMidiScore(std::string_view bytes, const std::string& path)
             throw Malformed("no track");
         return BuildScore(events, endTick, division);
     } catch (const Malformed& malformed) {
-        throw NotMidiError(path, malformed.what());
+        throw Error(ErrorKind::NotMidi, path, malformed.what());
     }
 }
 
@@ -244,13 +244,13 @@ MidiScore ReadMidiFile(const std::filesystem::path& path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
-        throw MissingFileError(path.string());
+        throw Error(ErrorKind::MissingFile, path.string());
     std::ifstream file(path, std::ios::binary);
     if (!file.is_open())
-        throw NotMidiError(path.string(), "the file cannot be opened for reading");
+        throw Error(ErrorKind::NotMidi, path.string(), "the file cannot be opened for reading");
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad())
-        throw NotMidiError(path.string(), "the file cannot be read");
+        throw Error(ErrorKind::NotMidi, path.string(), "the file cannot be read");
     return ReadMidiScore(bytes, path.string());
 }
 

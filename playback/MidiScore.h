@@ -31,9 +31,9 @@ struct MidiScore {
 };
 
 // Reads the bytes of a MIDI file (formats 0 and 1, any division). Throws
-// PlayerError (not MIDI) naming path when the bytes are not a valid file.
+// Error (not MIDI) naming path when the bytes are not a valid file.
 MidiScore ReadMidiScore(std::string_view bytes, const std::string& path);
-// Reads the file; throws PlayerError when it is missing, unreadable or not MIDI.
+// Reads the file; throws Error when it is missing, unreadable or not MIDI.
 MidiScore ReadMidiFile(const std::filesystem::path& path);
 
 } // namespace zorvik

@@ -1,6 +1,6 @@
 #include "playback/NoiseLoop.h"
 
-#include "playback/SoundErrors.h"
+#include "common/Error.h"
 
 #include <samplerate.h>
 
@@ -40,9 +40,9 @@ std::vector<float> ConvertCircle(const std::vector<float>& circle, double ratio,
     data.src_ratio = ratio;
     const int error = src_simple(&data, SRC_SINC_FASTEST, 1);
     if (error != 0)
-        throw NotAudioError(fileName, std::string("its rate cannot be converted: ") + src_strerror(error));
+        throw Error(ErrorKind::NotAudio, fileName, std::string("its rate cannot be converted: ") + src_strerror(error));
     if (wanted == 0 || skip + wanted > static_cast<std::size_t>(data.output_frames_gen))
-        throw NotAudioError(fileName, "it is too short to loop at its rate");
+        throw Error(ErrorKind::NotAudio, fileName, "it is too short to loop at its rate");
     return {converted.begin() + static_cast<std::ptrdiff_t>(skip),
             converted.begin() + static_cast<std::ptrdiff_t>(skip + wanted)};
 }

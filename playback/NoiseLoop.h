@@ -17,7 +17,7 @@ public:
     // At most this many samples are kept; a longer loop is cut.
     static constexpr std::size_t kMaxSamples = NoiseRecording::kMaxSamples;
 
-    // Throws PlayerError naming the file when the conversion fails or
+    // Throws Error naming the file when the conversion fails or
     // leaves no sound at all.
     static std::shared_ptr<const NoiseLoop> Make(const NoiseRecording& recording, double outputRate,
                                                  const std::string& fileName);

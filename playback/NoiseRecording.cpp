@@ -1,6 +1,6 @@
 #include "playback/NoiseRecording.h"
 
-#include "playback/SoundErrors.h"
+#include "common/Error.h"
 
 #include <sndfile.h>
 
@@ -28,16 +28,16 @@ std::shared_ptr<const NoiseRecording> NoiseRecording::Load(const std::filesystem
 {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
-        throw MissingFileError(path.string());
+        throw Error(ErrorKind::MissingFile, path.string());
     // A FIFO would block the window in the open; a folder is no recording.
     if (!std::filesystem::is_regular_file(path, error))
-        throw NotAudioError(path.string(), "a folder, device or pipe, not a file");
+        throw Error(ErrorKind::NotAudio, path.string(), "a folder, device or pipe, not a file");
     SF_INFO info{};
     std::unique_ptr<SNDFILE, CloseFile> file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file)
-        throw NotAudioError(path.string(), sf_strerror(nullptr));
+        throw Error(ErrorKind::NotAudio, path.string(), sf_strerror(nullptr));
     if (info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0)
-        throw NotAudioError(path.string(), "it holds no sound");
+        throw Error(ErrorKind::NotAudio, path.string(), "it holds no sound");
     constexpr sf_count_t kChunk = 8192;
     std::vector<float> interleaved(static_cast<std::size_t>(kChunk * info.channels));
     std::vector<float> mono;
@@ -56,9 +56,9 @@ std::shared_ptr<const NoiseRecording> NoiseRecording::Load(const std::filesystem
         }
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR)
-        throw NotAudioError(path.string(), sf_strerror(file.get()));
+        throw Error(ErrorKind::NotAudio, path.string(), sf_strerror(file.get()));
     if (mono.empty())
-        throw NotAudioError(path.string(), "it holds no sound");
+        throw Error(ErrorKind::NotAudio, path.string(), "it holds no sound");
     return std::shared_ptr<const NoiseRecording>(new NoiseRecording(info.samplerate, std::move(mono)));
 }
 

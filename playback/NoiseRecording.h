@@ -15,7 +15,7 @@ public:
     static constexpr std::size_t kMaxSamples = std::size_t{1} << 24;
 
     // Decodes any format libsndfile reads, mixing all channels down to one.
-    // Throws PlayerError when the file is missing, not audio or empty.
+    // Throws Error when the file is missing, not audio or empty.
     static std::shared_ptr<const NoiseRecording> Load(const std::filesystem::path& path);
 
     double SampleRate() const { return sampleRate_; }

@@ -1,6 +1,6 @@
 #include "playback/SoundFontLocator.h"
 
-#include "playback/SoundErrors.h"
+#include "common/Error.h"
 
 namespace zorvik {
 
@@ -20,7 +20,7 @@ std::filesystem::path LocateSoundFont(const std::filesystem::path& configured)
     std::error_code error;
     if (!configured.empty()) {
         if (!std::filesystem::is_regular_file(configured, error))
-            throw NoSoundFontError(configured.string());
+            throw Error(ErrorKind::NoSoundFont, configured.string());
         return configured;
     }
     std::string tried;
@@ -29,7 +29,7 @@ std::filesystem::path LocateSoundFont(const std::filesystem::path& configured)
             return path;
         tried += (tried.empty() ? "" : ", ") + path.string();
     }
-    throw NoSoundFontError(tried);
+    throw Error(ErrorKind::NoSoundFont, tried);
 }
 
 } // namespace zorvik

@@ -12,7 +12,7 @@ namespace zorvik {
 const std::vector<std::filesystem::path>& StandardSoundFonts();
 
 // The configured file when not empty (it must exist), else the first
-// standard one that exists. Throws PlayerError when there is none.
+// standard one that exists. Throws Error when there is none.
 std::filesystem::path LocateSoundFont(const std::filesystem::path& configured);
 
 } // namespace zorvik

@@ -1,6 +1,6 @@
 #include "playback/SoundMixer.h"
 
-#include "playback/SoundErrors.h"
+#include "common/Error.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +65,7 @@ void SoundMixer::Send(Command command, std::shared_ptr<const void> keep, Track t
 {
     FreeWhatIsDone();
     if (!commands_.Push(command))
-        throw SoundLostError("the output takes no more commands"); // its thread has stalled
+        throw Error(ErrorKind::SoundLost, "the output takes no more commands"); // its thread has stalled
     ++sent_;
     auto& held = held_[static_cast<int>(track)];
     if (held)

@@ -34,7 +34,7 @@ public:
     enum class Track { Text, Noise };
 
     // The commanding side. A text replaces any text playing; Start and Stop
-    // throw PlayerError when the renderer has stopped taking commands.
+    // throw Error when the renderer has stopped taking commands.
     void StartText(std::shared_ptr<const PreparedText> text, std::int64_t fromFrame, std::uint64_t play);
     void StopText();
     void StartNoise(std::shared_ptr<const NoiseLoop> noise, std::int64_t fromFrame, std::uint64_t play);

@@ -1,7 +1,7 @@
 #include "playback/Synthesiser.h"
 
 #include "playback/FluidLog.h"
-#include "playback/SoundErrors.h"
+#include "common/Error.h"
 
 #include <fluidsynth.h>
 
@@ -27,13 +27,13 @@ constexpr double kGain = 6.0;
 void Set(fluid_settings_t* settings, const char* name, int value)
 {
     if (fluid_settings_setint(settings, name, value) != FLUID_OK)
-        throw SynthesiserError(std::string("setting ") + name + " is refused");
+        throw Error(ErrorKind::SynthesiserFailed, {}, std::string("setting ") + name + " is refused");
 }
 
 void Set(fluid_settings_t* settings, const char* name, double value)
 {
     if (fluid_settings_setnum(settings, name, value) != FLUID_OK)
-        throw SynthesiserError(std::string("setting ") + name + " is refused");
+        throw Error(ErrorKind::SynthesiserFailed, {}, std::string("setting ") + name + " is refused");
 }
 
 // A SoundFont (or DLS) file is a RIFF file of the form "sfbk" ("DLS ");
@@ -67,7 +67,7 @@ Synthesiser::Synthesiser(const std::filesystem::path& soundFont, double sampleRa
     OneOpenMpThread();
     settings_ = new_fluid_settings();
     if (!settings_)
-        throw SynthesiserError("no memory for its settings");
+        throw Error(ErrorKind::SynthesiserFailed, {}, "no memory for its settings");
     try {
         Set(settings_, "synth.sample-rate", sampleRate);
         Set(settings_, "synth.gain", kGain);
@@ -78,9 +78,9 @@ Synthesiser::Synthesiser(const std::filesystem::path& soundFont, double sampleRa
         Set(settings_, "synth.cpu-cores", 1);
         synth_ = new_fluid_synth(settings_);
         if (!synth_)
-            throw SynthesiserError(LastFluidError());
+            throw Error(ErrorKind::SynthesiserFailed, {}, LastFluidError());
         if (!LooksLikeSoundFont(soundFont) || fluid_synth_sfload(synth_, soundFont.string().c_str(), 1) == FLUID_FAILED)
-            throw SoundFontLoadError(soundFont.string());
+            throw Error(ErrorKind::SoundFontUnloadable, soundFont.string());
     } catch (...) {
         if (synth_)
             delete_fluid_synth(synth_);

@@ -26,7 +26,7 @@ struct ToneShape {
 
 class Synthesiser {
 public:
-    // Loads the SoundFont; throws PlayerError when it or the synthesiser fails.
+    // Loads the SoundFont; throws Error when it or the synthesiser fails.
     Synthesiser(const std::filesystem::path& soundFont, double sampleRate);
     ~Synthesiser();
     Synthesiser(const Synthesiser&) = delete;

@@ -1,6 +1,6 @@
 #include "playback/ToneBank.h"
 
-#include "playback/SoundErrors.h"
+#include "common/Error.h"
 #include "playback/ToneMeter.h"
 
 #include <samplerate.h>
@@ -107,7 +107,7 @@ std::shared_ptr<const Tone> ToneBank::ToOutputRate(std::vector<float> tone) cons
     data.output_frames = static_cast<long>(converted->size());
     data.src_ratio = ratio;
     if (const int error = src_simple(&data, SRC_SINC_FASTEST, 1))
-        throw SynthesiserError(std::string("the tone converter fails: ") + src_strerror(error));
+        throw Error(ErrorKind::SynthesiserFailed, {}, std::string("the tone converter fails: ") + src_strerror(error));
     converted->resize(static_cast<std::size_t>(data.output_frames_gen));
     return converted;
 }

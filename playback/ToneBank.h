@@ -33,7 +33,7 @@ public:
     ToneBank(Synthesiser& synth, ToneShaper& shaper, double outputRate);
 
     double OutputRate() const { return outputRate_; }
-    // The tone of a note of that many seconds. Throws PlayerError when the
+    // The tone of a note of that many seconds. Throws Error when the
     // conversion fails.
     std::shared_ptr<const Tone> ToneFor(int program, int key, int velocity, double seconds);
 

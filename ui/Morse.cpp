@@ -382,8 +382,6 @@ void TMainForm::Guarded(const std::function<void()>& body)
         body();
     } catch (const Error& error) {
         ShowMessage(WindowMessages::For(error));
-    } catch (const PlayerError& error) {
-        ShowMessage(WindowMessages::For(error));
     } catch (const std::exception& error) {
         ShowMessage(WindowMessages::ForInternal(error));
     }
@@ -415,7 +413,7 @@ void TMainForm::FormClose()
         if (player->Mode() == MediaPlayer::PlayerMode::Playing) {
             try {
                 player->Stop();
-            } catch (const PlayerError&) {
+            } catch (const Error&) {
                 // A device that cannot stop has nothing left to say at closing.
             }
         }

@@ -3,6 +3,7 @@
 // the window back to idle.
 #include "ui/Morse.h"
 
+#include "common/Error.h"
 #include "generator/GroupGenerator.h"
 #include "morse/MidiWriter.h"
 #include "competition/CompetitionHost.h"
@@ -110,7 +111,7 @@ void TMainForm::StartNoise()
                 noisePlayer_.SetFileName(path);
                 noisePlayer_.Open();
                 noisePlayer_.Play();
-            } catch (const PlayerError& error) {
+            } catch (const Error& error) {
                 failure = WindowMessages::For(error);
             }
         }

@@ -2,7 +2,6 @@
 
 #include "common/Messages.h"
 #include "history/HistoryError.h"
-#include "playback/MediaPlayer.h"
 #include "ui/Language.h"
 
 #include <QTextStream>
@@ -37,11 +36,6 @@ QString WindowMessages::For(const Error& error)
     return QString::fromStdString(WindowLanguage() == Language::Russian
                                       ? RussianMessage(error.kind(), error.path(), detail)
                                       : EnglishMessage(error.kind(), error.path(), detail));
-}
-
-QString WindowMessages::For(const PlayerError& error)
-{
-    return WindowLanguage() == Language::Russian ? error.russian() : QString::fromStdString(error.what());
 }
 
 QString WindowMessages::For(const history::HistoryError& error)

@@ -10,7 +10,6 @@
 
 namespace zorvik {
 class Error;
-class PlayerError;
 } // namespace zorvik
 
 namespace zorvik::history {
@@ -23,7 +22,6 @@ class WindowMessages {
     Q_DECLARE_TR_FUNCTIONS(WindowMessages)
 public:
     static QString For(const Error& error);
-    static QString For(const PlayerError& error);
     static QString For(const history::HistoryError& error);
     // A failure that is the program's own fault, not the user's.
     static QString ForInternal(const std::exception& error);

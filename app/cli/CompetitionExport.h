@@ -10,8 +10,8 @@
 
 namespace zorvik::cli {
 
-// The format follows the extension (.wav .flac .ogg .mp3). Throws Error or
-// PlayerError, and what `progress` throws; then no output file is left behind.
+// The format follows the extension (.wav .flac .ogg .mp3). Throws Error,
+// and what `progress` throws; then no output file is left behind.
 void ExportCompetition(const std::vector<RecordedText>& texts, const TransmissionSettings& settings,
                        const std::filesystem::path& output, const ExportProgress& progress);
 

@@ -6,7 +6,7 @@
 
 #include "FuzzCheck.h"
 
-#include "playback/MediaPlayer.h"
+#include "common/Error.h"
 #include "playback/MidiScore.h"
 
 #include <cmath>
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zorvik::MidiScore score;
     try {
         score = zorvik::ReadMidiScore(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.mid");
-    } catch (const zorvik::PlayerError&) {
+    } catch (const zorvik::Error&) {
         return 0;
     }
     FUZZ_CHECK(IsTime(score.duration));

@@ -6,7 +6,7 @@
 #include "FuzzCheck.h"
 #include "FuzzScratch.h"
 
-#include "playback/MediaPlayer.h"
+#include "common/Error.h"
 #include "playback/NoiseRecording.h"
 
 #include <cmath>
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(noise->Samples().size() <= zorvik::NoiseRecording::kMaxSamples);
         for (float sample : noise->Samples())
             FUZZ_CHECK(std::isfinite(sample));
-    } catch (const zorvik::PlayerError&) {
+    } catch (const zorvik::Error&) {
     }
     return 0;
 }

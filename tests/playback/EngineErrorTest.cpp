@@ -1,6 +1,7 @@
 // Failures of the engine that the user must be told about, with what to do.
 #include "SoundFixture.h"
 
+#include "common/Messages.h"
 #include "playback/AudioExport.h"
 #include "playback/MediaPlayerText.h"
 
@@ -20,9 +21,9 @@ TEST_F(EngineErrors, AMissingSoundFontNamesThePackageToInstallAlsoWhenStartedInT
         try {
             engine.Start();
             FAIL() << "started without a SoundFont";
-        } catch (const PlayerError& error) {
+        } catch (const Error& error) {
             EXPECT_NE(std::string(error.what()).find("timgm6mb-soundfont"), std::string::npos) << background;
-            EXPECT_TRUE(error.russian().contains("timgm6mb-soundfont")) << background;
+            EXPECT_TRUE(RussianMessage(error).find("timgm6mb-soundfont") != std::string::npos) << background;
         }
         EXPECT_FALSE(engine.Started());
     }
@@ -36,7 +37,7 @@ TEST_F(EngineErrors, AFileThatIsNoSoundFontIsNamed)
     try {
         engine.Start();
         FAIL() << "started with a MIDI file as the SoundFont";
-    } catch (const PlayerError& error) {
+    } catch (const Error& error) {
         EXPECT_NE(std::string(error.what()).find(notSoundFont.string()), std::string::npos) << error.what();
     }
 }
@@ -51,7 +52,7 @@ TEST_F(EngineErrors, NoSoundServerFailsPromptlyWithAMessage)
     try {
         engine.Start();
         EXPECT_FALSE(engine.DriverName().empty());
-    } catch (const PlayerError& error) {
+    } catch (const Error& error) {
         EXPECT_NE(std::string(error.what()).find("pulseaudio"), std::string::npos) << error.what();
         EXPECT_NE(std::string(error.what()).find("alsa"), std::string::npos) << error.what();
         EXPECT_FALSE(engine.Started());
@@ -66,7 +67,7 @@ TEST_F(EngineErrors, ExportRefusesAnUnknownFormatAndLeavesNoFile)
         ExportRequest request;
         request.parts = {{Scratch("e.mid"), 0}};
         request.output = Scratch(name);
-        EXPECT_THROW(ExportAudio(request), PlayerError) << name;
+        EXPECT_THROW(ExportAudio(request), Error) << name;
         EXPECT_FALSE(std::filesystem::exists(request.output)) << name;
     }
 }
@@ -76,7 +77,7 @@ TEST_F(EngineErrors, ExportOfABadInputLeavesNoHalfWrittenFile)
     ExportRequest request;
     request.parts = {{Scratch("missing.mid"), 0}};
     request.output = Scratch("out.wav");
-    EXPECT_THROW(ExportAudio(request), PlayerError);
+    EXPECT_THROW(ExportAudio(request), Error);
     EXPECT_TRUE(std::filesystem::is_empty(Scratch("")));
 }
 

@@ -1,7 +1,7 @@
 // Reading MIDI files into a time line and putting it on synthesiser blocks.
 #include "MorseMidiFixture.h"
 
-#include "playback/MediaPlayer.h"
+#include "common/Error.h"
 #include "playback/MidiScore.h"
 #include "playback/NoteSchedule.h"
 
@@ -68,7 +68,7 @@ TEST(MidiScore, RefusesWhatIsNotAMidiFile)
         {"running status first", MidiFile(255, Hex({0, 60, 100, 0, 0xFF, 0x2F, 0}))},
     };
     for (const auto& [name, bytes] : cases)
-        EXPECT_THROW(ReadMidiScore(bytes, "bad.mid"), PlayerError) << name;
+        EXPECT_THROW(ReadMidiScore(bytes, "bad.mid"), Error) << name;
 }
 
 TEST(NoteSchedule, PutsEveryNoteOnTheNearestBlockAndKeepsLengthsInWholeBlocks)

@@ -4,6 +4,7 @@
 #include "SoundFixture.h"
 #include "WatchedOutput.h"
 
+#include "common/Messages.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
 
@@ -175,8 +176,8 @@ TEST_F(Players, PlayAndStopWithoutADeviceFailAndModeIsNeither)
     MediaPlayerNoise noise(*engine_);
     for (MediaPlayer* player : std::initializer_list<MediaPlayer*>{&text, &noise}) {
         EXPECT_EQ(player->Mode(), Mode::NoDevice);
-        EXPECT_THROW(player->Play(), PlayerError);
-        EXPECT_THROW(player->Stop(), PlayerError);
+        EXPECT_THROW(player->Play(), Error);
+        EXPECT_THROW(player->Stop(), Error);
     }
 }
 
@@ -197,9 +198,9 @@ TEST_F(Players, OpenRefusesMissingAndWrongFiles)
         try {
             player->Open();
             ADD_FAILURE() << path << " opened";
-        } catch (const PlayerError& error) {
+        } catch (const Error& error) {
             EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
-            EXPECT_TRUE(error.russian().contains(QString::fromStdString(path.string())));
+            EXPECT_TRUE(RussianMessage(error).find(path.string()) != std::string::npos);
         }
         EXPECT_EQ(player->Mode(), Mode::NoDevice);
     }

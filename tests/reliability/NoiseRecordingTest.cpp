@@ -2,7 +2,7 @@
 // what is wrong with them or gives samples that cannot harm the mix, and it
 // never takes more memory than a loop of noise needs.
 
-#include "playback/MediaPlayer.h"
+#include "common/Messages.h"
 #include "playback/NoiseRecording.h"
 
 #include "ScratchFolder.h"
@@ -123,9 +123,9 @@ TEST_F(NoiseRecordingTest, FilesThatAreNotRecordingsAreRefusedByName)
         try {
             NoiseRecording::Load(path);
             ADD_FAILURE() << "loaded";
-        } catch (const PlayerError& error) {
+        } catch (const Error& error) {
             EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
-            EXPECT_FALSE(error.russian().isEmpty());
+            EXPECT_FALSE(RussianMessage(error).empty());
             const bool missing = std::string(name) == "missing.wav";
             EXPECT_EQ(std::string(error.what()).find("does not exist") != std::string::npos, missing) << error.what();
         }

@@ -3,8 +3,8 @@
 
 #include "ScratchFolder.h"
 
+#include "common/Messages.h"
 #include "playback/AudioEngine.h"
-#include "playback/MediaPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +48,9 @@ TEST_F(SoundFontTest, CorruptSoundFontsAreRefusedByName)
         try {
             engine.Start();
             ADD_FAILURE() << "started on a corrupt SoundFont";
-        } catch (const PlayerError& error) {
+        } catch (const Error& error) {
             EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
-            EXPECT_FALSE(error.russian().isEmpty());
+            EXPECT_FALSE(RussianMessage(error).empty());
         }
         EXPECT_FALSE(engine.Started());
     }
@@ -61,7 +61,7 @@ TEST_F(SoundFontTest, AFolderNamedAsTheSoundFontIsRefused)
     const fs::path folder = folder_ / "fonts.sf2";
     fs::create_directories(folder);
     AudioEngine engine({.soundFont = folder, .driver = "null"});
-    EXPECT_THROW(engine.Start(), PlayerError);
+    EXPECT_THROW(engine.Start(), Error);
     EXPECT_FALSE(engine.Started());
 }
 

@@ -177,9 +177,11 @@ private slots:
     void aTextThatCannotBePlayedStopsTheCompetitionWithItsMessage()
     {
         TMainForm& form = window->form;
-        window->textPlayer.failOpenMessage = QStringLiteral("Синтезатор недоступен");
+        window->textPlayer.failOpen = zorvik::Error(zorvik::ErrorKind::SoundFontUnloadable, "/tmp/broken.sf2");
         window->Click("CompRun");
-        QCOMPARE(window->reporter.messages, QStringList{QStringLiteral("Синтезатор недоступен")});
+        QCOMPARE(window->reporter.messages,
+                 QStringList{QStringLiteral("Не удалось загрузить звуковой шрифт «/tmp/broken.sf2». Проверьте файл "
+                                            "или установите пакет timgm6mb-soundfont.")});
         QVERIFY(!form.CompRunning());
         QCOMPARE(form.Label48->text(), QStringLiteral("Соревнования остановлены"));
         QVERIFY(form.CompRun->isEnabled() && !form.CompStop->isEnabled() && form.TrainTextNeed->isEnabled());

@@ -4,17 +4,20 @@
 // raises its end event once per Play, queued, when the test finishes the
 // medium, on Stop and when Open closes a playing medium.
 
+#include "common/Error.h"
 #include "playback/MediaPlayer.h"
 
 #include <QFile>
 #include <QStringList>
 
+#include <optional>
+
 class ScriptedPlayer : public zorvik::MediaPlayer {
 public:
     void Open() override
     {
-        if (!failOpenMessage.isEmpty())
-            throw zorvik::PlayerError(failOpenMessage, "cannot open");
+        if (failOpen)
+            throw *failOpen;
         if (mode_ == PlayerMode::Playing)
             RaiseEnd();
         opened << FileName();
@@ -53,7 +56,7 @@ public:
         RaiseEnd();
     }
 
-    QString failOpenMessage; // Open throws with it when set
+    std::optional<zorvik::Error> failOpen; // Open throws it when set
     QStringList opened;      // files opened, in order
     bool openedFileExisted = false;
     int plays = 0;
@@ -64,7 +67,7 @@ private:
     void RequireDevice() const
     {
         if (mode_ == PlayerMode::NoDevice)
-            throw zorvik::PlayerError(QStringLiteral("Устройство не открыто"), "no device open");
+            throw zorvik::Error(zorvik::ErrorKind::NoDeviceOpen);
     }
     void RaiseEnd()
     {

@@ -212,11 +212,13 @@ private slots:
     void aNoiseFileThatCannotBeOpenedStillLetsTheRunShowProgressAndEnd()
     {
         TMainForm& form = window->form;
-        window->noisePlayer.failOpenMessage = QStringLiteral("Файл помехи не открывается");
+        // The library's English reason is left out of the Russian message.
+        window->noisePlayer.failOpen = zorvik::Error(zorvik::ErrorKind::NotAudio, "/bin/sh", "it holds no sound");
         form.NoiseFile[0]->setText(QStringLiteral("/bin/sh"));
         window->Click("Button18");
         window->Click("ButtonRun");
-        QCOMPARE(window->reporter.messages, QStringList{QStringLiteral("Файл помехи не открывается")});
+        QCOMPARE(window->reporter.messages,
+                 QStringList{QStringLiteral("Файл «/bin/sh» не является звуковым файлом. Выберите файл .wav.")});
         ExpectRunning(true);
         window->textPlayer.Advance(300);
         QTRY_COMPARE(form.Gauge1->value(), 30);
@@ -229,17 +231,17 @@ private slots:
     void failuresBeforePlayingLeaveTheWindowIdle_data()
     {
         QTest::addColumn<QString>("manualText");
-        QTest::addColumn<QString>("playerFailure");
+        QTest::addColumn<bool>("playerFails");
         QTest::addColumn<QString>("message");
-        QTest::newRow("text player cannot open") << QString() << QStringLiteral("Синтезатор недоступен")
-                                                 << QStringLiteral("Синтезатор недоступен");
-        QTest::newRow("nothing sendable, no framing") << QStringLiteral("###") << QString()
+        QTest::newRow("text player cannot open") << QString() << true
+                                                 << QStringLiteral("Нет звукового устройства (пробовали: pulseaudio)");
+        QTest::newRow("nothing sendable, no framing") << QStringLiteral("###") << false
                                           << QStringLiteral("В тексте нет ни одного знака");
     }
     void failuresBeforePlayingLeaveTheWindowIdle()
     {
         QFETCH(QString, manualText);
-        QFETCH(QString, playerFailure);
+        QFETCH(bool, playerFails);
         QFETCH(QString, message);
         TMainForm& form = window->form;
         if (!manualText.isEmpty()) {
@@ -248,7 +250,8 @@ private slots:
             window->Click("CBHeadTextNeed"); // no header or ending to send either
             window->Click("CBCodaTextNeed");
         }
-        window->textPlayer.failOpenMessage = playerFailure;
+        if (playerFails)
+            window->textPlayer.failOpen = zorvik::Error(zorvik::ErrorKind::NoSoundDevice, "pulseaudio");
         // The rendered file's private folder is made on the way, in here.
         QTemporaryDir temporary;
         {
