@@ -38,9 +38,19 @@ public:
     }
 
 private:
+    // The two indices are written by different threads: padding keeps them
+    // off one cache line. Padding, not alignas: an over-aligned member would
+    // make every owner over-aligned, which some stacks (a sanitizer's fake
+    // frames among them) do not honour.
+    static constexpr std::size_t kCacheLine = 64;
+    using Index = std::atomic<std::size_t>;
+
     std::array<Item, kCapacity> slots_{};
-    alignas(64) std::atomic<std::size_t> head_{0};
-    alignas(64) std::atomic<std::size_t> tail_{0};
+    [[maybe_unused]] char beforeHead_[kCacheLine]{};
+    Index head_{0};
+    [[maybe_unused]] char betweenIndices_[kCacheLine - sizeof(Index)]{};
+    Index tail_{0};
+    [[maybe_unused]] char afterTail_[kCacheLine - sizeof(Index)]{};
 };
 
 } // namespace zorvik
