@@ -11,6 +11,7 @@
 #include "ui/FileDialogs.h"
 #include "ui/Fonts.h"
 #include "ui/IndicatorCell.h"
+#include "ui/Language.h"
 #include "ui/MessageReporter.h"
 #include "ui/PageControl.h"
 #include "ui/ScoreCaption.h"
@@ -106,10 +107,10 @@ void TMainForm::ConnectHandlers()
     connect(&noisePlayer_, &MediaPlayer::Notify, this, &TMainForm::MediaPlayerNoiseNotify);
     // The sound went away during a text: its end event follows and brings
     // the window back to idle; a competition stops as on any failure.
-    connect(&textPlayer_, &MediaPlayer::Failed, this, [this](const QString& russian) {
+    connect(&textPlayer_, &MediaPlayer::Failed, this, [this](const QString& russian, const QString& english) {
         if (CompRunning())
             Guarded([this] { competition_->Controller().Stop(); });
-        ShowMessage(russian);
+        ShowMessage(WindowLanguage() == Language::Russian ? russian : english);
     });
 
     connect(CompRun, &QPushButton::clicked, this, &TMainForm::CompRunClick);
