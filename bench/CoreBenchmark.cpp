@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's path from a text number to the bytes of a MIDI file, stage by
 // stage, for the largest automatic text and for a text of about 1 MB.
 

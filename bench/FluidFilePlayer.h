@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reference the sound figures are compared with: FluidSynth's own MIDI
 // file player with its default settings, rendered offline at 44.1 kHz.

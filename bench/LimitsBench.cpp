@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The longest text the program takes, opened and rendered: every accepted
 // file must open in the window's editor in under a second, and every
 // accepted text render in under a second and 200 MB. Each text is the

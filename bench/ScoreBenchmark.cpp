@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score of a check: a text of 250 symbols, two texts of 1 MB that
 // differ in 1 % of their symbols, and two unrelated texts of 1 MB.
 #include "check/ReceptionScore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the sound engine for docs/performance.md: keying accuracy
 // against FluidSynth's own file player, export speed, the delays of the
 // real-time path on the null output, and peak memory.

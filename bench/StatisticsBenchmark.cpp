@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page «Статистика» opened over a history of 100,000 checks: the
 // history is made once in a temporary folder, then the page is built and
 // read as the window does when it is shown. Offscreen:

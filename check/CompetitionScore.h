@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score of a whole competition: each text that sounded against the
 // paragraph the listener received for it (one paragraph a text, in the

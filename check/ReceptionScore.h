@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How well a text was received, in numbers: the errors are the least
 // number of symbols replaced, dropped or inserted (an edit distance over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The least edit script that turns one symbol string into another
 // (substitutions, insertions and deletions at cost 1 each), in time about

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts on the system: the two programs, the desktop
 # entry, the icons, the AppStream metainfo, the manual pages and the files
 # a Debian package must carry in its documentation folder.

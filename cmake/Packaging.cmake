@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built by `cpack -G DEB` in the build folder (or the
 # `package` target). Run after Install.cmake: it packs what that installs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a file the way editors do: readers see either the old contents or
 // the whole new contents, never a half-written file, and nothing the

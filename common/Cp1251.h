@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text inside the core is single-byte Windows-1251. These are the only
 // conversions between it and UTF-8 (the window and the command line).

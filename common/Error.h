@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One failure type for the core and the sound engine. The kind says what
 // went wrong; the window and the command-line tool turn it into a message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 80-bit extended precision (64-bit mantissa, round to nearest even) done in
 // integer arithmetic, so that the random sequence and the MIDI tempo come out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user-facing texts of core failures, in both of the program's languages:
 // English for the command line, Russian for the window. Both are UTF-8.

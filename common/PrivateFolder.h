@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A folder of the running program's own for the files it makes on the way
 // (the rendered MIDI texts that the player reads): owner-only and under a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the text files the program is given (the window's «Открыть», the
 // command line's --file and check), and the longest text it takes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a competition as a small state machine: perhaps a training text
 // first, then one text at each speed from the start speed to the end speed,

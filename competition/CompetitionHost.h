@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the competition asks of the window (or of the command line) that
 // runs it: the controls it changes, the text player and the timers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a competition sends and writes: the training and competition texts
 // with their seeds, the pieces of the protocol and the status lines. All

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Today's date as a competition protocol's title shows it, for every host
 // (the window and the command line), so a protocol reads the same whichever

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random sequence behind the training texts. A text number must give
 // the same groups on every machine and in every build, so the map

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A history that cannot be opened or written, with what to tell the user
 // in the window (Russian) and on the command line (English).

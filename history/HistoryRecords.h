@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the history holds: one record for each check, one for each scored
 // competition, and what the statistics read back of them.

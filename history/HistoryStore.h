@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history of checks and competitions in a SQLite database (Qt SQL,
 // driver QSQLITE): WAL journal, foreign keys on, one transaction for each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Framing a text with header and ending, and flattening it into the element
 // stream that the MIDI writer sounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns a text into the MIDI file the engine plays: one track of one note a
 // dot or dash, with the silences as delta times. A dot unit is always 16

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Morse sign of one Windows-1251 character, spelt in the letters the
 // element stream is built from: D a dot, T a dash, P the gap between the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvik_noise_loops: writes the four noise recordings that ship with
 // Zorvik, one for each noise row of the settings page, as short WAV loops:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound straight to an ALSA device when no sound server answers: explicit
 // buffer and period sizes, read back after opening, and a thread of our

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound engine under both players: one synthesiser with the General
 // MIDI SoundFont that renders each distinct tone once (loaded once, kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Offline rendering of MIDI texts to an audio file, much faster than real
 // time and with the same chain as the players: tones rendered once and

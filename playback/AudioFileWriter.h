@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes interleaved stereo to a sound file whose format follows the
 // extension (.wav and .flac 16-bit, .ogg Vorbis, .mp3). The bytes go

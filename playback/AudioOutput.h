@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The last stage of the chain: a stream that asks for sound at its own pace.
 // The device outputs (PulseAudio, ALSA) keep an explicit buffer of about

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the text and the noise player share: the MediaPlayer operations on
 // one track of the engine's mixer, with exactly one Notify per Play.

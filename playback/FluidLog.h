@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FluidSynth writes its errors to stderr; the engine keeps the last one
 // instead and puts it into its own message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixed ring that hands items from one thread to exactly one other without
 // a lock or an allocation: the producer writes a slot and then publishes the

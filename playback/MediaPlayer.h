@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface the window and the competition drive their sound through,
 // small enough that their tests can put a scripted player in its place. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The noise player: plays a recording (WAV, or any file libsndfile reads)
 // mixed under the text, one pass per Play, with Notify at the end of each

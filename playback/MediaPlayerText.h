@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text player: plays a rendered MIDI file as tones placed by the
 // engine's mixer. Position and Length are frames at the output's rate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Standard MIDI File read into notes and program changes on a time line in
 // seconds: what the synthesiser has to sound, with the tempo map applied.

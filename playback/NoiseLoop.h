@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A noise recording made ready to loop at the output's rate: converted once,
 // as a circle (the end runs on into the start, so the converter leaves no

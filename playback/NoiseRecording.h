@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A noise recording decoded once into memory as mono samples at the file's
 // own rate, so that the audio thread never reads a file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A score turned into synthesiser commands on the synthesiser's 64-frame
 // blocks, as the tone shaper plays its probe notes. FluidSynth starts and ends voices only at block edges, so each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An output without a device that keeps real time: it renders the usual
 // buffer ahead and then one refill at each step, paced from the start so it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A MIDI file made ready for the mixer: for every note the tone it sounds
 // and the output frame where that tone starts, exact to the sample.

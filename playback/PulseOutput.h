@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound through a PulseAudio server (PipeWire desktops serve the same
 // protocol) on libpulse's asynchronous API: a stream that asks for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which General MIDI SoundFont the synthesiser loads: the one the user named,
 // else the first of Debian's usual places.

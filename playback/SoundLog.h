@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound engine's log: what the sound server granted, which output
 // opened, why a stream was lost. Informational lines show with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The heart of the output: places the text's tones at their frames, loops
 // the noise under them sample after sample, and keeps the sum below full

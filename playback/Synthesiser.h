@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One FluidSynth synthesiser with a General MIDI SoundFont, set up for crisp
 // keying: no reverb or chorus, no minimum note length, and per channel a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every distinct tone a text needs, rendered once and kept: one note of a
 // program, key, velocity and sounding length, keyed crisply with the

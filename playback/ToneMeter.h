@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Measures keyed tones in rendered audio: an envelope detector (centred mean
 // power over a short window) finds where each tone rises through and falls

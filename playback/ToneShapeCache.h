@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shaper's results kept between runs, so that a warm start sounds at
 // once: one line per SoundFont (path, size, modification time), program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds, for a program and key, how to key it crisply on the loaded
 // SoundFont. A sample's recorded attack makes the tone's level settle late

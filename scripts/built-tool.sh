@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run a program of the build, after they set
 # $root: built_tool PATH prints build/default/PATH, or stops with what to
 # do when it has not been built.

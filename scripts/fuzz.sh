@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets (preset "fuzz", clang) and runs each for a
 # given time, at most four at once. Each works on its own copy of its seed
 # corpus under build/fuzz/work/<target>, so the repository's corpus stays

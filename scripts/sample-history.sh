@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes five weeks of made-up training into a new history FILE, to show
 # the page «Статистика» with something on it:
 #   bash scripts/sample-history.sh FILE [LAST_DAY]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a screenshot of every page of the window under Xvfb: the Russian
 # window at 100 % into docs/screenshots/ and at 200 % into
 # docs/screenshots/200/, the English one at 100 % into docs/screenshots/en/.

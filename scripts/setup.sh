@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets Zorvik up on Debian 12 from a fresh clone: installs the packages that
 # are missing, builds, and then either starts the program or runs every test.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the core and command-line test programs under Valgrind's memcheck:
 # any invalid read or write, use of uninitialised memory or definite leak
 # fails the script. Uses the default build (it has debug info). Known

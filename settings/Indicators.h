@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The indicators of the transmission settings: the up and down arrows with
 // their wrap rules, and the text each indicator cell shows.

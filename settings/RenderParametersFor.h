@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The render parameters of a transmission, taken from the settings. A store
 // edited by hand may hold any number; the MIDI file must still be sound, so

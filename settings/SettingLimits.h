@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The range and the default of every number the user sets. The record's
 // defaults, the arrows' wrap, the track bar, the store's and the renderer's

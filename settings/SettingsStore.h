@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The transmission settings kept between runs: 39 named values, read once
 // at start and written once at the end. By default the user's native store

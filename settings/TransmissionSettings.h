@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the user sets for a transmission, in one record, with the
 // composed values and the PARIS speed conversion; the defaults come from

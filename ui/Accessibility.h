@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What screen readers learn of the window's own controls beyond what Qt
 // tells of its widgets: the page tabs as a page tab list whose current tab

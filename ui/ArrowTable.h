@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every indicator of the window with its cell, its two arrow buttons and
 // the spoken name of the setting it shows: one table instead of a handler

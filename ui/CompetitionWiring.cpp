@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CompetitionWiring.h"
 
 #include "competition/ProtocolDate.h"

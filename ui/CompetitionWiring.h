@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window as the competition controller's host: the controller decides,
 // this class only does what it asks to the window's controls, timers and

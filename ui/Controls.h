@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makers of the window's standard controls at fixed positions, named as the
 // handlers and tests know them.

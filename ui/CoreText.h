@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The boundary between the window's Unicode text and the core's
 // Windows-1251 bytes. Line breaks are "\n" in the controls and "\r\n" in the

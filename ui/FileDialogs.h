@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file dialogs of the text and noise commands behind one interface, so
 // that tests can answer them without a modal window. An empty result means

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's fonts, in pixel sizes so that the fixed layout holds at every
 // scale factor. Sans and monospaced faces that cover Cyrillic.

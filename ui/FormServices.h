@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window uses of the world besides its players: where its
 // messages go, the file dialogs, and the store of the settings. Each one

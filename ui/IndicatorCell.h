@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One indicator: a black cell with a centred white digit or code, in a
 // lowered bevel, with a small up arrow and down arrow at its right. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's language: Russian, the language its texts are written in, or
 // English through the bundled translation. It follows the desktop unless

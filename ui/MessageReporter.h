@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the window's failure messages go. The window shows them in a message
 // box; tests put a reporter in its place that records them.

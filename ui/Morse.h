@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: eight pages on a page control, the indicators with their
 // arrows, the send run, the reception check and the text files. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The competition page's handlers: they pass each event to the controller,
 // which drives the window through CompetitionWiring.
 #include "ui/Morse.h"

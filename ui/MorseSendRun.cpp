@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The send run: "Пуск" renders the current text and plays it, with the
 // noise recording looping under it; "Стоп" and the end of the text bring
 // the window back to idle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record and the controls that hold a setting themselves (the text
 // source, the tone, the speed system, the competition and text options, the
 // noise files): read before every use of the record, applied after loading.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A page control with its tabs at the bottom in several rows of fixed width,
 // and a veto: every change of the page, by mouse, keyboard or code, first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight pages of the main window, laid out at fixed positions in a
 // client area of 473 x 276 (each page about 469 x 230).
 #include "ui/Morse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The MIDI file "temp.mid" that a send run or a competition text is
 // rendered into and the text player reads. It lives in the process's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score of a check as the window shows it: «Ошибок: 3 из 250 (98,8 %)»,
 // «не более» before the count when it is an upper bound.

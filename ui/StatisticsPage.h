@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page «Статистика»: the progress over time as a chart, the weakest
 // symbols as bars with their confusions, and the score of the last

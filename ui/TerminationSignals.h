@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGTERM, SIGINT and SIGHUP close the window as its close button does, so
 // the rendered file goes and the settings are saved, and end the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files as the program reads and writes them: Windows-1251 bytes with
 // CR LF line breaks, nothing added at the end. Reading also takes UTF-8

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The product name in large blue letters extruded three pixels deep towards
 // the lower right.

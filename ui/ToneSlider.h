@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tone: a slider over MIDI note numbers that says which note and which
 // frequency it stands at, to a screen reader and, while it is dragged, in a

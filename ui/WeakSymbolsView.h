@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The weakest symbols as horizontal bars, worst first: the symbol, a bar
 // as long as its error rate, the rate, and the confusions behind it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's failure messages, whole in the window's language: the
 // core's and the sound engine's texts in that language, and a detail of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvik-cli check: the reception report of a received text against the
 // sent one (a file, or the automatic text of the generator options), with
 // its score and its record in the history when asked.

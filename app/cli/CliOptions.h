@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options of zorvik-cli, shared by all commands. Each command accepts
 // some groups of them; the parser checks every given value against its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of zorvik-cli. A new command is one file with its Run
 // function and one row of the table in CommandTable.cpp.

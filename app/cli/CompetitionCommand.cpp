@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvik-cli competition: the texts of a whole competition, in the order
 // they sound, its protocol as the window saves it, and with -o the whole
 // competition as one audio file; with --score the score of the texts as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole competition as one audio file: every text rendered as the window
 // renders it, with the seconds of its pause in silence before it, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A competition host that plays nothing: it keeps the texts in the order
 // they would sound, each with its speed and the seconds of pause before it,

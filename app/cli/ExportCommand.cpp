@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvik-cli export: a text rendered offline to an audio file, the same
 // sound as play, much faster than real time.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvik-cli generate: the automatic text of a text number.
 
 #include "app/cli/CliOptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/HistoryAccess.h"
 
 #include "app/cli/UsageError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history as the commands use it: the file of --db or the user's own,
 // its failures and notices on standard error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvik-cli history: the recorded checks, newest first, one a line, or
 // as CSV.
 

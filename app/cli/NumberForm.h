@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the command line takes a number: the range and the default of its
 // row in the table of limits, shown with the row's offset (channels count

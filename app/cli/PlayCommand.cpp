@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvik-cli play: a text through the sound device, with the noise looping
 // under it and the progress on the terminal.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line progress bar on standard error, redrawn in place. It shows only
 // where someone watches: on a terminal, and not under --quiet; a log file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvik-cli render: a text as a MIDI file.
 
 #include "app/cli/CliOptions.h"

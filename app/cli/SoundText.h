@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the sound commands share with render: the render parameters of the
 // command line, and the text rendered into a temporary MIDI file that lives

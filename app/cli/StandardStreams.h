@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard input and output as the text source and the output file of a
 // command ("-"), so that zorvik-cli works in a pipeline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Status lines ("Wrote ...", "Played ...", "Stopped.") go to standard error,
 // so that standard output carries only the data a pipeline reads on.

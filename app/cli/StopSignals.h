@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGINT, SIGTERM and SIGHUP stop a long command (play, export, the audio
 // of a competition) as its Stop would: the work ends at its next step, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvik-cli stream: what the MIDI writer sounds for a text.
 
 #include "app/cli/CliOptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which text a command works on: the one given, or the automatic text of
 // the generator options, as a send run with the text source "Авто" makes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A command line that does not say what to do: exit code 2 and a pointer to
 // --help, as opposed to a core Error, which is a failure of the work itself.

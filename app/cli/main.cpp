@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvik-cli: generating, rendering and checking Morse code texts from the
 // command line. Exit codes: 0 success, 1 failure, 2 bad usage, 128 + the
 // signal's number when a stop signal or a closed pipe ended the work.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvik: the trainer's window. Its own options are --lang, --help and
 // --version; Qt's own options, such as -platform, apply as well.
 // Exit codes: 0 after the window closed, 1 without a graphical session or

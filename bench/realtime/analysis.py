@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a recording of the real-time path says against what was sent.
 
 The nominal tones come from the text's MIDI file (note times through the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X display (Xvfb) with a real window manager (openbox), and
 window screenshots with xwd for telling when a window has painted."""
 

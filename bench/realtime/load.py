@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The background load of a desktop with a build running beside it:
 stress-ng keeps some cores busy as a parallel compile does (one worker a
 job), and a screenshot of a 1920x1080 display of its own is taken every

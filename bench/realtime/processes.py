@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The processes a measurement starts, ended by their own PID, and what
 /proc says about the CPU time and context switches of a process."""
 

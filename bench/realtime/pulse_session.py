@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private PulseAudio daemon for measuring: its own runtime folder, socket
 and HOME, a null sink whose monitor is recorded, and a debug log from which
 each playback stream's granted buffer and underruns are read."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the learner hears in real time: zorvik-cli and the window played
 through a private PulseAudio daemon's null sink, its monitor recorded and
 measured against the text's MIDI file, idle or beside a background load.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Records the null sink's monitor with parec while a program plays, and
 knows the wall-clock (monotonic) time of every recorded sample.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The analysis must find what it is there to find: a synthetic recording
 made with sox (tones at known times, one broken by a 3 ms gap, the last one
 20 ms short, a noise bed with a 5 ms seam) gives those faults and, made

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window's first «Пуск»: the window program on a private X display
 under openbox, its settings and temporary folder private, «Пуск» clicked
 with xdotool; when the window first repaints after the click, and the file

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the built zorvik-cli for the command-line tests.
 
 The binary's path is the first argument of the test script; unittest gets

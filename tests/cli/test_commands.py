@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """zorvik-cli: texts, streams, reports, and what it does with bad input."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every command that README.md, the guides and the manual page of
 zorvik-cli show is run, in order, in a fresh folder, and must succeed; a
 "# prints: ..." line under a command is what it must print. Where the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """zorvik-cli render, read back by an independent MIDI library (mido)."""
 
 import mido

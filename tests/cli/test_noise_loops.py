@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The noise loops made at build time: one for each noise row, each at its
 level below the tone, each repeating without a click, and each leaving a
 text that an independent decoder (multimon-ng) reads without an error.

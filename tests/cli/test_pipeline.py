@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """zorvik-cli in a pipeline: texts from standard input and from several
 words, data on standard output and status lines on standard error, stop
 signals and readers that go away."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """zorvik-cli's scores and history: check --score, check --record,
 history, competition --score. Every database is a file of the test's own
 folder (--db), and HOME points there too."""

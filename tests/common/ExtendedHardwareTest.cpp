@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer extended arithmetic held against the x87, where the compiler's
 // long double is that format.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run with LC_ALL=ru_RU.UTF-8 (set by CTest): Qt reads the locale from the
 // environment, whether or not the system has that locale generated.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A competition host that records what the controller asks of it, with a
 // clock of seconds that the test drives.

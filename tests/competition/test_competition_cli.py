@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """zorvik-cli competition: the texts of a whole competition and its protocol."""
 
 import array

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CheckReception on arbitrary pairs of texts: the report is pairs of lines
 // of 30 positions (the last pair shorter), the received lines put together
 // give back the received text padded to the longer length, and every mark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text conversions on arbitrary bytes: every Windows-1251 text survives
 // the way to UTF-8 and back, the UTF-8 made is valid, any bytes taken as
 // UTF-8 give one Windows-1251 byte for each character or invalid byte, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A broken invariant inside a fuzz target: print what broke and abort, so
 // that libFuzzer keeps the input and the replay test fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cuts a fuzzer's bytes into the arguments of one call: numbers in a range,
 // flags and length-prefixed strings from the front, the rest at the end.

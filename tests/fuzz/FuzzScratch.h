@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files for targets whose code under test reads only from a path: a folder
 // of this process in memory (/dev/shm where there is one), removed at exit.

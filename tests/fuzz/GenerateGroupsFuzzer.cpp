@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GenerateGroups on arbitrary selection texts, seeds (the shifted digits
 // -1..14 that the competition passes), group counts and sizes: it returns,
 // every symbol comes from the allowed set, no symbol runs three times in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text with any render parameters through FrameText, BuildElementStream
 // and RenderMidiBytes: the element stream keeps its invariants, parameters
 // the file cannot hold and texts with nothing to send are refused with their

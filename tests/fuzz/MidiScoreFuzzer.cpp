@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound engine's MIDI reader on arbitrary bytes (a rendered file that
 // was damaged or replaced): a player error, or a score the synthesiser can
 // sound without surprises: notes in order of their start, every time and

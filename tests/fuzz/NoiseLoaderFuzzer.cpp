@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The noise recording loader on arbitrary files: it either refuses the file
 // with a player error or gives a recording with a rate, at least one sample,
 // no more samples than it keeps of any recording, and nothing but finite

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store on arbitrary INI files: loading never throws and
 // leaves every value that sizes a text or a file in its range; saving what
 // was loaded and loading it again gives the same record; and a run from the

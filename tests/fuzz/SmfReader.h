@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small Standard MIDI File reader, written apart from the writer so that
 // a fault of the writer cannot hide in a shared misunderstanding. It accepts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes five weeks of made-up training into a new history file, so that
 // the page «Статистика» can be shown with something on it:
 //   zorvik_sample_history FILE [LAST_DAY]

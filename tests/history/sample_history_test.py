@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The sample history: the same last day gives the same checks, spread
 over weeks, and an existing file is never written to."""
 import os

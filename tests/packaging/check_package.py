@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the Debian package with CPack and checks it as installed.
 
 Usage: check_package.py --build-dir DIR --cpack CPACK --version V PROGRAM...

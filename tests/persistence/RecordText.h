@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The transmission settings as readable lines, so that a record loaded in
 // another process can be compared with the one saved here, and a record

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads or saves the transmission settings in a process of its own, since
 // QSettings keeps what it read of a file for the life of the process.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every load runs in a child process: QSettings keeps what it read of a
 // file for the life of the process, so reading back here would prove
 // nothing. The user's own store is never touched: the native store is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failures of the engine that the user must be told about, with what to do.
 #include "SoundFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every export format holds the same text, on time, at the chosen rate.
 #include "SoundFixture.h"
 

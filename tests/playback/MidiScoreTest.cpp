@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading MIDI files into a time line and putting it on synthesiser blocks.
 #include "MorseMidiFixture.h"
 

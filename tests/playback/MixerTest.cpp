@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mixer on its own: tones placed exactly at their frames in any block
 // size, a text resumed in the middle, and a sum that never reaches full scale.
 #include "playback/SoundMixer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test texts as the core's MIDI writer renders them, without header and
 // ending, so that every note of the file is a sign of the text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Noise recordings of other rates, channel counts and sample sizes loop
 // without a seam under the text for its whole length and stop with it; any
 // rate converts; tone and noise together never clip.

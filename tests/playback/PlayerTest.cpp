@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The players on the null output, which runs the real callback at real-time
 // pace: one end event per Play in each way a play can end, the modes, the
 // position, and the errors.

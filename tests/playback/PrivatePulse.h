@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PulseAudio daemon of the test's own: a null sink and a socket in a
 // fresh runtime folder with its own HOME, so it never meets another

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real-time path: the end event once the last tone has been heard, a
 // lost stream reported at once and the sound back at the next Play, and
 // the buffer a sound server grants, on a PulseAudio daemon of the test's own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the sound tests: a scratch folder per test, rendering a
 // Morse text offline through the export chain and reading sound files back.

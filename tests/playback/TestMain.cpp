@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The players deliver their end events through the Qt event loop, so the
 // tests run inside a QCoreApplication.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tones as rendered: every onset on time, every length as written, at a
 // comfortable level, measured on the exported audio with the envelope
 // detector.

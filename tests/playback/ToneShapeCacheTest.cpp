@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tone shapes kept between runs: read back exactly, only for the same
 // SoundFont as it was, damaged lines skipped, and used by the engine.
 #include "SoundFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An engine over the null output in which a test sees every frame the
 // listener would hear, in order (index = mixer frame), and can make the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An independent decoder reads back what zorvik-cli exports.
 
 Each text is exported at several speeds, brought to 22050 Hz mono 16-bit

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """zorvik-cli play and export as a user runs them: the formats, the options
 they add, and the messages when something is missing.
 

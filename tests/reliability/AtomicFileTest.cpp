@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file must replace only regular files, and those atomically: a
 // link is followed and stays a link, a FIFO or character device is written
 // into as a stream, and nothing else is touched. Every case runs in a tmpfs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A WAV export whose data would pass the 4 GiB that its header's sizes can
 // count is written as RF64; the length is known before rendering.
 

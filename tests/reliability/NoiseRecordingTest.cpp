@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Noise files the user may pick: whatever they hold, the loader either says
 // what is wrong with them or gives samples that cannot harm the mix, and it
 // never takes more memory than a loop of noise needs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The private folder of the temporary files: owner-only, made again when a
 // cleaner swept it away, and made elsewhere when the temporary folder
 // itself is gone.

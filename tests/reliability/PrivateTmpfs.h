@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tmpfs that private_mounts.py mounted for this test program in a mount
 // namespace of its own: device nodes, FIFOs and links made there never

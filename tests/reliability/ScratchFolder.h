@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test with an empty folder of its own, removed afterwards: in the
 // temporary folder, or in the private tmpfs for tests that make device

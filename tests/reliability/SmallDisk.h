@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tiny tmpfs mounted for one test, to see what writing does when the disk
 // is full or read-only. Mounting needs root; Mounted() says whether it worked.

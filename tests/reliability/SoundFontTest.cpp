@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SoundFonts that are not what their name says: the engine refuses to start
 // with a message naming the file, and stays usable for the next attempt.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lowest and highest speeds the indicators can show, with every text
 // type, in both speed systems: the automatic text renders to a well-formed
 // file that lasts what the speed says.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the settings onto a disk that is full or read-only: the save says
 // so, and the settings file from before is still there whole.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a text file that is not what a text file should be: too long, a
 // folder, a FIFO, a device. The answer comes at once and names the file;
 // only a little more than the longest text is ever read.

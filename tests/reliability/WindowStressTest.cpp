@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on the real sound engine (null output) under what users and
 // their systems do to it: files that are not texts, "Пуск" pressed again
 // and again, a competition started and stopped a hundred times, the private

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs a test program in a mount namespace of its own with a fresh tmpfs
 mounted on a scratch folder, named to it in ZORVIK_PRIVATE_TMPFS, so that
 the device nodes, FIFOs and links its cases make live and die there and

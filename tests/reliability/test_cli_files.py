@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """zorvik-cli with text files that are not texts and with disks that refuse
 to be written: one line naming the file, exit code 1, nothing half-written
 and nothing that was there before lost."""

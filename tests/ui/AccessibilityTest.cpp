@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns: the page tab list with its selected tab and
 // the pages as panels, the indicator cells with caption and value, the tone
 // slider with note and frequency.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The competition page on the real window over scripted players: the page
 // lock, the speed arrows, the buttons, the status line, the protocol, and
 // a competition started while a send run plays. The test gives the ticks

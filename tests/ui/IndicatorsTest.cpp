@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The indicators through their real arrow buttons: steps, wraps, display
 // formats, the fixed units digits and what screen readers are told.
 #include "WindowFixture.h"

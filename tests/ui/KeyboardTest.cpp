@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window by keyboard: Enter and Space on buttons, Escape, Ctrl+Enter,
 // the mnemonics, the indicator cells as single controls, the focus through
 // a run, and keys in the text memo that change nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's two languages: which one the desktop or --lang chooses, the
 // English window with captions that fit, Qt's own dialogs in the window's
 // language, and messages whole in one language.

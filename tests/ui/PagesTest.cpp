@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's pages and controls as the user meets them: order, captions,
 // names, hints, initial states, fonts, captions that fit, the enabling rules
 // of the text options, the text source switch and the tab order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The send run on the real sound engine: its players over the null output,
 // which consumes the sound at real-time pace. The whole path from "Пуск" to
 // the end event, with the noise looping under the text, and "Стоп".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window over the real sound engine, whose null output consumes the
 // sound at real-time pace, with its messages recorded and its dialogs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reception page: the check report of what was typed against the
 // current text, the "!" button, and saving the report.
 #include "WindowFixture.h"

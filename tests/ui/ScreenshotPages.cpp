@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows every page of the main window in turn and saves it as a PNG:
 //   zorvik_screenshots FOLDER [ru|en [HISTORY]]
 // in the window's language given (Russian when none is).

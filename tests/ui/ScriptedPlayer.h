@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A media player whose end the test decides: it keeps the state a real
 // player would (no device, stopped, playing; position and length) and

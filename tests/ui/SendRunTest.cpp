@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The send run driven through its buttons, on scripted players whose end
 // the test triggers: the text played, the buttons, both progress bars, the
 // looping noise, the rendered file's life and the failures on the way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings survive the window: saved when it closes, loaded by the next
 // window over the same store, applied to the controls with their enabling
 // rules; a store that cannot be written says so and loses nothing else.

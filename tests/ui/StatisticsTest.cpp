@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The training record in the window: the score caption after «Проверить»,
 // the check in the history, the page «Статистика» with its chart, weak
 // symbols, CSV export and competition score.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four file commands: proposed names, byte-exact open and save in
 // Windows-1251 with CR LF, UTF-8 input, and failures that lose nothing.
 #include "WindowFixture.h"

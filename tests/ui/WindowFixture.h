@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window on scripted players, with its messages recorded and its file
 // dialogs answered by the test.

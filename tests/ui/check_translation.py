@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The English translation is complete: lupdate, run on a copy of the .ts
 file over the window's sources (the .cpp files, as the zorvik_ui_lupdate
 target reads them), finds no text without a finished translation, and

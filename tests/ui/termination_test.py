@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window program closes as by its close button on SIGTERM, SIGINT and
 SIGHUP: it exits normally and has saved its settings. A signal never waits
 for a click: when the settings cannot be saved, the failure goes to

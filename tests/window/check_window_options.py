@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window program's command line: --help and --version, Qt's own
 options, and a clear refusal of anything else.
 
