@@ -2,6 +2,7 @@
 #include "history/HistoryRecords.h"
 
 #include "common/Cp1251.h"
+#include "generator/GroupGenerator.h"
 
 namespace zorvik::history {
 
@@ -28,7 +29,7 @@ CheckRecord MakeCheckRecord(const TransmissionSettings& settings, TextOrigin ori
         for (int digit : settings.Number)
             record.textNumber += QString::number(digit);
         record.groupCount = AutoGroupCount(settings);
-        record.groupSize = settings.CharInGroupe == 0 ? 10 : settings.CharInGroupe; // the generator reads 0 as 10
+        record.groupSize = settings.CharInGroupe == 0 ? kGroupSizeOfZero : settings.CharInGroupe;
         if (settings.selection.selectedOnly)
             record.symbolSelection = Unicode(settings.selection.text);
     }
