@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/EnginePlayer.h"
 
-#include "common/Messages.h"
-
 #include <QMetaObject>
 
 #include <algorithm>
@@ -128,8 +126,7 @@ void EnginePlayer::Watch()
         playing_ = false;
         watch_.stop();
         play_ = engine_.NewPlay();
-        const Error error = engine_.LostOutputError();
-        emit Failed(QString::fromStdString(RussianMessage(error)), QString::fromStdString(error.what()));
+        emit Failed(engine_.LostOutputError());
         emit Notify();
         return;
     }

@@ -9,6 +9,8 @@
 // The text player plays the rendered MIDI file, the noise player a noise
 // recording.
 
+#include "common/Error.h"
+
 #include <QObject>
 #include <QString>
 
@@ -45,9 +47,9 @@ signals:
     // closes; always queued, after the handler that called Play or Stop.
     void Notify();
     // The sound of the current play was lost (the sound server went away,
-    // a headset was pulled), with the message in Russian and in English; its
-    // Notify follows at once. The next Play opens the device again.
-    void Failed(const QString& russian, const QString& english);
+    // a headset was pulled); its Notify follows at once. The next Play opens
+    // the device again.
+    void Failed(const zorvik::Error& error);
 
 private:
     QString fileName_;

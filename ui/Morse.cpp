@@ -12,7 +12,6 @@
 #include "ui/FileDialogs.h"
 #include "ui/Fonts.h"
 #include "ui/IndicatorCell.h"
-#include "ui/Language.h"
 #include "ui/MessageReporter.h"
 #include "ui/PageControl.h"
 #include "ui/ScoreCaption.h"
@@ -108,10 +107,10 @@ void TMainForm::ConnectHandlers()
     connect(&noisePlayer_, &MediaPlayer::Notify, this, &TMainForm::MediaPlayerNoiseNotify);
     // The sound went away during a text: its end event follows and brings
     // the window back to idle; a competition stops as on any failure.
-    connect(&textPlayer_, &MediaPlayer::Failed, this, [this](const QString& russian, const QString& english) {
+    connect(&textPlayer_, &MediaPlayer::Failed, this, [this](const Error& error) {
         if (CompRunning())
             Guarded([this] { competition_->Controller().Stop(); });
-        ShowMessage(WindowLanguage() == Language::Russian ? russian : english);
+        ShowMessage(WindowMessages::For(error));
     });
 
     connect(CompRun, &QPushButton::clicked, this, &TMainForm::CompRunClick);

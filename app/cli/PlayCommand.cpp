@@ -8,6 +8,7 @@
 #include "app/cli/Status.h"
 #include "app/cli/StopSignals.h"
 #include "app/cli/UsageError.h"
+#include "common/Error.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
 #include "playback/ToneShapeCache.h"
@@ -15,8 +16,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <optional>
 #include <ostream>
-#include <stdexcept>
 
 namespace zorvik::cli {
 
@@ -68,8 +69,8 @@ int RunPlay(const CliOptions& options, std::ostream&)
             text.Stop();
         bar.Show(static_cast<double>(text.Position()) / static_cast<double>(text.Length()));
     });
-    QString lost; // the sound server or device went away during the text
-    QObject::connect(&text, &MediaPlayer::Failed, [&](const QString&, const QString& english) { lost = english; });
+    std::optional<Error> lost; // the sound server or device went away during the text
+    QObject::connect(&text, &MediaPlayer::Failed, [&](const Error& error) { lost = error; });
     QObject::connect(&text, &MediaPlayer::Notify, [&] {
         if (noise.Mode() == MediaPlayer::PlayerMode::Playing)
             noise.Stop();
@@ -85,8 +86,8 @@ int RunPlay(const CliOptions& options, std::ostream&)
         QCoreApplication::exec();
     }
     bar.Finish();
-    if (!lost.isEmpty())
-        throw std::runtime_error(lost.toStdString());
+    if (lost)
+        throw *lost;
     StopSignals::ThrowIfCaught();
     StatusOut(options) << "Played " << midi.Parameters().speed << " characters per minute through "
                        << engine.DriverName() << ".\n";

@@ -6,6 +6,7 @@
 #include "SoundFixture.h"
 #include "WatchedOutput.h"
 
+#include "common/Messages.h"
 #include "playback/MediaPlayerText.h"
 #include "playback/ToneMeter.h"
 
@@ -69,10 +70,14 @@ TEST_F(RealTime, ALostStreamFailsThePlayWithinASecondAndTheNextPlaySoundsAgain)
     watched.Lose();
     ASSERT_TRUE(failures.wait(2000));
     EXPECT_LE(sinceLoss.elapsed(), 1000);
-    const QString russian = failures.front()[0].toString();
-    const QString english = failures.front()[1].toString();
-    EXPECT_TRUE(russian.contains(QStringLiteral("Звук пропал"))) << russian.toStdString();
-    EXPECT_TRUE(english.contains(QStringLiteral("was lost"))) << english.toStdString();
+    const QVariant failure = failures.front()[0];
+    ASSERT_EQ(failure.metaType(), QMetaType::fromType<Error>());
+    const Error& lost = *static_cast<const Error*>(failure.constData());
+    EXPECT_EQ(lost.kind(), ErrorKind::SoundLost);
+    const std::string russian = RussianMessage(lost);
+    const std::string english = EnglishMessage(lost);
+    EXPECT_NE(russian.find("Звук пропал"), std::string::npos) << russian;
+    EXPECT_NE(english.find("was lost"), std::string::npos) << english;
     EXPECT_EQ(player.Mode(), MediaPlayer::PlayerMode::Stopped);
     Settle(50);
     EXPECT_EQ(ends.count(), 1) << "a failed play still ends once";
