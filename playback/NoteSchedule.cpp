@@ -15,7 +15,7 @@ std::int64_t NearestBlock(double seconds, double sampleRate)
 
 } // namespace
 
-NoteSchedule ScheduleScore(const MidiScore& score, double sampleRate, int releaseBalanceBlocks)
+NoteSchedule ScheduleScore(const MidiScore& score, double sampleRate)
 {
     NoteSchedule schedule;
     for (const MidiProgramChange& change : score.programs)
@@ -25,7 +25,7 @@ NoteSchedule ScheduleScore(const MidiScore& score, double sampleRate, int releas
     for (const MidiNote& note : score.notes) {
         const std::int64_t onBlock = NearestBlock(note.start, sampleRate);
         const std::int64_t blocks = std::max<std::int64_t>(1, NearestBlock(note.length, sampleRate));
-        const std::int64_t offFrame = (onBlock + blocks + releaseBalanceBlocks) * kSynthBlock;
+        const std::int64_t offFrame = (onBlock + blocks) * kSynthBlock;
         schedule.commands.push_back(
             {onBlock * kSynthBlock, SynthCommand::Kind::NoteOn, note.channel, note.key, note.velocity});
         schedule.commands.push_back({offFrame, SynthCommand::Kind::NoteOff, note.channel, note.key, 0});

@@ -29,8 +29,6 @@ struct NoteSchedule {
     std::int64_t lengthFrames = 0;      // the text's end, at least the last note-off
 };
 
-// releaseBalanceBlocks lengthens every note by whole blocks so that the sound
-// of a note (attack to half power, release to half power) lasts its length.
-NoteSchedule ScheduleScore(const MidiScore& score, double sampleRate, int releaseBalanceBlocks);
+NoteSchedule ScheduleScore(const MidiScore& score, double sampleRate);
 
 } // namespace zorvik

@@ -18,7 +18,6 @@ namespace zorvik {
 struct ToneShape {
     float attackOffset = 2400;  // timecents added to the preset's attack
     int startOffset = 0;        // sample points of recorded attack to skip
-    int releaseBalanceBlocks = 3;
     float tremoloOffset = 0;    // centibels cancelling the preset's tremolo
     float attenuation = 0;      // centibels bringing the tone to a common level
     int keyShift = 0;           // semitones the key is played lower, tuned back up

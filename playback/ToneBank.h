@@ -2,16 +2,16 @@
 #pragma once
 // Every distinct tone a text needs, rendered once and kept: one note of a
 // program, key, velocity and sounding length, keyed crisply with the
-// shaper's shape, rendered alone through FluidSynth from note-on to the end
-// of its release. The mixer then places copies at their exact sample
-// positions; with reverb and chorus off FluidSynth sums its voices
-// linearly, so the sum is the sound the synthesiser would have made.
+// shaper's shape and rendered alone through FluidSynth. The mixer then
+// places copies at their exact sample positions; with reverb and chorus off
+// FluidSynth sums its voices linearly, so the sum is the sound the
+// synthesiser would have made.
 //
-// The synthesiser runs at kSynthRate, where its 64-frame blocks (the only
-// places a note can end) are two thirds of a millisecond; of the note-offs
-// a block either side of the shaper's, the bank keeps the one whose tone,
-// measured by the envelope detector, sounds nearest its nominal length.
-// Each finished tone is converted once to the output's rate.
+// FluidSynth ends a note only on a 64-frame block edge, so the bank holds
+// the note a little past its end, converts it once from the synthesiser's
+// rate to the output's, and fades it out itself, from the output sample
+// where the envelope detector measures the tone's sounding length nearest
+// its nominal length.
 
 #include "playback/Synthesiser.h"
 #include "playback/ToneShaper.h"
@@ -41,9 +41,9 @@ public:
 private:
     using Key = std::tuple<int, int, int, std::int64_t>; // program, key, velocity, synthesiser frames
     std::shared_ptr<const Tone> Make(int program, int key, int velocity, std::int64_t frames);
-    // The tone at the synthesiser's rate with the note held for whole blocks.
+    // The note at the synthesiser's rate, held for whole blocks, no release.
     std::vector<float> Render(int program, const ToneShape& shape, int key, int velocity, std::int64_t heldBlocks);
-    std::shared_ptr<const Tone> ToOutputRate(std::vector<float> tone) const;
+    std::vector<float> ToOutputRate(std::vector<float> samples) const;
 
     Synthesiser& synth_;
     ToneShaper& shaper_;

@@ -47,17 +47,19 @@ double Crossing(const std::vector<double>& power, std::size_t i, double threshol
     return (static_cast<double>(i - 1) + fraction) / sampleRate;
 }
 
-} // namespace
+std::vector<double> Envelope(const std::vector<float>& mono, double sampleRate, double windowSeconds)
+{
+    return CentredMeanPower(mono, static_cast<int>(windowSeconds * sampleRate));
+}
 
-std::vector<ToneEdges> DetectTones(const std::vector<float>& mono, double sampleRate, double windowSeconds)
+bool Silent(const std::vector<double>& power)
+{
+    return power.size() < 2 || *std::max_element(power.begin(), power.end()) <= 0;
+}
+
+std::vector<ToneEdges> Edges(const std::vector<double>& power, double threshold, double sampleRate)
 {
     std::vector<ToneEdges> tones;
-    if (mono.size() < 2)
-        return tones;
-    const std::vector<double> power = CentredMeanPower(mono, static_cast<int>(windowSeconds * sampleRate));
-    if (*std::max_element(power.begin(), power.end()) <= 0)
-        return tones;
-    const double threshold = SteadyPower(power) / 2;
     bool up = power[0] > threshold;
     double onset = 0;
     for (std::size_t i = 1; i < power.size(); ++i) {
@@ -78,6 +80,31 @@ std::vector<ToneEdges> DetectTones(const std::vector<float>& mono, double sample
         up = nowUp;
     }
     return tones;
+}
+
+} // namespace
+
+std::vector<ToneEdges> DetectTones(const std::vector<float>& mono, double sampleRate, double windowSeconds)
+{
+    const std::vector<double> power = Envelope(mono, sampleRate, windowSeconds);
+    if (Silent(power))
+        return {};
+    return Edges(power, SteadyPower(power) / 2, sampleRate);
+}
+
+double HalfSteadyPower(const std::vector<float>& mono, double sampleRate, double windowSeconds)
+{
+    const std::vector<double> power = Envelope(mono, sampleRate, windowSeconds);
+    return Silent(power) ? 0 : SteadyPower(power) / 2;
+}
+
+std::vector<ToneEdges> DetectTonesAbove(const std::vector<float>& mono, double sampleRate, double windowSeconds,
+                                        double threshold)
+{
+    const std::vector<double> power = Envelope(mono, sampleRate, windowSeconds);
+    if (Silent(power))
+        return {};
+    return Edges(power, threshold, sampleRate);
 }
 
 double DetectionWindow(int key)

@@ -21,6 +21,13 @@ struct ToneEdges {
 // millisecond are taken for ripple of the envelope.
 std::vector<ToneEdges> DetectTones(const std::vector<float>& mono, double sampleRate, double windowSeconds = 0.004);
 
+// The detector's threshold for that audio: half the power its tones hold.
+double HalfSteadyPower(const std::vector<float>& mono, double sampleRate, double windowSeconds);
+// Tones against a threshold found before, for a part of audio whose own
+// level would set another.
+std::vector<ToneEdges> DetectTonesAbove(const std::vector<float>& mono, double sampleRate, double windowSeconds,
+                                        double threshold);
+
 // A window long enough for a note: 4 ms, or two periods of a low note, whose
 // power would otherwise ripple through the threshold.
 double DetectionWindow(int key);

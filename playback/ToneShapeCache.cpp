@@ -38,7 +38,7 @@ std::string ShapeLine(const std::string& soundFontId, int program, int key, cons
     std::ostringstream line;
     line.precision(9); // a float read back is the float written
     line << soundFontId << '\t' << program << '\t' << key << '\t' << shape.attackOffset << '\t' << shape.startOffset
-         << '\t' << shape.releaseBalanceBlocks << '\t' << shape.tremoloOffset << '\t' << shape.attenuation << '\t'
+         << '\t' << shape.tremoloOffset << '\t' << shape.attenuation << '\t'
          << shape.keyShift;
     return line.str();
 }
@@ -47,8 +47,7 @@ std::string ShapeLine(const std::string& soundFontId, int program, int key, cons
 bool ParseShape(const std::string& rest, int& program, int& key, ToneShape& shape)
 {
     std::istringstream fields(rest);
-    fields >> program >> key >> shape.attackOffset >> shape.startOffset >> shape.releaseBalanceBlocks >>
-        shape.tremoloOffset >> shape.attenuation >> shape.keyShift;
+    fields >> program >> key >> shape.attackOffset >> shape.startOffset >> shape.tremoloOffset >> shape.attenuation >> shape.keyShift;
     return fields && (fields >> std::ws).eof() && program >= 0 && program < 128 && key >= 0 && key < 128;
 }
 

@@ -52,21 +52,20 @@ struct Trial {
     double cost = std::numeric_limits<double>::infinity();
 };
 
-// The tones' worst timing error in seconds once the best whole-block
-// lengthening is chosen, or infinity when a tone is lost.
-Trial Judge(const std::vector<float>& audio, const MidiScore& score, ToneShape shape, double sampleRate)
+// The tones' worst timing error in seconds, their lengths taken from the
+// mean (the tone bank sets each tone's length itself), or infinity when a
+// tone is lost.
+Trial Judge(const std::vector<float>& audio, const MidiScore& score, const ToneShape& shape, double sampleRate)
 {
     const auto tones = DetectTones(audio, sampleRate, DetectionWindow(score.notes.front().key));
     const TimingReport report = CompareTones(tones, score);
     Trial trial;
     if (!report.matched)
         return trial;
-    const double block = kSynthBlock / sampleRate;
-    shape.releaseBalanceBlocks = static_cast<int>(std::lround(-report.meanLengthError / block));
     double worstLength = 0;
     for (std::size_t i = 0; i < tones.size(); ++i) {
-        const double length = tones[i].offset - tones[i].onset + shape.releaseBalanceBlocks * block;
-        worstLength = std::max(worstLength, std::abs(length - score.notes[i].length));
+        const double lengthError = tones[i].offset - tones[i].onset - score.notes[i].length;
+        worstLength = std::max(worstLength, std::abs(lengthError - report.meanLengthError));
     }
     trial.shape = shape;
     trial.cost = worstLength + report.onsetSpread;
@@ -126,7 +125,7 @@ std::optional<ToneShape> ToneShaper::ProbeShifted(int program, int key, int keyS
     shape.attackOffset = kTargetAttack - synth_.PresetGenerator(0, key, GEN_VOLENVATTACK);
     shape.tremoloOffset = -synth_.PresetGenerator(0, key, GEN_MODLFOTOVOL);
     const MidiScore score = ProbeScore(key);
-    const NoteSchedule schedule = ScheduleScore(score, synth_.SampleRate(), 0);
+    const NoteSchedule schedule = ScheduleScore(score, synth_.SampleRate());
     Trial best;
     best.shape = shape;
     for (int offset = 0; offset <= kLargestOffset; offset += kOffsetStep) {

@@ -3,9 +3,9 @@
 // Finds, for a program and key, how to key it crisply on the loaded
 // SoundFont. A sample's recorded attack makes the tone's level settle late
 // and by a varying amount, so the shaper plays probe notes of several lengths
-// with candidate start offsets and keeps the offset (and the whole-block
-// lengthening of each note) whose tones start and end nearest their ideal
-// times. The attack is set to about 4 ms over the preset's own value, the
+// with candidate start offsets and keeps the offset whose tones start
+// nearest their ideal times and whose lengths agree best with each other
+// (the tone bank then sets each tone's length to the sample). The attack is set to about 4 ms over the preset's own value, the
 // preset's tremolo is cancelled and the level brought to peaks of -6 dBFS;
 // a key the preset has no sample for is played lower and tuned up.
 // Results are kept per program and key, and in the cache between runs when

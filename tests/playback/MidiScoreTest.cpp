@@ -76,7 +76,7 @@ TEST(NoteSchedule, PutsEveryNoteOnTheNearestBlockAndKeepsLengthsInWholeBlocks)
 {
     const MidiScore score = ReadMidiScore(MorseMidiBytes({.text = "PARIS PARIS", .speed = 399}), "fast.mid");
     const double rate = 96000;
-    const NoteSchedule schedule = ScheduleScore(score, rate, 2);
+    const NoteSchedule schedule = ScheduleScore(score, rate);
     std::vector<SynthCommand> ons, offs;
     for (const SynthCommand& command : schedule.commands) {
         EXPECT_EQ(command.frame % kSynthBlock, 0);
@@ -90,7 +90,7 @@ TEST(NoteSchedule, PutsEveryNoteOnTheNearestBlockAndKeepsLengthsInWholeBlocks)
     const double halfBlock = kSynthBlock / rate / 2;
     for (std::size_t i = 0; i < ons.size(); ++i) {
         EXPECT_LE(std::abs(ons[i].frame / rate - score.notes[i].start), halfBlock + 1e-9);
-        const double length = (offs[i].frame - ons[i].frame) / rate - 2 * kSynthBlock / rate;
+        const double length = (offs[i].frame - ons[i].frame) / rate;
         EXPECT_LE(std::abs(length - score.notes[i].length), halfBlock + 1e-9);
     }
     EXPECT_EQ(schedule.commands.front().kind, SynthCommand::Kind::Program) << "the program precedes the first note";

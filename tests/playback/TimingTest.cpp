@@ -21,17 +21,19 @@ struct TimingCase {
     const char* text;
     int speed;
     int pauseFactor;
+    int program = 70;
 };
 
 void PrintTo(const TimingCase& timingCase, std::ostream* out)
 {
-    *out << timingCase.text << " at " << timingCase.speed << " cpm, pause factor " << timingCase.pauseFactor;
+    *out << timingCase.text << " at " << timingCase.speed << " cpm, pause factor " << timingCase.pauseFactor
+         << ", program " << timingCase.program;
 }
 
 std::string CaseName(const testing::TestParamInfo<TimingCase>& info)
 {
     return std::string(info.param.name) + "_" + std::to_string(info.param.speed) + "cpm_pause" +
-           std::to_string(info.param.pauseFactor);
+           std::to_string(info.param.pauseFactor) + "_program" + std::to_string(info.param.program);
 }
 
 std::vector<TimingCase> Cases()
@@ -46,6 +48,11 @@ std::vector<TimingCase> Cases()
         for (int speed : {20, 100, 250, 399})
             for (int pauseFactor : {3, 9})
                 cases.push_back({name, text, speed, pauseFactor});
+    // An organ and a flute, whose held notes swell: long and short tones
+    // alike must keep their lengths.
+    for (int program : {19, 73})
+        for (int speed : {20, 399})
+            cases.push_back({"Latin", "PARIS CODEX QUBYL", speed, 3, program});
     return cases;
 }
 
@@ -57,6 +64,7 @@ TEST_P(ToneTiming, OnsetsAndLengthsFollowTheScore)
     text.text = GetParam().text;
     text.speed = GetParam().speed;
     text.pauseFactor = GetParam().pauseFactor;
+    text.program = GetParam().program;
     const Sound sound = Export(text);
     const TimingReport report = CompareTones(DetectTones(sound.mono, sound.sampleRate), ScoreOf(text));
     ASSERT_TRUE(report.matched);
@@ -64,7 +72,8 @@ TEST_P(ToneTiming, OnsetsAndLengthsFollowTheScore)
     // Tones are placed to the sample: no grid of synthesiser blocks shows.
     EXPECT_LE(report.worstOnsetFromMean, 0.05 * kMs);
     EXPECT_LE(report.onsetSpread, 0.1 * kMs);
-    EXPECT_LE(report.worstLengthError, 1.0 * kMs);
+    // FluidSynth ends notes only on block edges; the bank's own release does not.
+    EXPECT_LE(report.worstLengthError, 0.5 * kMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ToneTiming, testing::ValuesIn(Cases()), CaseName);

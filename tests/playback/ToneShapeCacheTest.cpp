@@ -22,7 +22,7 @@ protected:
         std::ofstream(Scratch("b.sf2")) << "second";
     }
 
-    const ToneShape odd_{-9623.51f, 1700, 4, -12.5f, 311.0625f, -12};
+    const ToneShape odd_{-9623.51f, 1700, -12.5f, 311.0625f, -12};
 };
 
 TEST_F(ToneShapeCacheTest, AShapeComesBackExactlyForItsSoundFontOnly)
@@ -53,7 +53,7 @@ TEST_F(ToneShapeCacheTest, DamagedLinesAreSkippedAndAnUnwritableCacheIsNoFailure
     const std::string line = original.str().substr(0, original.str().find('\n'));
     const std::string prefix = line.substr(0, line.rfind("\t70\t"));
     std::ofstream(file, std::ios::app) << prefix << "\t19\tnot numbers\n"
-                                       << prefix << "\t200\t73\t1\t2\t3\t4\t5\t6\n"
+                                       << prefix << "\t200\t73\t1\t2\t3\t4\t5\n"
                                        << prefix << "\t19\t60\t1\t2\n"
                                        << "\x01\x02 binary\n";
     const ToneShapeCache damaged(file, Scratch("a.sf2"));
