@@ -8,11 +8,11 @@
 #include "FluidFilePlayer.h"
 
 #include "morse/MidiWriter.h"
-#include "playback/AudioEngine.h"
-#include "playback/AudioExport.h"
 #include "playback/MediaPlayerText.h"
-#include "playback/SoundFontLocator.h"
-#include "playback/ToneMeter.h"
+#include "playback/engine/AudioEngine.h"
+#include "playback/engine/AudioExport.h"
+#include "playback/engine/SoundFontLocator.h"
+#include "playback/engine/ToneEnvelopeMeter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -11,8 +11,8 @@
 // Notify. The number keeps an end from counting twice: an end found for a
 // play already finished is ignored.
 
-#include "playback/AudioEngine.h"
 #include "playback/MediaPlayer.h"
+#include "playback/engine/AudioEngine.h"
 
 #include <QTimer>
 
