@@ -7,11 +7,9 @@
 // FluidSynth sums its voices linearly, so the sum is the sound the
 // synthesiser would have made.
 //
-// FluidSynth ends a note only on a 64-frame block edge, so the bank holds
-// the note a little past its end, converts it once from the synthesiser's
-// rate to the output's, and fades it out itself, from the output sample
-// where the envelope detector measures the tone's sounding length nearest
-// its nominal length.
+// The bank renders each note held a little past its end, converts it once
+// from the synthesiser's rate to the output's, and releases it there at the
+// output sample that gives it its exact sounding length (ToneRelease.h).
 
 #include "playback/engine/Synthesiser.h"
 #include "playback/engine/ToneShaper.h"
