@@ -34,7 +34,6 @@ class QTextEdit;
 class QTimer;
 
 namespace zorvik::history {
-class HistoryError;
 class HistoryStore;
 } // namespace zorvik::history
 
@@ -234,7 +233,7 @@ private:
     // once until a record succeeds again; the competition's texts as they
     // sounded, for the statistics page.
     void RecordCheck(const std::string& sent, const std::string& received, const zorvik::ReceptionScore& score);
-    void ReportHistoryFailure(const zorvik::history::HistoryError& error);
+    void ReportHistoryFailure(const zorvik::Error& error);
     void TrainSymbols(const QString& symbols);
 
     // Text-file steps.
