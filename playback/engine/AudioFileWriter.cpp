@@ -2,7 +2,6 @@
 #include "playback/engine/AudioFileWriter.h"
 
 #include "common/Error.h"
-#include "common/Error.h"
 
 #include <unistd.h>
 
@@ -17,6 +16,11 @@ namespace {
 
 constexpr int kChannels = 2;
 constexpr std::int64_t kWavBytesPerFrame = kChannels * 2;
+// An MP3 is for listening on the go, and its encoder is most of an
+// export's time: the sound (tones and, usually, their noise) is mono, so it
+// is encoded once rather than twice, at LAME's smallest variable bitrate
+// (about 32 kbit/s), plenty for a keyed tone and the noise under it.
+constexpr double kMp3Compression = 1.0;
 // The sizes of a WAV header are 32 bits. The expected length is an
 // estimate (a text ends within a chunk), so RF64 is taken well before.
 constexpr std::int64_t kLargestWavData = 0xFFFFFFFFLL - (64LL << 20);
@@ -102,13 +106,18 @@ void WriteStreamedWavHeader(Sink& sink, int sampleRate)
     WriteAll(header.data(), static_cast<sf_count_t>(header.size()), &sink);
 }
 
+bool IsMp3(int format)
+{
+    return (format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG;
+}
+
 // Refused before any file is made.
 SF_INFO InfoFor(const std::filesystem::path& path, int sampleRate, std::int64_t frames)
 {
     SF_INFO info{};
     info.samplerate = sampleRate;
-    info.channels = kChannels;
     info.format = AudioFileWriter::FormatFor(path, frames);
+    info.channels = IsMp3(info.format) ? 1 : kChannels;
     if (info.format == 0 || !sf_format_check(&info))
         throw Error(ErrorKind::ExportFormat, path.string());
     return info;
@@ -155,6 +164,10 @@ AudioFileWriter::AudioFileWriter(const std::filesystem::path& path, int sampleRa
         Fail(sf_strerror(nullptr));
     // Peaks above full scale are clipped, never wrapped round.
     sf_command(file_, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    if (IsMp3(info_.format)) {
+        double compression = kMp3Compression;
+        sf_command(file_, SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
+    }
     // Should the estimate have been far too long, a short RF64 is a WAV.
     if (type == SF_FORMAT_RF64)
         sf_command(file_, SFC_RF64_AUTO_DOWNGRADE, nullptr, SF_TRUE);
@@ -169,7 +182,14 @@ AudioFileWriter::~AudioFileWriter()
 
 void AudioFileWriter::Write(const float* interleaved, int frames)
 {
-    if (sf_writef_float(file_, interleaved, frames) != frames || sink_.error != 0)
+    const float* written = interleaved;
+    if (info_.channels == 1) {
+        mono_.resize(static_cast<std::size_t>(frames));
+        for (int i = 0; i < frames; ++i)
+            mono_[static_cast<std::size_t>(i)] = 0.5f * (interleaved[2 * i] + interleaved[2 * i + 1]);
+        written = mono_.data();
+    }
+    if (sf_writef_float(file_, written, frames) != frames || sink_.error != 0)
         Fail(sf_strerror(file_));
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes interleaved stereo to a sound file whose format follows the
-// extension (.wav and .flac 16-bit, .ogg Vorbis, .mp3). The bytes go
+// extension (.wav and .flac 16-bit, .ogg Vorbis: stereo; .mp3: mono, the
+// two channels' mean). The bytes go
 // through OutputFile: into a temporary beside a regular file, renamed over
 // it by Commit, so a failure never leaves a half-written file; straight into
 // a FIFO or a device. Every write and the close are checked by the writer's
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace zorvik {
 
@@ -52,6 +54,7 @@ private:
     OutputFile output_;
     Sink sink_;
     SNDFILE* file_ = nullptr;
+    std::vector<float> mono_;
 };
 
 } // namespace zorvik
