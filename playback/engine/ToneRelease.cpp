@@ -65,8 +65,11 @@ void HoldLevel(std::vector<float>& samples, double rate, int key)
     std::vector<double> energy(samples.size() + 1, 0.0);
     for (std::size_t i = 0; i < samples.size(); ++i)
         energy[i + 1] = energy[i] + static_cast<double>(samples[i]) * samples[i];
+    // A low note's period may reach back past the note-on.
     const auto power = [&](std::int64_t at) {
-        return (energy[at + window / 2 + 1] - energy[at - window / 2]) / static_cast<double>(window / 2 * 2 + 1);
+        const std::int64_t low = std::max<std::int64_t>(0, at - window / 2);
+        const std::int64_t high = std::min(size, at + window / 2 + 1);
+        return (energy[high] - energy[low]) / static_cast<double>(high - low);
     };
     const double reference =
         (energy[referenceTo] - energy[referenceFrom]) / static_cast<double>(referenceTo - referenceFrom);
