@@ -13,9 +13,13 @@ sample 0 sounds, and equals it for a block delivered without delay and
 rendered on time. The time of sample 0 is the smallest of these over the
 reads that follow the sample being timed (FOLLOWING_S of them, so that a
 block rendered under another latency, before the program's stream joined,
-does not count). The configured latency comes from the daemon, asked every
-LATENCY_POLL_S; for each read the largest one asked about around its
-arrival is taken, which errs towards a later, never an earlier, time."""
+does not count). The configured latency comes from the daemon: asked once
+when recording starts (only parec is there, and a stream that joins can
+only lower it) and every LATENCY_POLL_S during the FOLLOWING_S after the
+first sound, the stretch that times it; each query is a client of the
+daemon, so there are no more than that. For each read the largest value
+asked about around its arrival is taken, which errs towards a later, never
+an earlier, time."""
 
 import os
 import subprocess
@@ -23,13 +27,16 @@ import threading
 import time
 import wave
 
+import numpy as np
+
+import analysis
 from processes import stop, wait_for
 from pulse_session import RATE, SINK
 
 FRAGMENT_MS = 5
 BYTES_PER_SAMPLE = 2  # mono s16le
 FOLLOWING_S = 1.0
-LATENCY_POLL_S = 0.1
+LATENCY_POLL_S = 0.2
 
 
 def sounding_offset(reads, latencies, sample, rate=RATE, following=FOLLOWING_S, poll=LATENCY_POLL_S):
@@ -62,10 +69,10 @@ class Recorder:
         self.received = 0
         self.process = None
         self.threads = []
-        self.recording = threading.Event()
+        self.stopping = threading.Event()
+        self.sounded = threading.Event()
 
     def __enter__(self):
-        self.recording.set()
         self.process = subprocess.Popen(
             ["parec", f"--device={SINK}.monitor", f"--rate={RATE}", "--channels=1", "--format=s16le",
              "--raw", f"--latency-msec={FRAGMENT_MS}"],
@@ -91,20 +98,33 @@ class Recorder:
             if not data:
                 return
             arrival = time.monotonic()
+            if not self.sounded.is_set():
+                # A read may end inside a sample: this one starts at the next whole one.
+                whole = data[self.received % BYTES_PER_SAMPLE:]
+                whole = np.frombuffer(whole[: len(whole) - len(whole) % BYTES_PER_SAMPLE], dtype="<i2")
+                if len(whole) and np.abs(whole.astype(np.int32)).max() / 32768 > analysis.SOUND_LEVEL:
+                    self.sounded.set()
             self.chunks.append(data)
             self.received += len(data)
             self.reads.append((arrival, self.received // BYTES_PER_SAMPLE))
 
+    def _ask_latency(self):
+        asked = time.monotonic()
+        latency = self.session.sink_latency()
+        if latency is not None:
+            self.latencies.append(((asked + time.monotonic()) / 2, latency))
+
     def _poll_latency(self):
-        while self.recording.is_set():
-            asked = time.monotonic()
-            latency = self.session.sink_latency()
-            if latency is not None:
-                self.latencies.append(((asked + time.monotonic()) / 2, latency))
-            time.sleep(LATENCY_POLL_S)
+        self._ask_latency()
+        while not self.sounded.wait(0.05):
+            if self.stopping.is_set():
+                return
+        deadline = time.monotonic() + FOLLOWING_S + LATENCY_POLL_S
+        while time.monotonic() < deadline and not self.stopping.wait(LATENCY_POLL_S):
+            self._ask_latency()
 
     def __exit__(self, *exception):
-        self.recording.clear()
+        self.stopping.set()
         stop(self.process)
         for thread in self.threads:
             thread.join(timeout=5)
