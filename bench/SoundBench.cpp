@@ -8,11 +8,11 @@
 #include "FluidFilePlayer.h"
 
 #include "morse/MidiWriter.h"
-#include "playback/AudioEngine.h"
-#include "playback/AudioExport.h"
 #include "playback/MediaPlayerText.h"
-#include "playback/SoundFontLocator.h"
-#include "playback/ToneMeter.h"
+#include "playback/engine/AudioEngine.h"
+#include "playback/engine/AudioExport.h"
+#include "playback/engine/SoundFontLocator.h"
+#include "playback/engine/ToneEnvelopeMeter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,19 @@ void ExportSpeed()
     if (sox > 0)
         std::printf("sox writing a %.0f s sine to WAV: %.2f s, %.0f x real time\n", seconds, sox, seconds / sox);
     std::filesystem::remove(sine);
+    // The same text made into an MP3 by ebook2cw (Debian's package), the
+    // yardstick for the MP3 export: 100 characters per minute of PARIS is
+    // 20 words per minute.
+    const auto words = Scratch("long.txt");
+    std::ofstream(words) << Repeat("PARIS ", 200);
+    const double ebook2cw = TimeCommand("ebook2cw -w 20 -f 554 -s 44100 -o " + Scratch("ebook2cw").string() + " " +
+                                        words.string() + " >/dev/null 2>&1");
+    if (ebook2cw > 0)
+        std::printf("ebook2cw writing the same text to MP3: %.2f s, %.0f x real time\n", ebook2cw, seconds / ebook2cw);
+    else
+        std::printf("ebook2cw writing the same text to MP3: not measured (ebook2cw is not installed)\n");
+    std::filesystem::remove(Scratch("ebook2cw0000.mp3"));
+    std::filesystem::remove(words);
 }
 
 // The engine started and a first text opened, as zorvik-cli play does it,

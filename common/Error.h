@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One failure type for the core and the sound engine. The kind says what
-// went wrong; the window and the command-line tool turn it into a message
-// in their own language (see Messages.h), naming the file where there is one.
+// One failure type for the core, the sound engine and the history. The kind
+// says what went wrong; the window and the command-line tool turn it into a
+// message in their own language (see Messages.h), naming the file where
+// there is one.
 
 #include <stdexcept>
 #include <string>
@@ -28,7 +29,33 @@ enum class ErrorKind {
     SoundLost,           // the sound stream went away during a play (path: the driver)
     ExportFormat,        // the export's extension names no format that can be written
     ExportWrite,         // the export file cannot be written
+    // The history's failures (path: the history's file). Reading and writing
+    // fail with the reason the history found: one it knows, or the
+    // database's own words (detail).
+    HistoryUnreadable,           // it cannot be opened or read
+    HistoryUnreadableInUse,      // ... as another window of the program holds it
+    HistoryUnreadableReadOnly,   // ... as it is read-only
+    HistoryUnreadableDiskFull,   // ... as the disk is full
+    HistoryUnreadableCannotOpen, // ... as the file does not open
+    HistoryUnwritable,           // a record cannot be written; what it held is kept
+    HistoryUnwritableInUse,
+    HistoryUnwritableReadOnly,
+    HistoryUnwritableDiskFull,
+    HistoryUnwritableCannotOpen,
+    HistoryNoFolder,             // the history's folder cannot be made
+    HistoryTooNew,               // written by a later version (detail: its schema version)
+    HistoryNotMovedAside,        // damaged, and it cannot be moved aside
+    // Not a failure: the notice that the damaged history was moved aside
+    // and a new one started (detail: the path it was moved to).
+    HistoryMovedAside,
 };
+
+// A detail that names a file rather than giving a reason in the words of
+// the system or a library.
+constexpr bool DetailIsAPath(ErrorKind kind)
+{
+    return kind == ErrorKind::HistoryMovedAside;
+}
 
 class Error : public std::runtime_error {
 public:

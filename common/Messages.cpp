@@ -23,6 +23,46 @@ std::string InParentheses(const std::string& detail)
 
 const std::string kLongest = std::to_string(kLongestText);
 
+// Why the history cannot be read or written, for the kinds that name a
+// reason, in both languages.
+struct HistoryReason {
+    ErrorKind reading;
+    ErrorKind writing;
+    const char* english;
+    const char* russian;
+};
+
+constexpr HistoryReason kHistoryReasons[] = {
+    {ErrorKind::HistoryUnreadableInUse, ErrorKind::HistoryUnwritableInUse,
+     "it is in use by another window of the program", "файл занят другим окном программы"},
+    {ErrorKind::HistoryUnreadableReadOnly, ErrorKind::HistoryUnwritableReadOnly, "the file is read-only",
+     "файл доступен только для чтения"},
+    {ErrorKind::HistoryUnreadableDiskFull, ErrorKind::HistoryUnwritableDiskFull, "the disk is full", "диск заполнен"},
+    {ErrorKind::HistoryUnreadableCannotOpen, ErrorKind::HistoryUnwritableCannotOpen, "the file cannot be opened",
+     "файл не открывается"},
+};
+
+// Nothing where the database's own words give the reason.
+const HistoryReason* KnownHistoryReason(ErrorKind kind)
+{
+    for (const HistoryReason& reason : kHistoryReasons)
+        if (reason.reading == kind || reason.writing == kind)
+            return &reason;
+    return nullptr;
+}
+
+std::string EnglishHistoryReason(ErrorKind kind, const std::string& detail)
+{
+    const HistoryReason* known = KnownHistoryReason(kind);
+    return known ? known->english : detail;
+}
+
+std::string RussianHistoryReason(ErrorKind kind, const std::string& detail)
+{
+    const HistoryReason* known = KnownHistoryReason(kind);
+    return known ? known->russian : detail;
+}
+
 } // namespace
 
 std::string EnglishMessage(ErrorKind kind, const std::string& path, const std::string& detail)
@@ -68,6 +108,28 @@ std::string EnglishMessage(ErrorKind kind, const std::string& path, const std::s
     case ErrorKind::ExportWrite:
         return "Cannot write \"" + path + "\"" + InParentheses(detail) +
                ". Check the folder's permissions and free space.";
+    case ErrorKind::HistoryUnreadable:
+    case ErrorKind::HistoryUnreadableInUse:
+    case ErrorKind::HistoryUnreadableReadOnly:
+    case ErrorKind::HistoryUnreadableDiskFull:
+    case ErrorKind::HistoryUnreadableCannotOpen:
+        return WithDetail("cannot read the history " + path, EnglishHistoryReason(kind, detail));
+    case ErrorKind::HistoryUnwritable:
+    case ErrorKind::HistoryUnwritableInUse:
+    case ErrorKind::HistoryUnwritableReadOnly:
+    case ErrorKind::HistoryUnwritableDiskFull:
+    case ErrorKind::HistoryUnwritableCannotOpen:
+        return WithDetail("cannot write to the history " + path, EnglishHistoryReason(kind, detail)) +
+               "; what it held is kept";
+    case ErrorKind::HistoryNoFolder:
+        return "cannot make the folder of the history " + path;
+    case ErrorKind::HistoryTooNew:
+        return "the history " + path + " was written by a later version of the program (schema " + detail +
+               "); it is left as it is";
+    case ErrorKind::HistoryNotMovedAside:
+        return "the history " + path + " is damaged and cannot be moved aside";
+    case ErrorKind::HistoryMovedAside:
+        return "the history " + path + " was damaged; it was moved to " + detail + " and a new one started";
     }
     return "Unknown error.";
 }
@@ -119,6 +181,31 @@ std::string RussianMessage(ErrorKind kind, const std::string& path, const std::s
     case ErrorKind::ExportWrite:
         return "Не удалось записать файл «" + path + "»" + InParentheses(detail) +
                ". Проверьте права на папку и свободное место на диске.";
+    case ErrorKind::HistoryUnreadable:
+    case ErrorKind::HistoryUnreadableInUse:
+    case ErrorKind::HistoryUnreadableReadOnly:
+    case ErrorKind::HistoryUnreadableDiskFull:
+    case ErrorKind::HistoryUnreadableCannotOpen:
+        return WithDetail("Не удалось прочитать историю проверок " + path, RussianHistoryReason(kind, detail)) +
+               ". Проверка работает, но не записывается.";
+    case ErrorKind::HistoryUnwritable:
+    case ErrorKind::HistoryUnwritableInUse:
+    case ErrorKind::HistoryUnwritableReadOnly:
+    case ErrorKind::HistoryUnwritableDiskFull:
+    case ErrorKind::HistoryUnwritableCannotOpen:
+        return WithDetail("Не удалось записать проверку в историю " + path, RussianHistoryReason(kind, detail)) +
+               ". Проверка работает, прежние записи сохранены.";
+    case ErrorKind::HistoryNoFolder:
+        return "Не удалось создать папку истории проверок " + path + ". Проверка работает, но не записывается.";
+    case ErrorKind::HistoryTooNew:
+        return "История проверок " + path +
+               " записана более новой версией программы; она оставлена как есть. "
+               "Проверка работает, но не записывается.";
+    case ErrorKind::HistoryNotMovedAside:
+        return "История проверок " + path +
+               " повреждена, и её не удалось перенести. Проверка работает, но не записывается.";
+    case ErrorKind::HistoryMovedAside:
+        return "История проверок " + path + " была повреждена. Она перенесена в " + detail + ", начата новая.";
     }
     return "Неизвестная ошибка.";
 }

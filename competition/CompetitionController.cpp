@@ -15,7 +15,7 @@ void CompetitionController::Run()
 
 void CompetitionController::Begin()
 {
-    // The end event of the send run cut short here comes as a foreign play.
+    // The end event of the send run cut short here is not for our play.
     if (host_.SendRunPlaying())
         host_.StopSendRun();
 
@@ -56,10 +56,10 @@ void CompetitionController::Tick()
     StopOnFailure(&CompetitionController::StartText);
 }
 
-void CompetitionController::TextEnded(int play)
+void CompetitionController::TextEnded(PlayNumber play)
 {
     const bool playing = state_ == State::Training || state_ == State::Text;
-    if (!playing || play != lastPlay_)
+    if (!playing || play != currentPlay_)
         return;
     if (state_ == State::Training) {
         StartPause(); // the first text follows at the start speed
@@ -107,7 +107,7 @@ void CompetitionController::Send(const std::string& status, const std::string& h
     host_.SetCurrentText(text);
     if (ProtocolNeed())
         host_.AppendProtocol(body);
-    host_.PlayCurrentText(RenderSpeed(host_.Settings(), speed), ++lastPlay_);
+    currentPlay_ = host_.PlayCurrentText(RenderSpeed(host_.Settings(), speed));
 }
 
 // A failing host never leaves the competition waiting for an end event

@@ -26,10 +26,10 @@ public:
     void Run();
     void Stop();
     void Tick(); // one second of the host's timer
-    // The end event of the play the host was given the number of; an end
-    // of any other play (a stopped send run, a stopped earlier text) is
-    // ignored.
-    void TextEnded(int play);
+    // The end event of a play of the text player; only the end of the play
+    // the host last started for the competition counts, an end of any other
+    // (a stopped send run, a stopped earlier text) is ignored.
+    void TextEnded(PlayNumber play);
 
     // While true, the page lock holds and the start and end speed arrows do
     // nothing; the text player's end events belong to TextEnded.
@@ -55,7 +55,7 @@ private:
     int stopSpeed_ = 0;
     int currentSpeed_ = 0;
     int pauseTicks_ = 0;
-    int lastPlay_ = kForeignPlay;
+    PlayNumber currentPlay_ = kNoPlay;
 };
 
 } // namespace zorvik

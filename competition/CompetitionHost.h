@@ -3,15 +3,12 @@
 // What the competition asks of the window (or of the command line) that
 // runs it: the controls it changes, the text player and the timers.
 
+#include "common/PlayNumber.h"
 #include "settings/TransmissionSettings.h"
 
 #include <string>
 
 namespace zorvik {
-
-// The play number the host gives the end event of a play the competition did
-// not start (a send run's); the competition's own plays count from 1.
-inline constexpr int kForeignPlay = 0;
 
 class CompetitionHost {
 public:
@@ -26,15 +23,17 @@ public:
 
     virtual void SetCurrentText(const std::string& text) = 0; // where the user sees the text
     // Renders the current text at `speed` characters per minute into the
-    // rendered file and plays it, without the noise. The end event of this
-    // play must come back to CompetitionController::TextEnded with `play`.
-    // Throws when rendering or playing fails.
-    virtual void PlayCurrentText(int speed, int play) = 0;
+    // rendered file and plays it, without the noise; returns the number the
+    // text player gave the play. Every end event of the text player comes
+    // back to CompetitionController::TextEnded with the number of the play
+    // it ends. Throws when rendering or playing fails.
+    virtual PlayNumber PlayCurrentText(int speed) = 0;
     virtual bool TextPlayerHasDevice() = 0; // false until the first text was opened
     virtual void StopTextPlayer() = 0;
     virtual bool SendRunPlaying() = 0;
     // Ends the send run as its Stop and its end would (text player and noise
-    // stopped, run buttons back); its end event comes later as kForeignPlay.
+    // stopped, run buttons back); its end event comes later, with the send
+    // run's play number.
     virtual void StopSendRun() = 0;
 
     virtual void SetStatus(const std::string& text) = 0; // the status line

@@ -2,7 +2,7 @@
 #include "history/HistoryStore.h"
 
 #include "common/Cp1251.h"
-#include "history/HistoryError.h"
+#include "history/HistoryFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -301,10 +301,7 @@ void HistoryStore::MoveAside()
     const QString movedTo =
         path_ + QStringLiteral(".damaged-") + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (!QFile::rename(path_, movedTo))
-        throw HistoryError(QStringLiteral("the history %1 is damaged and cannot be moved aside").arg(path_),
-                           QStringLiteral("История проверок %1 повреждена, и её не удалось перенести. "
-                                          "Проверка работает, но не записывается.")
-                               .arg(path_));
+        ThrowNotMovedAside(path_);
     // The journal of the damaged file goes with it, or it would be read
     // into the new one.
     for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -313,7 +310,7 @@ void HistoryStore::MoveAside()
     notice_ = MovedAside(path_, movedTo);
 }
 
-std::optional<HistoryError> HistoryStore::TakeNotice()
+std::optional<Error> HistoryStore::TakeNotice()
 {
     return std::exchange(notice_, std::nullopt);
 }

@@ -7,9 +7,10 @@
 // the first use; a file that is not a database is moved aside under a
 // dated name and a new one started. Two programs may use one file at once:
 // a writer waits a few seconds for the other before it gives up.
-// Every failure throws HistoryError; what was stored before stays.
+// Every failure throws Error with one of the history's kinds; what was
+// stored before stays.
 
-#include "history/HistoryError.h"
+#include "common/Error.h"
 #include "history/HistoryRecords.h"
 
 #include <QSqlDatabase>
@@ -57,7 +58,7 @@ public:
 
     // The notice that a damaged file was moved aside, once, after the use
     // that found it.
-    std::optional<HistoryError> TakeNotice();
+    std::optional<Error> TakeNotice();
 
 private:
     QSqlDatabase Database();
@@ -70,7 +71,7 @@ private:
     int waitMilliseconds_;
     QString connectionName_;
     bool open_ = false;
-    std::optional<HistoryError> notice_;
+    std::optional<Error> notice_;
 };
 
 } // namespace zorvik::history

@@ -33,7 +33,7 @@ constexpr int kFrames = kRate * kSeconds;
 constexpr int kCrossfade = kRate / 10; // the seam of a noise loop
 // The tone's RMS level while it sounds, at the default program, as the
 // engine renders it (its peaks reach half the full scale).
-constexpr double kToneRms = 0.30;
+constexpr double kToneRms = 0.23;
 constexpr double kSignalToNoise = 15.0;                // dB, the tone's RMS over the loop's
 constexpr double kTwoPi = 2 * std::numbers::pi;
 

@@ -41,14 +41,14 @@ void EnginePlayer::Open()
     open_ = true;
 }
 
-void EnginePlayer::Play()
+PlayNumber EnginePlayer::Play()
 {
     RequireDevice();
     // Already playing: it plays on, and the one end event to come answers
     // both Plays. Ending the first play here would make a handler that
     // plays again at each end event (the noise loop) spin forever.
     if (playing_)
-        return;
+        return play_;
     if (position_ >= length_)
         position_ = 0;
     engine_.Start(); // opens the output again after a lost stream
@@ -57,6 +57,7 @@ void EnginePlayer::Play()
     StartTrack(position_, play_);
     playing_ = true;
     watch_.start();
+    return play_;
 }
 
 void EnginePlayer::Stop()
@@ -108,12 +109,19 @@ void EnginePlayer::RequireDevice() const
         throw Error(ErrorKind::NoDeviceOpen);
 }
 
-void EnginePlayer::FinishPlay()
+PlayNumber EnginePlayer::EndPlay()
 {
     playing_ = false;
     watch_.stop();
+    const PlayNumber ended = play_;
     play_ = engine_.NewPlay(); // an end found later no longer matches
-    QMetaObject::invokeMethod(this, &MediaPlayer::Notify, Qt::QueuedConnection);
+    return ended;
+}
+
+void EnginePlayer::FinishPlay()
+{
+    const PlayNumber ended = EndPlay();
+    QMetaObject::invokeMethod(this, [this, ended] { emit Notify(ended); }, Qt::QueuedConnection);
 }
 
 void EnginePlayer::Watch()
@@ -123,11 +131,9 @@ void EnginePlayer::Watch()
     if (engine_.LostOutputs() != lostOutputs_) {
         position_ = Position();
         StopTrack(); // taken by the next output, so nothing resumes by itself
-        playing_ = false;
-        watch_.stop();
-        play_ = engine_.NewPlay();
+        const PlayNumber ended = EndPlay();
         emit Failed(engine_.LostOutputError());
-        emit Notify();
+        emit Notify(ended);
         return;
     }
     const std::optional<std::int64_t> end = EndFrame(play_);
@@ -136,8 +142,8 @@ void EnginePlayer::Watch()
     playing_ = false;
     watch_.stop();
     position_ = length_;
-    const std::uint64_t ended = play_;
-    emit Notify();
+    const PlayNumber ended = play_;
+    emit Notify(ended);
     if (!playing_ && play_ == ended)
         Rest();
 }

@@ -3,16 +3,17 @@
 // What the text and the noise player share: the MediaPlayer operations on
 // one track of the engine's mixer, with exactly one Notify per Play.
 //
-// Every Play gets a number from the engine. While a play runs, a timer on this player's
-// thread looks at the mixer's atomics: the play has ended when the mixer
-// has rendered its end and the listener has heard it. Stop and Close finish
-// the current play themselves, with the Notify queued. A Play while playing
-// changes nothing. A lost output ends the play as failed: Failed, then its
-// Notify. The number keeps an end from counting twice: an end found for a
-// play already finished is ignored.
+// Every play gets its number from the engine, so that no two players on one
+// engine ever hand out the same one. While a play runs, a timer on this
+// player's thread looks at the mixer's atomics: the play has ended when the
+// mixer has rendered its end and the listener has heard it. Stop and Close
+// finish the current play themselves, with the Notify queued. A Play while
+// playing changes nothing. A lost output ends the play as failed: Failed,
+// then its Notify. The number keeps an end from counting twice: an end found
+// for a play already finished is ignored.
 
-#include "playback/AudioEngine.h"
 #include "playback/MediaPlayer.h"
+#include "playback/engine/AudioEngine.h"
 
 #include <QTimer>
 
@@ -27,7 +28,7 @@ public:
     ~EnginePlayer() override;
 
     void Open() override;
-    void Play() override;
+    PlayNumber Play() override;
     void Stop() override;
     // Closes the device; a play in progress ends with its Notify.
     void Close();
@@ -56,6 +57,8 @@ private:
     virtual void Rest() {}
 
     void RequireDevice() const;
+    // Ends the current play here; returns its number, which no later end matches.
+    PlayNumber EndPlay();
     void FinishPlay();
     void Watch();
 
@@ -64,7 +67,7 @@ private:
     QTimer watch_;
     bool open_ = false;
     bool playing_ = false;
-    std::uint64_t play_ = 0;
+    PlayNumber play_ = kNoPlay;
     std::uint64_t lostOutputs_ = 0; // the engine's count when the play began
     qint64 length_ = 0;
     qint64 position_ = 0; // while not playing

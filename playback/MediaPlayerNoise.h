@@ -13,7 +13,7 @@
 //   noise.Play();
 
 #include "playback/EnginePlayer.h"
-#include "playback/NoiseLoop.h"
+#include "playback/engine/NoiseLoop.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/MediaPlayerText.h"
 
-#include "playback/MidiScore.h"
+#include "playback/engine/MidiScore.h"
 
 namespace zorvik {
 

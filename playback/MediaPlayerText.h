@@ -9,7 +9,7 @@
 //   player.Play();   // returns at once; Notify follows once
 
 #include "playback/EnginePlayer.h"
-#include "playback/PreparedText.h"
+#include "playback/engine/PreparedText.h"
 
 #include <memory>
 

@@ -58,11 +58,12 @@ void CompetitionWiring::SetCurrentText(const std::string& text)
     form_.ShowCompetitionText(text);
 }
 
-void CompetitionWiring::PlayCurrentText(int speed, int play)
+PlayNumber CompetitionWiring::PlayCurrentText(int speed)
 {
     form_.RenderCurrentText(speed);
-    form_.PlayRendered(play);
+    const PlayNumber play = form_.PlayRendered();
     form_.CompetitionTextSounded(ToCore(form_.CurrentText()), speed);
+    return play;
 }
 
 bool CompetitionWiring::TextPlayerHasDevice()

@@ -25,7 +25,7 @@ public:
     TransmissionSettings& Settings() override;
     std::string DateText() override;
     void SetCurrentText(const std::string& text) override;
-    void PlayCurrentText(int speed, int play) override;
+    PlayNumber PlayCurrentText(int speed) override;
     bool TextPlayerHasDevice() override;
     void StopTextPlayer() override;
     bool SendRunPlaying() override;

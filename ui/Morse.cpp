@@ -284,14 +284,14 @@ void TMainForm::RecordCheck(const std::string& sent, const std::string& received
     try {
         history_->AddCheck(history::MakeCheckRecord(settings_, origin, sent, received, score));
         historyFailureReported_ = false;
-    } catch (const history::HistoryError& error) {
+    } catch (const Error& error) {
         ReportHistoryFailure(error);
     }
     if (const auto notice = history_->TakeNotice())
         ShowMessage(WindowMessages::For(*notice));
 }
 
-void TMainForm::ReportHistoryFailure(const history::HistoryError& error)
+void TMainForm::ReportHistoryFailure(const Error& error)
 {
     if (!historyFailureReported_)
         ShowMessage(WindowMessages::For(error));

@@ -15,7 +15,6 @@
 #include <QWidget>
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,7 +34,6 @@ class QTextEdit;
 class QTimer;
 
 namespace zorvik::history {
-class HistoryError;
 class HistoryStore;
 } // namespace zorvik::history
 
@@ -72,7 +70,7 @@ public:
     void ButtonRunClick();
     void ButtonStopClick();
     void TrainTimerTimer();
-    void MediaPlayerTextNotify();
+    void MediaPlayerTextNotify(zorvik::PlayNumber play);
     void MediaPlayerNoiseNotify();
 
     // Text page, reception page, text options, noise files ---------------
@@ -118,7 +116,8 @@ public:
 
     // Steps of the send run that the competition drives too ----------------
     void RenderCurrentText(int speed);
-    void PlayRendered(int play);
+    // Plays the rendered file; returns the play's number.
+    zorvik::PlayNumber PlayRendered();
     void EndOfSendRun();
     void SetGauges(int value);
     // The competition's text in MemoText, and the symbol set as its
@@ -228,13 +227,13 @@ private:
     // Send run steps of its own.
     void SetRunButtons(bool running);
     void StartNoise();
-    void CompetitionTextEnded(int play);
+    void CompetitionTextEnded(zorvik::PlayNumber play);
 
     // The training record: the check into the history, its failures told
     // once until a record succeeds again; the competition's texts as they
     // sounded, for the statistics page.
     void RecordCheck(const std::string& sent, const std::string& received, const zorvik::ReceptionScore& score);
-    void ReportHistoryFailure(const zorvik::history::HistoryError& error);
+    void ReportHistoryFailure(const zorvik::Error& error);
     void TrainSymbols(const QString& symbols);
 
     // Text-file steps.
@@ -261,10 +260,8 @@ private:
     zorvik::TransmissionSettings settings_;
     std::array<zorvik::ui::IndicatorCell*, zorvik::kIndicatorCount> cells_{};
     zorvik::ui::RenderedFile renderedFile_;
-    // The plays of the text player whose end event has not arrived yet, in
-    // order (one end event for each): a send run's as kForeignPlay, a
-    // competition text's with its number.
-    std::deque<int> textPlays_;
+    // The text player's latest play: only its end ends the send run.
+    zorvik::PlayNumber lastTextPlay_ = zorvik::kNoPlay;
     std::unique_ptr<zorvik::ui::CompetitionWiring> competition_;
     bool closed_ = false;
     bool unattended_ = false;      // messages go to standard error

@@ -29,7 +29,7 @@ void TMainForm::CompTimerTimer()
     Guarded([this] { competition_->Controller().Tick(); });
 }
 
-void TMainForm::CompetitionTextEnded(int play)
+void TMainForm::CompetitionTextEnded(zorvik::PlayNumber play)
 {
     Guarded([this, play] { competition_->Controller().TextEnded(play); });
 }

@@ -62,7 +62,7 @@ void TMainForm::ButtonRunClick()
         if (CurrentText().isEmpty())
             MemoText->setPlainText(QStringLiteral("*"));
         RenderCurrentText(speed);
-        PlayRendered(kForeignPlay);
+        PlayRendered();
         SetRunButtons(true);
         StartNoise();
     });
@@ -80,18 +80,18 @@ void TMainForm::RenderCurrentText(int speed)
     WriteMidiFile(RenderParametersFor(settings_, ToCore(CurrentText()), renderedFile_.PrepareForWriting(), speed));
 }
 
-void TMainForm::PlayRendered(int play)
+PlayNumber TMainForm::PlayRendered()
 {
     try {
         textPlayer_.SetFileName(renderedFile_.LastPath());
         textPlayer_.Open();
-        textPlayer_.Play();
+        lastTextPlay_ = textPlayer_.Play();
     } catch (...) {
         // Nothing plays it: the rendered file has no run to live for.
         renderedFile_.Remove();
         throw;
     }
-    textPlays_.push_back(play);
+    return lastTextPlay_;
 }
 
 void TMainForm::StartNoise()
@@ -160,15 +160,12 @@ void TMainForm::TrainTimerTimer()
         Gauge2->setValue(percent);
 }
 
-void TMainForm::MediaPlayerTextNotify()
+void TMainForm::MediaPlayerTextNotify(PlayNumber play)
 {
-    const int play = textPlays_.empty() ? kForeignPlay : textPlays_.front();
-    if (!textPlays_.empty())
-        textPlays_.pop_front();
     if (CompRunning())
         return CompetitionTextEnded(play);
     // The end of a play that a later one has cut short ends nothing.
-    if (textPlays_.empty())
+    if (play == lastTextPlay_)
         EndOfSendRun();
 }
 

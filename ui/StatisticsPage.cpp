@@ -134,8 +134,6 @@ void StatisticsPage::Guarded(Body body)
 {
     try {
         body();
-    } catch (const history::HistoryError& error) {
-        reporter_.Report(WindowMessages::For(error));
     } catch (const Error& error) {
         reporter_.Report(WindowMessages::For(error));
     }

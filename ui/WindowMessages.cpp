@@ -2,7 +2,6 @@
 #include "ui/WindowMessages.h"
 
 #include "common/Messages.h"
-#include "history/HistoryError.h"
 #include "ui/Language.h"
 
 #include <QTextStream>
@@ -33,15 +32,10 @@ std::string DetailInWindowLanguage(const std::string& detail)
 
 QString WindowMessages::For(const Error& error)
 {
-    const std::string detail = DetailInWindowLanguage(error.detail());
+    const std::string detail = DetailIsAPath(error.kind()) ? error.detail() : DetailInWindowLanguage(error.detail());
     return QString::fromStdString(WindowLanguage() == Language::Russian
                                       ? RussianMessage(error.kind(), error.path(), detail)
                                       : EnglishMessage(error.kind(), error.path(), detail));
-}
-
-QString WindowMessages::For(const history::HistoryError& error)
-{
-    return WindowLanguage() == Language::Russian ? error.russian() : error.english();
 }
 
 QString WindowMessages::ForInternal(const std::exception& error)

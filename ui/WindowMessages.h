@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window's failure messages, whole in the window's language: the
-// core's and the sound engine's texts in that language, and a detail of
-// the other language left out rather than mixed in.
+// The window's failure messages, whole in the window's language: the texts
+// of the core's, the sound engine's and the history's failures in that
+// language, and a detail of the other language left out rather than mixed
+// in (a file's name is kept whole).
 
 #include <QCoreApplication>
 #include <QString>
@@ -13,17 +14,12 @@ namespace zorvik {
 class Error;
 } // namespace zorvik
 
-namespace zorvik::history {
-class HistoryError;
-} // namespace zorvik::history
-
 namespace zorvik::ui {
 
 class WindowMessages {
     Q_DECLARE_TR_FUNCTIONS(WindowMessages)
 public:
     static QString For(const Error& error);
-    static QString For(const history::HistoryError& error);
     // A failure that is the program's own fault, not the user's.
     static QString ForInternal(const std::exception& error);
 };

@@ -3,7 +3,7 @@
 
 #include "common/PrivateFolder.h"
 #include "morse/MidiWriter.h"
-#include "playback/AudioExport.h"
+#include "playback/engine/AudioExport.h"
 #include "settings/RenderParametersFor.h"
 
 namespace zorvik::cli {

@@ -5,7 +5,7 @@
 // a competition can be received away from the computer.
 
 #include "app/cli/CompetitionRecorder.h"
-#include "playback/AudioExport.h"
+#include "playback/engine/AudioExport.h"
 
 #include <filesystem>
 

@@ -16,7 +16,7 @@ void CompetitionRecorder::RunWhole()
     while (controller_.IsRunning()) {
         if (playing_) {
             playing_ = false;
-            controller_.TextEnded(play_);
+            controller_.TextEnded(texts_.size());
         } else if (timer_) {
             ++ticksSinceLastText_;
             controller_.Tick();
@@ -26,12 +26,12 @@ void CompetitionRecorder::RunWhole()
     }
 }
 
-void CompetitionRecorder::PlayCurrentText(int speed, int play)
+PlayNumber CompetitionRecorder::PlayCurrentText(int speed)
 {
     texts_.push_back({currentText_, speed, ticksSinceLastText_});
     ticksSinceLastText_ = 0;
     playing_ = true;
-    play_ = play;
+    return texts_.size();
 }
 
 } // namespace zorvik::cli

@@ -32,7 +32,8 @@ public:
     TransmissionSettings& Settings() override { return settings_; }
     std::string DateText() override { return date_; }
     void SetCurrentText(const std::string& text) override { currentText_ = text; }
-    void PlayCurrentText(int speed, int play) override;
+    // The play's number is the text's place among the texts, from 1.
+    PlayNumber PlayCurrentText(int speed) override;
     bool TextPlayerHasDevice() override { return !texts_.empty(); }
     void StopTextPlayer() override { playing_ = false; }
     bool SendRunPlaying() override { return false; }
@@ -55,7 +56,6 @@ private:
     std::vector<RecordedText> texts_;
     std::string protocol_;
     bool playing_ = false;
-    int play_ = 0;
     bool timer_ = false;
     int ticksSinceLastText_ = 0;
 };

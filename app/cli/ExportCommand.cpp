@@ -10,9 +10,9 @@
 #include "app/cli/StopSignals.h"
 #include "app/cli/UsageError.h"
 #include "common/PrivateFolder.h"
-#include "playback/AudioExport.h"
-#include "playback/AudioFileWriter.h"
-#include "playback/MidiScore.h"
+#include "playback/engine/AudioExport.h"
+#include "playback/engine/AudioFileWriter.h"
+#include "playback/engine/MidiScore.h"
 
 #include <cstdio>
 #include <optional>

@@ -20,9 +20,9 @@ void EnsureApplication()
     static QCoreApplication application(argc, argv);
 }
 
-void Tell(std::ostream& errors, const history::HistoryError& message)
+void Tell(std::ostream& errors, const Error& message)
 {
-    errors << "zorvik-cli: " << message.english().toStdString() << "\n";
+    errors << "zorvik-cli: " << message.what() << "\n";
 }
 
 } // namespace
@@ -43,7 +43,7 @@ bool UseHistory(const CliOptions& options, std::ostream& errors,
     history::HistoryStore store(file ? QString::fromStdString(*file) : history::HistoryStore::DefaultPath());
     try {
         use(store);
-    } catch (const history::HistoryError& error) {
+    } catch (const Error& error) {
         Tell(errors, error);
         return false;
     }

@@ -11,7 +11,7 @@
 #include "common/Error.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
-#include "playback/ToneShapeCache.h"
+#include "playback/engine/ToneShapeCache.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -5,10 +5,10 @@
 // when closed by a termination signal and the settings could not be saved,
 // 2 bad usage.
 
-#include "playback/AudioEngine.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
-#include "playback/ToneShapeCache.h"
+#include "playback/engine/AudioEngine.h"
+#include "playback/engine/ToneShapeCache.h"
 #include "settings/RenderParametersFor.h"
 #include "ui/Language.h"
 #include "ui/Morse.h"

@@ -224,7 +224,7 @@ struct StaleEndCase {
     const char* name;
     bool training;
     // Brings the controller to the moment the stale end arrives; returns its play number.
-    std::function<int(RecordingHost&, CompetitionController&)> start;
+    std::function<PlayNumber(RecordingHost&, CompetitionController&)> start;
 };
 
 class CompetitionStaleEnd : public testing::TestWithParam<StaleEndCase> {};
@@ -235,7 +235,7 @@ TEST_P(CompetitionStaleEnd, IsIgnored)
     RecordingHost host;
     host.settings = CompetitionSettings(50, 70, staleCase.training);
     CompetitionController controller(host);
-    const int stalePlay = staleCase.start(host, controller);
+    const PlayNumber stalePlay = staleCase.start(host, controller);
     const std::size_t playsBefore = host.plays.size();
     const bool timerBefore = host.compTimer;
     const std::string statusBefore = host.status;
@@ -258,21 +258,20 @@ TEST_P(CompetitionStaleEnd, IsIgnored)
     EXPECT_EQ(host.status, Cp1251("Соревнования завершены"));
 }
 
-int RunDuringSendRun(RecordingHost& host, CompetitionController& controller)
+PlayNumber RunDuringSendRun(RecordingHost& host, CompetitionController& controller)
 {
-    host.sendRunPlaying = true;
-    host.hasDevice = true;
+    const PlayNumber sendRun = host.StartSendRun();
     controller.Run();
     EXPECT_EQ(host.sendRunStops, 1);
-    return kForeignPlay;
+    return sendRun;
 }
 
-int RunAgainAfterStoppedText(RecordingHost& host, CompetitionController& controller)
+PlayNumber RunAgainAfterStoppedText(RecordingHost& host, CompetitionController& controller)
 {
     host.settings.TrainTextNeed = false;
     controller.Run();
     host.TickTimer(controller);
-    const int stopped = host.plays.back().play;
+    const PlayNumber stopped = host.plays.back().play;
     controller.Stop();
     host.settings.TrainTextNeed = true;
     host.plays.clear();

@@ -15,7 +15,7 @@ namespace zorvik::test {
 struct PlayRecord {
     std::string text;
     int speed = 0;
-    int play = 0;
+    PlayNumber play = kNoPlay;
     int second = 0; // clock of the host when it started
 };
 
@@ -39,18 +39,27 @@ public:
     int gaugeResets = 0;
     int fileDeletions = 0;
     int second = 0;
+    PlayNumber lastPlay = kNoPlay; // as a player does: a new number for every play
     std::function<void()> failPlay; // when set, PlayCurrentText calls it before playing
 
     TransmissionSettings& Settings() override { return settings; }
     std::string DateText() override { return date; }
     void SetCurrentText(const std::string& text) override { currentText = text; }
-    void PlayCurrentText(int speed, int play) override
+    PlayNumber PlayCurrentText(int speed) override
     {
         if (failPlay)
             failPlay();
         hasDevice = true;
         textPlaying = true;
-        plays.push_back({currentText, speed, play, second});
+        plays.push_back({currentText, speed, ++lastPlay, second});
+        return lastPlay;
+    }
+    // The text player starts a send run; returns its play's number.
+    PlayNumber StartSendRun()
+    {
+        hasDevice = true;
+        sendRunPlaying = true;
+        return ++lastPlay;
     }
     bool TextPlayerHasDevice() override { return hasDevice; }
     void StopTextPlayer() override

@@ -8,7 +8,7 @@
 #include "FuzzCheck.h"
 
 #include "common/Error.h"
-#include "playback/MidiScore.h"
+#include "playback/engine/MidiScore.h"
 
 #include <cmath>
 #include <cstddef>

@@ -8,7 +8,7 @@
 #include "FuzzScratch.h"
 
 #include "common/Error.h"
-#include "playback/NoiseRecording.h"
+#include "playback/engine/NoiseRecording.h"
 
 #include <cmath>
 #include <cstddef>

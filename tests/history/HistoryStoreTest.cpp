@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Cp1251.h"
+#include "common/Messages.h"
 #include "history/HistoryCsv.h"
-#include "history/HistoryError.h"
 #include "history/HistoryStore.h"
 
 #include <QDir>
@@ -148,14 +148,15 @@ TEST_F(HistoryStoreTest, ADamagedFileIsMovedAsideAndANewOneStarted)
     store.AddCheck(Check(QStringLiteral("TEST"), QStringLiteral("TEST")));
     EXPECT_EQ(store.CheckCount(), 1);
 
-    const std::optional<HistoryError> notice = store.TakeNotice();
+    const std::optional<Error> notice = store.TakeNotice();
     ASSERT_TRUE(notice.has_value());
     EXPECT_FALSE(store.TakeNotice().has_value()); // told once
     const QStringList moved = QDir(QFileInfo(path).absolutePath())
                                   .entryList({QStringLiteral("history.sqlite.damaged-*")}, QDir::Files);
     ASSERT_EQ(moved.size(), 1);
-    EXPECT_TRUE(notice->russian().contains(moved.front())) << notice->russian().toStdString();
-    EXPECT_TRUE(notice->english().contains(moved.front()));
+    EXPECT_EQ(notice->kind(), ErrorKind::HistoryMovedAside);
+    EXPECT_NE(RussianMessage(*notice).find(moved.front().toStdString()), std::string::npos) << RussianMessage(*notice);
+    EXPECT_NE(EnglishMessage(*notice).find(moved.front().toStdString()), std::string::npos);
     QFile old(QFileInfo(path).absoluteDir().filePath(moved.front()));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), garbage); // nothing of it lost
@@ -172,9 +173,11 @@ TEST_F(HistoryStoreTest, ALockedFileIsReportedAndKeepsWhatItHeld)
         try {
             store.AddCheck(Check(QStringLiteral("SECOND"), QStringLiteral("SECOND")));
             FAIL() << "a locked history took a record";
-        } catch (const HistoryError& error) {
-            EXPECT_TRUE(error.russian().contains(QStringLiteral("занят другим окном"))) << error.russian().toStdString();
-            EXPECT_TRUE(error.russian().contains(path));
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::HistoryUnwritableInUse);
+            const std::string russian = RussianMessage(error);
+            EXPECT_NE(russian.find("занят другим окном"), std::string::npos) << russian;
+            EXPECT_NE(russian.find(path.toStdString()), std::string::npos);
         }
         ASSERT_TRUE(other.Exec(QStringLiteral("ROLLBACK")));
     }
@@ -193,7 +196,7 @@ TEST_F(HistoryStoreTest, AReadOnlyFileIsReported)
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     HistoryStore store(path);
-    EXPECT_THROW(store.AddCheck(Check(QStringLiteral("SECOND"), QStringLiteral("SECOND"))), HistoryError);
+    EXPECT_THROW(store.AddCheck(Check(QStringLiteral("SECOND"), QStringLiteral("SECOND"))), Error);
     EXPECT_EQ(store.CheckCount(), 1);
 }
 

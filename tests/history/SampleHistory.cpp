@@ -154,8 +154,8 @@ int main(int argc, char** argv)
                 store.AddCompetition(Competition(time.addSecs(1800), progress, random));
         }
         QTextStream(stdout) << store.CheckCount() << " checks written to " << path << "\n";
-    } catch (const zorvik::history::HistoryError& error) {
-        err << error.english() << "\n";
+    } catch (const zorvik::Error& error) {
+        err << error.what() << "\n";
         return 1;
     }
     return 0;

@@ -41,6 +41,12 @@ protected:
 
 AudioEngine* Players::engine_ = nullptr;
 
+// The number the i-th end event carried.
+PlayNumber Ended(const QSignalSpy& ends, int i)
+{
+    return ends.at(i).at(0).value<PlayNumber>();
+}
+
 TEST_F(Players, NaturalEndNotifiesOnceWithThePositionAtTheEnd)
 {
     MediaPlayerText player(*engine_);
@@ -48,11 +54,12 @@ TEST_F(Players, NaturalEndNotifiesOnceWithThePositionAtTheEnd)
     player.SetFileName(QString::fromStdString(Midi("EE", 300).string()));
     player.Open();
     EXPECT_EQ(player.Mode(), Mode::Stopped);
-    player.Play();
+    const PlayNumber play = player.Play();
     EXPECT_EQ(player.Mode(), Mode::Playing);
     ASSERT_TRUE(ends.wait(5000));
     Settle();
-    EXPECT_EQ(ends.count(), 1);
+    ASSERT_EQ(ends.count(), 1);
+    EXPECT_EQ(Ended(ends, 0), play);
     EXPECT_EQ(player.Mode(), Mode::Stopped);
     EXPECT_EQ(player.Position(), player.Length());
 }
@@ -69,12 +76,13 @@ TEST_F(Players, EveryWayOfCuttingAPlayShortNotifiesOnceAfterTheCaller)
         QSignalSpy ends(&player, &MediaPlayer::Notify);
         player.SetFileName(QString::fromStdString(Midi("PARIS", 20).string()));
         player.Open();
-        player.Play();
+        const PlayNumber play = player.Play();
         Settle(50);
         cut(player);
         EXPECT_EQ(ends.count(), 0) << name << ": the event must not come inside the caller";
         Settle();
-        EXPECT_EQ(ends.count(), 1) << name;
+        ASSERT_EQ(ends.count(), 1) << name;
+        EXPECT_EQ(Ended(ends, 0), play) << name;
     }
 }
 
@@ -92,15 +100,16 @@ TEST_F(Players, PlayWhilePlayingPlaysOnAndAnEndEventHandlerThatPlaysAgainSettles
     });
     player.SetFileName(QString::fromStdString(Midi("PARIS", 20).string()));
     player.Open();
-    player.Play();
+    const PlayNumber first = player.Play();
     Settle(50);
     const qint64 before = player.Position();
-    player.Play();
+    EXPECT_EQ(player.Play(), first) << "the running play answers a second Play";
     EXPECT_GE(player.Position(), before) << "a second Play does not rewind";
     player.Open(); // closes the playing device: one end event, which plays again
     player.Play();
     Settle(300);
-    EXPECT_EQ(ends.count(), 1);
+    ASSERT_EQ(ends.count(), 1);
+    EXPECT_EQ(Ended(ends, 0), first);
     EXPECT_EQ(player.Mode(), Mode::Playing);
     textSounds = false;
     player.Stop();
@@ -213,38 +222,42 @@ TEST_F(Players, AnEndRenderedForAnEarlierPlayDoesNotEndTheNext)
     QSignalSpy ends(&player, &MediaPlayer::Notify);
     player.SetFileName(QString::fromStdString(Midi("EE", 300).string()));
     player.Open();
-    player.Play();
+    const PlayNumber first = player.Play();
     // No events are processed here, so the end the mixer has rendered is
     // not yet taken: it is still waiting to be heard when the text starts again.
     while (player.Position() < player.Length())
         std::this_thread::yield();
     player.Stop();
     QElapsedTimer sincePlay;
-    player.Play();
+    const PlayNumber second = player.Play();
     sincePlay.start();
+    EXPECT_NE(second, first);
     ASSERT_TRUE(ends.wait(5000));
     Settle(20);
     ASSERT_EQ(ends.count(), 1) << "the Notify of the Stop";
+    EXPECT_EQ(Ended(ends, 0), first);
     ASSERT_TRUE(ends.wait(5000));
+    EXPECT_EQ(Ended(ends, 1), second);
     const double seconds = static_cast<double>(player.Length()) / engine_->OutputRate();
     EXPECT_GE(sincePlay.elapsed(), 1000 * seconds * 0.9) << "the second play ended on the first one's end";
 }
 
 TEST_F(Players, AnEndLeftByAnEarlierPlayerDoesNotEndTheNextPlayersPlay)
 {
+    PlayNumber earlierPlay = kNoPlay;
     {
         MediaPlayerText earlier(*engine_);
         QSignalSpy ends(&earlier, &MediaPlayer::Notify);
         earlier.SetFileName(QString::fromStdString(Midi("E", 300).string()));
         earlier.Open();
-        earlier.Play();
+        earlierPlay = earlier.Play();
         ASSERT_TRUE(ends.wait(5000));
     }
     MediaPlayerText later(*engine_);
     QSignalSpy ends(&later, &MediaPlayer::Notify);
     later.SetFileName(QString::fromStdString(Midi("PARIS", 20).string()));
     later.Open();
-    later.Play();
+    EXPECT_NE(later.Play(), earlierPlay) << "a number is never handed out twice";
     Settle(150);
     EXPECT_EQ(ends.count(), 0);
     EXPECT_EQ(later.Mode(), Mode::Playing);

@@ -8,7 +8,7 @@
 
 #include "common/Messages.h"
 #include "playback/MediaPlayerText.h"
-#include "playback/ToneMeter.h"
+#include "playback/engine/ToneEnvelopeMeter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundFixture.h"
 
-#include "playback/AudioExport.h"
+#include "playback/engine/AudioExport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 
 #include "MorseMidiFixture.h"
 
-#include "playback/MidiScore.h"
+#include "playback/engine/MidiScore.h"
 
 #include <gtest/gtest.h>
 

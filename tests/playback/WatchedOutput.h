@@ -5,8 +5,8 @@
 // stream go away as an unplugged headset does. Each opening of the output
 // (the first, and one after each loss) is counted.
 
-#include "playback/AudioEngine.h"
-#include "playback/NullOutput.h"
+#include "playback/engine/AudioEngine.h"
+#include "playback/engine/NullOutput.h"
 
 #include <atomic>
 #include <memory>

@@ -2,7 +2,7 @@
 // A WAV export whose data would pass the 4 GiB that its header's sizes can
 // count is written as RF64; the length is known before rendering.
 
-#include "playback/AudioFileWriter.h"
+#include "playback/engine/AudioFileWriter.h"
 
 #include "ScratchFolder.h"
 

@@ -4,7 +4,7 @@
 // never takes more memory than a loop of noise needs.
 
 #include "common/Messages.h"
-#include "playback/NoiseRecording.h"
+#include "playback/engine/NoiseRecording.h"
 
 #include "ScratchFolder.h"
 

@@ -5,7 +5,7 @@
 #include "ScratchFolder.h"
 
 #include "common/Messages.h"
-#include "playback/AudioEngine.h"
+#include "playback/engine/AudioEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,9 @@
 // language, and messages whole in one language.
 #include "WindowFixture.h"
 
+#include "common/Error.h"
 #include "ui/Language.h"
+#include "ui/WindowMessages.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -122,6 +124,27 @@ private slots:
         const QString message = window.reporter.messages.constFirst();
         QVERIFY2(message.contains(present) && !message.contains(absent), qPrintable(message));
         QVERIFY2(message.contains(folder.path()), qPrintable(message));
+    }
+
+    // Where a damaged history went is a file's name, kept in either language.
+    void theNoticeOfAMovedHistoryNamesBothFiles_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("present");
+        QTest::newRow("Russian") << Language::Russian << "перенесена в";
+        QTest::newRow("English") << Language::English << "was moved to";
+    }
+    void theNoticeOfAMovedHistoryNamesBothFiles()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, present);
+        const WindowTranslation translation(language);
+        const std::string path = "/home/user/.local/share/история.sqlite";
+        const std::string movedTo = path + ".damaged-20260101-120000";
+        const QString message = zorvik::ui::WindowMessages::For(
+            zorvik::Error(zorvik::ErrorKind::HistoryMovedAside, path, movedTo));
+        QVERIFY2(message.contains(present), qPrintable(message));
+        QVERIFY2(message.contains(QString::fromStdString(movedTo)), qPrintable(message));
     }
 };
 

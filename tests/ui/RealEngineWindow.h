@@ -6,9 +6,9 @@
 
 #include "WindowFixture.h"
 
-#include "playback/AudioEngine.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
+#include "playback/engine/AudioEngine.h"
 
 #include <QTemporaryDir>
 

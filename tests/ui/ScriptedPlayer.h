@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A media player whose end the test decides: it keeps the state a real
-// player would (no device, stopped, playing; position and length) and
-// raises its end event once per Play, queued, when the test finishes the
-// medium, on Stop and when Open closes a playing medium.
+// player would (no device, stopped, playing; position and length; a new
+// number for every play) and raises its end event once per play, queued,
+// with the play's number, when the test finishes the medium, on Stop and
+// when Open closes a playing medium.
 
 #include "common/Error.h"
 #include "playback/MediaPlayer.h"
@@ -26,13 +27,16 @@ public:
         mode_ = PlayerMode::Stopped;
         position_ = 0;
     }
-    void Play() override
+    zorvik::PlayNumber Play() override
     {
         RequireDevice();
+        ++plays;
+        if (mode_ == PlayerMode::Playing)
+            return play_;
         if (position_ >= length_)
             position_ = 0;
         mode_ = PlayerMode::Playing;
-        ++plays;
+        return play_ = ++lastPlay_;
     }
     void Stop() override
     {
@@ -73,10 +77,13 @@ private:
     void RaiseEnd()
     {
         ++endsRaised;
-        QMetaObject::invokeMethod(this, &MediaPlayer::Notify, Qt::QueuedConnection);
+        const zorvik::PlayNumber ended = play_;
+        QMetaObject::invokeMethod(this, [this, ended] { emit Notify(ended); }, Qt::QueuedConnection);
     }
 
     PlayerMode mode_ = PlayerMode::NoDevice;
+    zorvik::PlayNumber play_ = zorvik::kNoPlay;
+    zorvik::PlayNumber lastPlay_ = zorvik::kNoPlay;
     qint64 position_ = 0;
     qint64 length_ = 1000;
 };

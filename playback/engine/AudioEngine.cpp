@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playback/engine/AudioEngine.h"
+
+#include "common/Error.h"
+#include "playback/engine/AlsaOutput.h"
+#include "playback/engine/NullOutput.h"
+#include "playback/engine/PulseOutput.h"
+#include "playback/engine/SoundFontLocator.h"
+#include "playback/engine/SoundLog.h"
+#include "playback/engine/ToneBank.h"
+#include "playback/engine/ToneShapeCache.h"
+#include "playback/engine/ToneShaper.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace zorvik {
+
+namespace {
+
+std::unique_ptr<AudioOutput> OpenDriver(const std::string& driver, double rate, AudioOutput::Render render)
+{
+    if (driver == "pulseaudio")
+        return std::make_unique<PulseOutput>(rate, std::move(render));
+    if (driver == "alsa")
+        return std::make_unique<AlsaOutput>(rate, std::move(render));
+    return std::make_unique<NullOutput>(rate, std::move(render));
+}
+
+} // namespace
+
+AudioEngine::AudioEngine(AudioEngineOptions options) : options_(std::move(options)) {}
+
+AudioEngine::~AudioEngine()
+{
+    if (starting_.valid())
+        starting_.wait();
+    if (output_)
+        output_->Drain(); // every tone rendered is heard to its end
+    output_.reset();       // no render call runs past this point
+}
+
+void AudioEngine::StartInBackground(std::vector<std::pair<int, int>> programsAndKeys)
+{
+    if (starting_.valid() || output_)
+        return;
+    starting_ = std::async(std::launch::async, [this, programsAndKeys = std::move(programsAndKeys)] {
+        Load();
+        OpenOutput();
+        for (const auto& [program, key] : programsAndKeys)
+            shaper_->ShapeFor(program, key);
+    });
+}
+
+void AudioEngine::Start()
+{
+    if (starting_.valid())
+        starting_.get(); // rethrows the worker's failure
+    LostOutputs();
+    if (output_)
+        return;
+    Load();
+    OpenOutput();
+}
+
+void AudioEngine::Load()
+{
+    if (tones_)
+        return;
+    const std::filesystem::path soundFont = LocateSoundFont(options_.soundFont);
+    auto synth = std::make_unique<Synthesiser>(soundFont, ToneBank::kSynthRate);
+    if (!options_.toneShapeCache.empty())
+        shapeCache_ = std::make_unique<ToneShapeCache>(options_.toneShapeCache, soundFont);
+    shaper_ = std::make_unique<ToneShaper>(*synth, shapeCache_.get());
+    tones_ = std::make_unique<ToneBank>(*synth, *shaper_, options_.outputRate);
+    synth_ = std::move(synth);
+}
+
+void AudioEngine::OpenOutput()
+{
+    if (output_)
+        return;
+    AudioOutput::Render render = [this](float* interleaved, int frames) { mixer_.Render(interleaved, frames); };
+    if (options_.makeOutput) {
+        output_ = options_.makeOutput(options_.outputRate, std::move(render));
+        driverName_ = "null";
+        return;
+    }
+    const std::vector<std::string> drivers =
+        options_.driver == "auto" ? std::vector<std::string>{"pulseaudio", "alsa"} : std::vector{options_.driver};
+    std::string tried;
+    for (const std::string& driver : drivers) {
+        try {
+            output_ = OpenDriver(driver, options_.outputRate, render);
+            driverName_ = driver;
+            return;
+        } catch (const OutputUnavailable& error) {
+            tried += (tried.empty() ? "" : ", ") + driver + " (" + error.what() + ")";
+        }
+    }
+    throw Error(ErrorKind::NoSoundDevice, tried);
+}
+
+GrantedBuffer AudioEngine::Granted() const
+{
+    return output_ ? output_->Granted() : GrantedBuffer{};
+}
+
+std::int64_t AudioEngine::HeardFrames() const
+{
+    const std::int64_t rendered = mixer_.RenderedFrames();
+    return output_ ? rendered - output_->PendingFrames() : rendered;
+}
+
+std::uint64_t AudioEngine::LostOutputs()
+{
+    if (output_ && output_->Lost()) {
+        qCWarning(soundLog, "the %s stream is lost", driverName_.c_str());
+        output_.reset();
+        ++lostOutputs_;
+    }
+    return lostOutputs_;
+}
+
+Error AudioEngine::LostOutputError() const
+{
+    return Error(ErrorKind::SoundLost, driverName_);
+}
+
+void AudioEngine::ClaimTrack(SoundMixer::Track track)
+{
+    bool& claimed = claimed_[static_cast<int>(track)];
+    if (claimed)
+        throw std::logic_error("a second player for one track of the sound engine");
+    claimed = true;
+}
+
+void AudioEngine::ReleaseTrack(SoundMixer::Track track)
+{
+    claimed_[static_cast<int>(track)] = false;
+}
+
+} // namespace zorvik

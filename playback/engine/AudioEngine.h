@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The sound engine under both players: one synthesiser with the General
+// MIDI SoundFont that renders each distinct tone once (loaded once, kept
+// between runs), the mixer that places the tones and loops the noise under
+// them, and one output that renders ahead from a thread of its own.
+//
+//   zorvik::AudioEngine engine({.soundFont = "", .driver = "auto"});
+//   engine.StartInBackground();          // optional: load while the window opens
+//   zorvik::MediaPlayerText text(engine);
+//   zorvik::MediaPlayerNoise noise(engine);
+//
+// Nothing is loaded or opened until StartInBackground or a player's Open
+// (which calls Start), so constructing the engine never fails; Start's
+// failures are the players' device errors. The engine must outlive its
+// players; destroying it lets the output play out what it holds.
+
+#include "playback/engine/AudioOutput.h"
+#include "playback/engine/SoundMixer.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorvik {
+
+class Error;
+class Synthesiser;
+class ToneBank;
+class ToneShaper;
+class ToneShapeCache;
+
+struct AudioEngineOptions {
+    // An .sf2/.sf3 file; empty for the first of Debian's General MIDI ones.
+    std::filesystem::path soundFont;
+    // "auto" (PulseAudio, then ALSA), "pulseaudio", "alsa", or "null" for
+    // an output that only keeps real time (tests, machines without sound).
+    std::string driver = "auto";
+    double outputRate = 48000;
+    // When set, makes the output instead of the driver (tests that watch or
+    // break the stream); called again after a lost stream.
+    std::function<std::unique_ptr<AudioOutput>(double rate, AudioOutput::Render render)> makeOutput = {};
+    // Where the tones' probe results are kept between runs; empty for
+    // nowhere (ToneShapeCache::DefaultFile for the user's cache folder).
+    std::filesystem::path toneShapeCache = {};
+};
+
+class AudioEngine {
+public:
+    explicit AudioEngine(AudioEngineOptions options = {});
+    ~AudioEngine();
+    AudioEngine(const AudioEngine&) = delete;
+    AudioEngine& operator=(const AudioEngine&) = delete;
+
+    // Begins Start on a worker thread, then probes the programs and keys
+    // given (those the first text will likely sound); the next Start waits
+    // for it and reports its failure.
+    void StartInBackground(std::vector<std::pair<int, int>> programsAndKeys = {});
+    // Loads the SoundFont once and opens the output when none is open (the
+    // first time, or after a lost stream). Throws Error.
+    void Start();
+    bool Started() const { return output_ != nullptr; }
+    // The driver that opened ("pulseaudio", "alsa" or "null").
+    const std::string& DriverName() const { return driverName_; }
+    double OutputRate() const { return options_.outputRate; }
+    GrantedBuffer Granted() const;
+
+    SoundMixer& Mixer() { return mixer_; }
+    ToneBank& Tones() { return *tones_; }
+
+    // Mixer frames the listener has heard by now.
+    std::int64_t HeardFrames() const;
+    // Counts the outputs that have been lost; a play begun under an
+    // earlier count has lost its sound. Looks at the output first.
+    std::uint64_t LostOutputs();
+    // What to tell the user about the last lost stream.
+    Error LostOutputError() const;
+
+    // A number for a new play, never given before by this engine: the
+    // mixer's ends and positions carry it, so that an end left from another
+    // play, or from another player before, never counts for this one.
+    std::uint64_t NewPlay() { return ++plays_; }
+
+    // Each track has one player; a second claim is a programming error.
+    // Throws std::logic_error.
+    void ClaimTrack(SoundMixer::Track track);
+    void ReleaseTrack(SoundMixer::Track track);
+
+private:
+    void Load();
+    void OpenOutput();
+
+    AudioEngineOptions options_;
+    std::string driverName_;
+    SoundMixer mixer_;
+    std::unique_ptr<Synthesiser> synth_;
+    std::unique_ptr<ToneShapeCache> shapeCache_;
+    std::unique_ptr<ToneShaper> shaper_;
+    std::unique_ptr<ToneBank> tones_;
+    std::unique_ptr<AudioOutput> output_;
+    std::future<void> starting_;
+    std::uint64_t lostOutputs_ = 0;
+    std::uint64_t plays_ = 0;
+    bool claimed_[2] = {false, false};
+};
+
+} // namespace zorvik

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playback/engine/PulseOutput.h"
+
+#include "playback/engine/SoundLog.h"
+
+#include <pulse/rtclock.h>
+
+#include <chrono>
+
+namespace zorvik {
+
+namespace {
+
+constexpr pa_usec_t kAnswerTime = 3 * PA_USEC_PER_SEC; // for the server to answer a request
+constexpr int kChannels = 2;
+
+pa_usec_t Microseconds(double milliseconds)
+{
+    return static_cast<pa_usec_t>(milliseconds * 1000);
+}
+
+} // namespace
+
+PulseOutput::PulseOutput(double sampleRate, Render render) : sampleRate_(sampleRate), render_(std::move(render))
+{
+    mainloop_ = pa_threaded_mainloop_new();
+    if (!mainloop_)
+        throw OutputUnavailable("no memory for the main loop");
+    context_ = pa_context_new(pa_threaded_mainloop_get_api(mainloop_), "Zorvik");
+    if (!context_) {
+        pa_threaded_mainloop_free(mainloop_);
+        throw OutputUnavailable("no memory for the connection");
+    }
+    pa_context_set_state_callback(context_, &PulseOutput::ContextChanged, this);
+    if (pa_threaded_mainloop_start(mainloop_) < 0) {
+        pa_context_unref(context_);
+        pa_threaded_mainloop_free(mainloop_);
+        throw OutputUnavailable("the main loop does not start");
+    }
+    pa_threaded_mainloop_lock(mainloop_);
+    try {
+        Connect();
+        OpenStream();
+    } catch (...) {
+        pa_threaded_mainloop_unlock(mainloop_);
+        Close();
+        throw;
+    }
+    pa_threaded_mainloop_unlock(mainloop_);
+    qCInfo(soundLog, "PulseAudio stream: asked for %.1f ms of buffer and %.1f ms refills, granted %.1f ms and %.1f ms",
+           kTargetLatencyMs, kRefillMs, granted_.latencyMs, granted_.refillMs);
+    if (granted_.latencyMs < kTargetLatencyMs / 2 || granted_.latencyMs > 1.5 * kTargetLatencyMs)
+        qCWarning(soundLog, "the sound server granted %.1f ms of buffer instead of %.1f ms", granted_.latencyMs,
+                  kTargetLatencyMs);
+}
+
+PulseOutput::~PulseOutput()
+{
+    Close();
+}
+
+void PulseOutput::Close()
+{
+    pa_threaded_mainloop_stop(mainloop_); // no callback runs past this point
+    if (stream_) {
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+    }
+    pa_context_disconnect(context_);
+    pa_context_unref(context_);
+    pa_threaded_mainloop_free(mainloop_);
+}
+
+void PulseOutput::Fail(const char* what)
+{
+    const int error = pa_context_errno(context_);
+    throw OutputUnavailable(std::string(what) + (error ? std::string(": ") + pa_strerror(error) : ""));
+}
+
+template <typename Done>
+bool PulseOutput::WaitFor(Done done)
+{
+    timedOut_ = false;
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop_);
+    pa_time_event* timer = pa_context_rttime_new(context_, pa_rtclock_now() + kAnswerTime, &PulseOutput::TimedOut, this);
+    while (!done() && !timedOut_)
+        pa_threaded_mainloop_wait(mainloop_);
+    if (timer)
+        api->time_free(timer);
+    return done();
+}
+
+void PulseOutput::Connect()
+{
+    // No autospawn: a server that is not running is a failure to report, not to start.
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        Fail("no sound server");
+    const auto settled = [this] {
+        const pa_context_state_t state = pa_context_get_state(context_);
+        return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
+    };
+    if (!WaitFor(settled))
+        throw OutputUnavailable("the sound server does not answer");
+    if (pa_context_get_state(context_) != PA_CONTEXT_READY)
+        Fail("no sound server");
+}
+
+void PulseOutput::OpenStream()
+{
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate_), kChannels};
+    stream_ = pa_stream_new(context_, "Morse", &spec, nullptr);
+    if (!stream_)
+        Fail("the server refuses a stream");
+    pa_stream_set_state_callback(stream_, &PulseOutput::StreamChanged, this);
+    pa_stream_set_write_callback(stream_, &PulseOutput::Refill, this);
+    pa_buffer_attr asked{};
+    asked.maxlength = static_cast<std::uint32_t>(-1);
+    asked.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(Microseconds(kTargetLatencyMs), &spec));
+    asked.prebuf = static_cast<std::uint32_t>(-1);
+    asked.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(Microseconds(kRefillMs), &spec));
+    asked.fragsize = static_cast<std::uint32_t>(-1);
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE |
+                                                      PA_STREAM_INTERPOLATE_TIMING);
+    if (pa_stream_connect_playback(stream_, nullptr, &asked, flags, nullptr, nullptr) < 0)
+        Fail("the server refuses a stream");
+    const auto settled = [this] {
+        const pa_stream_state_t state = pa_stream_get_state(stream_);
+        return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+    };
+    if (!WaitFor(settled))
+        throw OutputUnavailable("the sound server does not open the stream");
+    if (pa_stream_get_state(stream_) != PA_STREAM_READY)
+        Fail("the server refuses a stream");
+    const pa_buffer_attr* granted = pa_stream_get_buffer_attr(stream_);
+    granted_ = {pa_bytes_to_usec(granted->tlength, &spec) / 1000.0, pa_bytes_to_usec(granted->minreq, &spec) / 1000.0};
+}
+
+void PulseOutput::Drain()
+{
+    pa_threaded_mainloop_lock(mainloop_);
+    if (!Lost() && !draining_) {
+        draining_ = true;
+        drained_ = false;
+        if (pa_operation* operation = pa_stream_drain(stream_, &PulseOutput::Drained, this)) {
+            WaitFor([this] { return drained_ || Lost(); });
+            pa_operation_unref(operation);
+        }
+    }
+    PublishPending(0);
+    pa_threaded_mainloop_unlock(mainloop_);
+}
+
+void PulseOutput::ContextChanged(pa_context* context, void* self)
+{
+    auto& output = *static_cast<PulseOutput*>(self);
+    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
+        output.MarkLost();
+    pa_threaded_mainloop_signal(output.mainloop_, 0);
+}
+
+void PulseOutput::StreamChanged(pa_stream* stream, void* self)
+{
+    auto& output = *static_cast<PulseOutput*>(self);
+    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+        output.MarkLost();
+    pa_threaded_mainloop_signal(output.mainloop_, 0);
+}
+
+void PulseOutput::Refill(pa_stream* stream, std::size_t bytes, void* self)
+{
+    auto& output = *static_cast<PulseOutput*>(self);
+    if (output.draining_)
+        return;
+    constexpr std::size_t kFrameBytes = kChannels * sizeof(float);
+    while (bytes >= kFrameBytes) {
+        void* data = nullptr;
+        std::size_t size = bytes;
+        // The server's own memory: nothing is copied or allocated here.
+        if (pa_stream_begin_write(stream, &data, &size) < 0 || size < kFrameBytes)
+            break;
+        const int frames = static_cast<int>(size / kFrameBytes);
+        output.render_(static_cast<float*>(data), frames);
+        if (pa_stream_write(stream, data, frames * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            break;
+        bytes -= std::min(bytes, frames * kFrameBytes);
+    }
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(stream, &latency, &negative) == 0)
+        output.PublishPending(negative ? 0 : static_cast<std::int64_t>(latency * output.sampleRate_ / PA_USEC_PER_SEC));
+    else // no timing yet: the whole buffer is ahead
+        output.PublishPending(FramesIn(output.granted_.latencyMs, output.sampleRate_));
+}
+
+void PulseOutput::Drained(pa_stream*, int, void* self)
+{
+    auto& output = *static_cast<PulseOutput*>(self);
+    output.drained_ = true;
+    pa_threaded_mainloop_signal(output.mainloop_, 0);
+}
+
+void PulseOutput::TimedOut(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
+{
+    auto& output = *static_cast<PulseOutput*>(self);
+    output.timedOut_ = true;
+    pa_threaded_mainloop_signal(output.mainloop_, 0);
+}
+
+} // namespace zorvik

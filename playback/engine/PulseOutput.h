@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Sound through a PulseAudio server (PipeWire desktops serve the same
+// protocol) on libpulse's asynchronous API: a stream that asks for
+// kTargetLatency of buffer and kRefill refills, reads back what the server
+// granted, and is filled from libpulse's own thread when the server asks.
+
+#include "playback/engine/AudioOutput.h"
+
+#include <pulse/pulseaudio.h>
+
+namespace zorvik {
+
+class PulseOutput : public AudioOutput {
+public:
+    // Throws OutputUnavailable when no server answers or it refuses the stream.
+    PulseOutput(double sampleRate, Render render);
+    ~PulseOutput() override;
+    PulseOutput(const PulseOutput&) = delete;
+    PulseOutput& operator=(const PulseOutput&) = delete;
+
+    double SampleRate() const override { return sampleRate_; }
+    GrantedBuffer Granted() const override { return granted_; }
+    void Drain() override;
+
+private:
+    static void ContextChanged(pa_context* context, void* self);
+    static void StreamChanged(pa_stream* stream, void* self);
+    static void Refill(pa_stream* stream, std::size_t bytes, void* self);
+    static void Drained(pa_stream* stream, int success, void* self);
+    static void TimedOut(pa_mainloop_api* api, pa_time_event* event, const struct timeval* time, void* self);
+
+    void Connect();
+    void OpenStream();
+    // With the main loop locked: waits until done() or a few seconds pass.
+    template <typename Done>
+    bool WaitFor(Done done);
+    [[noreturn]] void Fail(const char* what);
+    void Close();
+
+    double sampleRate_;
+    Render render_;
+    GrantedBuffer granted_;
+    pa_threaded_mainloop* mainloop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    bool timedOut_ = false;
+    bool draining_ = false;
+    bool drained_ = false;
+};
+
+} // namespace zorvik

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playback/engine/ToneBank.h"
+
+#include "common/Error.h"
+#include "playback/engine/ToneRelease.h"
+
+#include <samplerate.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvik {
+
+namespace {
+
+// FluidSynth's own release is over when a whole block stays below this
+// (about -100 dBFS).
+constexpr float kSilent = 1e-5f;
+constexpr std::int64_t kLongestReleaseBlocks = 150; // 0.1 s at the synthesiser's rate
+
+float Peak(const std::vector<float>& samples)
+{
+    float peak = 0;
+    for (float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+} // namespace
+
+ToneBank::ToneBank(Synthesiser& synth, ToneShaper& shaper, double outputRate)
+    : synth_(synth), shaper_(shaper), outputRate_(outputRate)
+{
+}
+
+std::shared_ptr<const Tone> ToneBank::ToneFor(int program, int key, int velocity, double seconds)
+{
+    const std::int64_t frames = std::max<std::int64_t>(1, std::llround(seconds * kSynthRate));
+    const Key id{program, key, velocity, frames};
+    const auto found = tones_.find(id);
+    if (found != tones_.end())
+        return found->second;
+    return tones_[id] = Make(program, key, velocity, frames);
+}
+
+std::shared_ptr<const Tone> ToneBank::Make(int program, int key, int velocity, std::int64_t frames)
+{
+    const double nominal = static_cast<double>(frames) / kSynthRate;
+    const std::int64_t heldBlocks = std::llround(HeldSecondsFor(nominal) * kSynthRate) / kSynthBlock + 1;
+    std::vector<float> held = ToOutputRate(Render(program, shaper_.ShapeFor(program, key), key, velocity, heldBlocks));
+    return std::make_shared<const Tone>(ReleasedAtLength(std::move(held), outputRate_, key, nominal));
+}
+
+std::vector<float> ToneBank::Render(int program, const ToneShape& shape, int key, int velocity, std::int64_t heldBlocks)
+{
+    synth_.Silence();
+    synth_.Apply({0, SynthCommand::Kind::Program, 0, static_cast<std::uint8_t>(program), 0});
+    synth_.ShapeChannel(0, shape);
+    const auto played = static_cast<std::uint8_t>(std::clamp(key + shape.keyShift, 0, 127));
+    std::vector<float> left(static_cast<std::size_t>(heldBlocks * kSynthBlock));
+    std::vector<float> right(kSynthBlock);
+    synth_.Apply({0, SynthCommand::Kind::NoteOn, 0, played, static_cast<std::uint8_t>(velocity)});
+    for (std::int64_t block = 0; block < heldBlocks; ++block)
+        synth_.Render(&left[static_cast<std::size_t>(block * kSynthBlock)], right.data(), kSynthBlock);
+    // The voice is let go and played out: one cut off by a reset still
+    // holds the synthesiser up, and the next tone would start a block late.
+    synth_.Apply({0, SynthCommand::Kind::NoteOff, 0, played, 0});
+    std::vector<float> release(kSynthBlock);
+    for (std::int64_t block = 0; block < kLongestReleaseBlocks; ++block) {
+        synth_.Render(release.data(), right.data(), kSynthBlock);
+        if (Peak(release) < kSilent)
+            break;
+    }
+    synth_.Silence();
+    return left;
+}
+
+std::vector<float> ToneBank::ToOutputRate(std::vector<float> samples) const
+{
+    if (outputRate_ == kSynthRate)
+        return samples;
+    const double ratio = outputRate_ / kSynthRate;
+    std::vector<float> converted(static_cast<std::size_t>(std::ceil(samples.size() * ratio)) + 16);
+    SRC_DATA data{};
+    data.data_in = samples.data();
+    data.input_frames = static_cast<long>(samples.size());
+    data.data_out = converted.data();
+    data.output_frames = static_cast<long>(converted.size());
+    data.src_ratio = ratio;
+    if (const int error = src_simple(&data, SRC_SINC_FASTEST, 1))
+        throw Error(ErrorKind::SynthesiserFailed, {}, std::string("the tone converter fails: ") + src_strerror(error));
+    converted.resize(static_cast<std::size_t>(data.output_frames_gen));
+    return converted;
+}
+
+} // namespace zorvik

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every distinct tone a text needs, rendered once and kept: one note of a
+// program, key, velocity and sounding length, keyed crisply with the
+// shaper's shape and rendered alone through FluidSynth. The mixer then
+// places copies at their exact sample positions; with reverb and chorus off
+// FluidSynth sums its voices linearly, so the sum is the sound the
+// synthesiser would have made.
+//
+// The bank renders each note held a little past its end, converts it once
+// from the synthesiser's rate to the output's, and releases it there at the
+// output sample that gives it its exact sounding length (ToneRelease.h).
+
+#include "playback/engine/Synthesiser.h"
+#include "playback/engine/ToneShaper.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace zorvik {
+
+// Mono samples at the output's rate, starting at the note-on.
+using Tone = std::vector<float>;
+
+class ToneBank {
+public:
+    static constexpr double kSynthRate = 96000;
+
+    // The synthesiser is the bank's while it renders (the shaper may probe on it too).
+    ToneBank(Synthesiser& synth, ToneShaper& shaper, double outputRate);
+
+    double OutputRate() const { return outputRate_; }
+    // The tone of a note of that many seconds. Throws Error when the
+    // conversion fails.
+    std::shared_ptr<const Tone> ToneFor(int program, int key, int velocity, double seconds);
+
+private:
+    using Key = std::tuple<int, int, int, std::int64_t>; // program, key, velocity, synthesiser frames
+    std::shared_ptr<const Tone> Make(int program, int key, int velocity, std::int64_t frames);
+    // The note at the synthesiser's rate, held for whole blocks, no release.
+    std::vector<float> Render(int program, const ToneShape& shape, int key, int velocity, std::int64_t heldBlocks);
+    std::vector<float> ToOutputRate(std::vector<float> samples) const;
+
+    Synthesiser& synth_;
+    ToneShaper& shaper_;
+    double outputRate_;
+    std::map<Key, std::shared_ptr<const Tone>> tones_;
+};
+
+} // namespace zorvik
