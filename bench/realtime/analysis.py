@@ -96,6 +96,12 @@ def silences(samples, rate, begin, end, shortest):
     return [((s + a) / rate, (e - s) / rate) for s, e in runs(quiet) if e - s > shortest * rate]
 
 
+def first_sound(samples):
+    """The index of the first sample above the sound level; None in silence."""
+    loud = np.flatnonzero(np.abs(samples) > SOUND_LEVEL)
+    return int(loud[0]) if len(loud) else None
+
+
 def match(score, detected, tolerance):
     """For each nominal tone the detected pieces that belong to it, following
     a latency that may grow when the stream falls behind."""
@@ -147,12 +153,12 @@ def analyse(recording, midi_path, started=None, noise=False):
             last_length_error_ms=1000 * length_errors[-1] if matched[-1] else None,
             text_length_error_ms=1000 * (heard_span - nominal_span),
         )
-        loud = np.flatnonzero(np.abs(samples) > SOUND_LEVEL)
-        if started is not None and len(loud):
-            result["first_sound_ms"] = 1000 * (loud[0] / rate - started)
+        first = first_sound(samples)
+        if started is not None and first is not None:
+            result["first_sound_ms"] = 1000 * (first / rate - started)
             result["first_tone_late_ms"] = 1000 * (found[0][0][0] - started - score.tones[0][0])
-        if noise and len(loud):
-            seams = silences(samples, rate, loud[0] / rate + 0.01, found[-1][-1][1], SEAM_S)
+        if noise and first is not None:
+            seams = silences(samples, rate, first / rate + 0.01, found[-1][-1][1], SEAM_S)
             result["noise_silences"] = len(seams)
             result["longest_noise_silence_ms"] = 1000 * max((s for _, s in seams), default=0.0)
     return result

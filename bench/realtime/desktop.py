@@ -2,11 +2,12 @@
 """A private X display (Xvfb) with a real window manager (openbox), and
 window screenshots with xwd for telling when a window has painted."""
 
+import hashlib
 import os
 import shutil
-import subprocess
-import hashlib
 import struct
+import subprocess
+import time
 
 from processes import stop, wait_for
 
@@ -78,6 +79,31 @@ class WindowManager:
 def xdotool(env, *arguments):
     done = subprocess.run(["xdotool", *arguments], env=env, capture_output=True, timeout=30)
     return done.returncode, done.stdout.decode().strip()
+
+
+def click(env, window, x, y):
+    """Presses and releases the left button at (x, y) of a window through
+    the XTest extension. A button acts on its release: returns the monotonic
+    times just before the release was sent and just after the server had
+    handled it, between which the click happened."""
+    try:
+        from Xlib import X, display as xdisplay
+        from Xlib.ext import xtest
+    except ImportError:
+        raise RuntimeError("python-xlib is missing (Debian package python3-xlib)") from None
+    connection = xdisplay.Display(env["DISPLAY"])
+    try:
+        root = connection.screen().root
+        at = root.translate_coords(connection.create_resource_object("window", int(window, 0)), x, y)
+        xtest.fake_input(connection, X.MotionNotify, x=at.x, y=at.y)
+        xtest.fake_input(connection, X.ButtonPress, 1)
+        connection.sync()
+        before = time.monotonic()
+        xtest.fake_input(connection, X.ButtonRelease, 1)
+        connection.sync()  # a round trip: the server has handled the release
+        return before, time.monotonic()
+    finally:
+        connection.close()
 
 
 def window_area(env, window, left, top, width, height):

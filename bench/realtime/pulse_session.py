@@ -16,6 +16,7 @@ RATE = 48000
 REQUESTED = re.compile(r"Requested tlength=([\d.]+) ms, minreq=([\d.]+) ms")
 FINAL = re.compile(r"Final latency ([\d.]+) ms")
 CREATED = re.compile(r'Created input (\d+) "(.*)" on ')
+SINK_LATENCY = re.compile(r"Latency: \d+ usec, configured (\d+) usec")
 UNDERRUN = re.compile(r"(?:Implicit|Actual) underrun of '(.*)'")
 
 
@@ -62,6 +63,14 @@ class PulseSession:
         if self.daemon.poll() is not None:
             raise RuntimeError(f"pulseaudio exited with {self.daemon.returncode}; see {self.log_path}")
         return subprocess.run(["pactl", "info"], env=self.env(), capture_output=True).returncode == 0
+
+    def sink_latency(self):
+        """The null sink's configured latency in seconds: how far ahead of its
+        clock it renders (the least that any stream or the monitor's
+        recorder asks for); None when the daemon does not say."""
+        done = subprocess.run(["pactl", "list", "sinks"], env=self.env(), capture_output=True, text=True)
+        found = SINK_LATENCY.search(done.stdout)
+        return int(found.group(1)) / 1e6 if done.returncode == 0 and found else None
 
     def cpu(self):
         return CpuSample(self.daemon.pid)

@@ -103,7 +103,8 @@ class Harness:
     def measure(self, name, midi, seconds, play, noise=False, text=None):
         """One run: a fresh daemon, the recording, the figures. play(pulse,
         folder) runs the program under test and returns a dict with at least
-        "started" (monotonic time of the start or the press) and "cpu_percent";
+        "started" (monotonic time of the start or the press; with "started_by"
+        when the moment is known only to lie between the two) and "cpu_percent";
         midi must exist when it returns."""
         folder = self.path(f"{name}-{self.run + 1}")
         shutil.rmtree(folder, ignore_errors=True)
@@ -119,12 +120,21 @@ class Harness:
                 time.sleep(TAIL_S)
             server = CpuSample.usage(server_before, pulse.cpu())
             streams = pulse.streams_since(offset)
+        # The start is known within [started, started_by]: the first sound is
+        # given from its earliest moment, an upper bound, and the lower bound beside it.
         started = played.pop("started")
+        started_by = played.pop("started_by", started)
+        first = analysis.first_sound(analysis.load_wav(wav)[0])
+        offset = recorder.offset_near(first if first is not None else 0)
         result = {"scenario": name, "load": bool(self.load), "load_average": os.getloadavg()[0], **played,
                   "server_cpu_percent": server["cpu_percent"],
                   "server_switches_per_second": server["switches_per_second"],
-                  "streams": streams, "underruns": sum(s["underruns"] for s in streams)}
-        result.update(analysis.analyse(wav, midi, started - recorder.offset, noise))
+                  "streams": streams, "underruns": sum(s["underruns"] for s in streams),
+                  "sink_latencies_ms": recorder.configured_latencies_ms(),
+                  "start_uncertainty_ms": 1000 * (started_by - started)}
+        result.update(analysis.analyse(wav, midi, started - offset, noise))
+        if "first_sound_ms" in result:
+            result["first_sound_lower_ms"] = result["first_sound_ms"] - result["start_uncertainty_ms"]
         if text is not None:
             heard = analysis.decode(wav, midi, folder)
             result["decodes_exactly"] = heard == self.reference_decode(text)

@@ -3,21 +3,27 @@
 made with sox (tones at known times, one broken by a 3 ms gap, the last one
 20 ms short, a noise bed with a 5 ms seam) gives those faults and, made
 without them, none. The server log parser reads lines as PulseAudio 16
-writes them.
+writes them. The recording's clock puts a sample where a null sink that
+renders ahead sounds it, never earlier; and through a private daemon (where
+pulseaudio is installed) paplay sounds a small time after it starts.
 
 /usr/bin/python3 bench/realtime/selftest.py   (exit 77: a tool is missing)"""
 
 import os
+import random
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 try:
     import mido
     import analysis
+    from processes import run_measured
     from pulse_session import PulseSession
+    from recorder import Recorder, sounding_offset
 except ImportError as missing:  # numpy or mido
     print(f"skipped: {missing} (Debian packages python3-numpy, python3-mido)")
     sys.exit(77)
@@ -132,6 +138,68 @@ class AnalysisFindsFaults(unittest.TestCase):
                 if noise:
                     self.assertEqual(result["noise_silences"], 1)
                     self.assertAlmostEqual(result["longest_noise_silence_ms"], 1000 * SEAM, delta=0.5)
+
+
+class NullSink:
+    """A null sink's monitor as parec's reader sees it: at each wake-up (on
+    time or a little late) the sink renders one block of its latency ahead
+    and the reader gets it after a delay. Its first block is rendered under
+    the latency it had before the recorder joined, which the daemon no
+    longer reports; later a stream that asks for less joins."""
+
+    SOUNDS_AT = 100.0  # the time at which recorded sample 0 sounds
+    BEFORE, RECORDER, STREAM = 0.05, 0.005, 0.002  # configured latencies (s)
+    STREAM_JOINS = 2.0
+
+    def __init__(self, seconds=4.0):
+        rng = random.Random(7)
+        self.reads, self.latencies = [], []
+        sample, block = 0, self.BEFORE
+        while sample < seconds * RATE:
+            sounds = self.SOUNDS_AT + sample / RATE
+            woken = sounds + (0.0 if rng.random() < 0.05 else rng.uniform(0, 0.002))
+            arrival = woken + (0.0 if rng.random() < 0.05 else rng.uniform(0, 0.004))
+            sample += round(block * RATE)
+            self.reads.append((arrival, sample))
+            block = self.STREAM if sounds >= self.SOUNDS_AT + self.STREAM_JOINS else self.RECORDER
+        for i in range(int(seconds / 0.1)):
+            asked = self.SOUNDS_AT + 0.1 * i + 0.03
+            joined = asked >= self.SOUNDS_AT + self.STREAM_JOINS
+            self.latencies.append((asked, self.STREAM if joined else self.RECORDER))
+
+
+class RecordingClock(unittest.TestCase):
+    def test_samples_sound_where_the_sink_puts_them_never_earlier(self):
+        sink = NullSink()
+        # From the second block on: the harness starts a program only after the first read.
+        for seconds in (0.06, 1.0, 1.98, 2.0, 2.5):
+            with self.subTest(sample_at=seconds):
+                found = sounding_offset(sink.reads, sink.latencies, round(seconds * RATE))
+                self.assertGreaterEqual(found, NullSink.SOUNDS_AT - 1e-9)
+                self.assertLess(found, NullSink.SOUNDS_AT + 0.0005)
+
+    @unittest.skipUnless(all(shutil.which(tool) for tool in ("pulseaudio", "parec", "paplay", "pactl")),
+                         "needs pulseaudio and pulseaudio-utils")
+    def test_paplay_sounds_after_it_starts(self):
+        folder = tempfile.mkdtemp(prefix="zorvik-realtime-selftest-")
+        try:
+            tone = os.path.join(folder, "tone.wav")
+            sox("-n", "-r", str(RATE), "-c", "2", "-b", "16", tone, "synth", "0.3", "sine", "700", "gain", "-6")
+            with PulseSession(folder) as pulse:
+                with Recorder(pulse, os.path.join(folder, "recording.wav")) as recorder:
+                    started, code, _, _ = run_measured(["paplay", tone], pulse.env(), 30,
+                                                       os.path.join(folder, "paplay.log"))
+                    time.sleep(0.3)
+            samples, rate = analysis.load_wav(recorder.wav_path)
+            first = analysis.first_sound(samples)
+            self.assertEqual(code, 0)
+            self.assertIsNotNone(first)
+            # Its own start-up: connecting, a stream, a first refill. Never before it started.
+            first_sound = recorder.offset_near(first) + first / rate - started
+            self.assertGreater(first_sound, 0.0)
+            self.assertLess(first_sound, 1.0)
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 LOG = """\

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The window's first «Пуск»: the window program on a private X display
 under openbox, its settings and temporary folder private, «Пуск» clicked
-with xdotool; when the window first repaints after the click, and the file
-it rendered (copied for the analysis)."""
+through the XTest extension from this process; when the window first
+repaints after the click, and the file it rendered (copied for the
+analysis)."""
 
 import glob
 import os
@@ -11,7 +12,7 @@ import subprocess
 import time
 
 import analysis
-from desktop import XDisplay, WindowManager, window_area, xdotool
+from desktop import XDisplay, WindowManager, click, window_area, xdotool
 from processes import CpuSample, stop, wait_for
 
 # «Пуск» and «Стоп» on the panel page: their box at (4, 2), the buttons at
@@ -70,8 +71,7 @@ def first_press(program, pulse, folder, text, midi_copy):
             window = found[-1].split()[-1]
             time.sleep(ENGINE_START_S)
             before_image, before_cpu = window_area(env, window, *STOP_BUTTON), CpuSample(process.pid)
-            xdotool(env, "mousemove", "--window", window, *map(str, RUN_BUTTON), "click", "1")
-            started = time.monotonic()
+            started, started_by = click(env, window, *RUN_BUTTON)
             wait_for(lambda: window_area(env, window, *STOP_BUTTON) != before_image, 10,
                      "«Стоп» to be enabled after «Пуск»")
             paint_ms = 1000 * (time.monotonic() - started)
@@ -85,4 +85,4 @@ def first_press(program, pulse, folder, text, midi_copy):
             cpu = CpuSample.usage(before_cpu, CpuSample(process.pid))
         finally:
             stop(process)
-    return {"started": started, "cpu_percent": cpu["cpu_percent"], "paint_ms": paint_ms}
+    return {"started": started, "started_by": started_by, "cpu_percent": cpu["cpu_percent"], "paint_ms": paint_ms}
