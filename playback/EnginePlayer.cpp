@@ -35,7 +35,7 @@ EnginePlayer::~EnginePlayer()
 void EnginePlayer::Open()
 {
     Close();
-    engine_.Start();
+    engine_.Prepare();
     length_ = Load(FileName());
     position_ = 0;
     open_ = true;
@@ -51,10 +51,18 @@ PlayNumber EnginePlayer::Play()
         return play_;
     if (position_ >= length_)
         position_ = 0;
-    engine_.Start(); // opens the output again after a lost stream
-    lostOutputs_ = engine_.LostOutputs();
     play_ = engine_.NewPlay();
+    // The track is in the mixer before an output opens (the first time, or
+    // after a lost stream), so that a first text is the first thing the
+    // output plays, not something queued behind a buffer of its silence.
     StartTrack(position_, play_);
+    try {
+        engine_.Start();
+    } catch (...) {
+        StopTrack();
+        throw;
+    }
+    lostOutputs_ = engine_.LostOutputs();
     playing_ = true;
     watch_.start();
     return play_;

@@ -52,14 +52,17 @@ void AudioEngine::StartInBackground(std::vector<std::pair<int, int>> programsAnd
     });
 }
 
-void AudioEngine::Start()
+void AudioEngine::Prepare()
 {
     if (starting_.valid())
         starting_.get(); // rethrows the worker's failure
-    LostOutputs();
-    if (output_)
-        return;
     Load();
+}
+
+void AudioEngine::Start()
+{
+    Prepare();
+    LostOutputs();
     OpenOutput();
 }
 

@@ -10,9 +10,10 @@
 //   zorvik::MediaPlayerText text(engine);
 //   zorvik::MediaPlayerNoise noise(engine);
 //
-// Nothing is loaded or opened until StartInBackground or a player's Open
-// (which calls Start), so constructing the engine never fails; Start's
-// failures are the players' device errors. The engine must outlive its
+// Nothing is loaded or opened until StartInBackground, a player's Open
+// (which calls Prepare) or its Play (which calls Start once its track is
+// in the mixer), so constructing the engine never fails; Start's failures
+// are the players' device errors. The engine must outlive its
 // players; destroying it lets the output play out what it holds.
 
 #include "playback/engine/AudioOutput.h"
@@ -62,8 +63,12 @@ public:
     // given (those the first text will likely sound); the next Start waits
     // for it and reports its failure.
     void StartInBackground(std::vector<std::pair<int, int>> programsAndKeys = {});
-    // Loads the SoundFont once and opens the output when none is open (the
-    // first time, or after a lost stream). Throws Error.
+    // Waits for a start in the background (reporting its failure) and
+    // loads the SoundFont once, opening no output: a text's tones can be
+    // made before the output opens. Throws Error.
+    void Prepare();
+    // Prepares, and opens the output when none is open (the first time, or
+    // after a lost stream). Throws Error.
     void Start();
     bool Started() const { return output_ != nullptr; }
     // The driver that opened ("pulseaudio", "alsa" or "null").

@@ -47,11 +47,6 @@ double Crossing(const std::vector<double>& power, std::size_t i, double threshol
     return (static_cast<double>(i - 1) + fraction) / sampleRate;
 }
 
-std::vector<double> Envelope(const std::vector<float>& mono, double sampleRate, double windowSeconds)
-{
-    return CentredMeanPower(mono, static_cast<int>(windowSeconds * sampleRate));
-}
-
 bool Silent(const std::vector<double>& power)
 {
     return power.size() < 2 || *std::max_element(power.begin(), power.end()) <= 0;
@@ -84,27 +79,25 @@ std::vector<ToneEdges> Edges(const std::vector<double>& power, double threshold,
 
 } // namespace
 
+ToneEnvelope::ToneEnvelope(const std::vector<float>& mono, double sampleRate, double windowSeconds)
+    : power_(CentredMeanPower(mono, static_cast<int>(windowSeconds * sampleRate))), sampleRate_(sampleRate)
+{
+}
+
+double ToneEnvelope::HalfSteadyPower() const
+{
+    return Silent(power_) ? 0 : SteadyPower(power_) / 2;
+}
+
+std::vector<ToneEdges> ToneEnvelope::TonesAbove(double threshold) const
+{
+    return Silent(power_) ? std::vector<ToneEdges>{} : Edges(power_, threshold, sampleRate_);
+}
+
 std::vector<ToneEdges> DetectTones(const std::vector<float>& mono, double sampleRate, double windowSeconds)
 {
-    const std::vector<double> power = Envelope(mono, sampleRate, windowSeconds);
-    if (Silent(power))
-        return {};
-    return Edges(power, SteadyPower(power) / 2, sampleRate);
-}
-
-double HalfSteadyPower(const std::vector<float>& mono, double sampleRate, double windowSeconds)
-{
-    const std::vector<double> power = Envelope(mono, sampleRate, windowSeconds);
-    return Silent(power) ? 0 : SteadyPower(power) / 2;
-}
-
-std::vector<ToneEdges> DetectTonesAbove(const std::vector<float>& mono, double sampleRate, double windowSeconds,
-                                        double threshold)
-{
-    const std::vector<double> power = Envelope(mono, sampleRate, windowSeconds);
-    if (Silent(power))
-        return {};
-    return Edges(power, threshold, sampleRate);
+    const ToneEnvelope envelope(mono, sampleRate, windowSeconds);
+    return envelope.TonesAbove(envelope.HalfSteadyPower());
 }
 
 double DetectionWindow(int key)

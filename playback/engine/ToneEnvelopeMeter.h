@@ -23,12 +23,20 @@ struct ToneEdges {
 // millisecond are taken for ripple of the envelope.
 std::vector<ToneEdges> DetectTones(const std::vector<float>& mono, double sampleRate, double windowSeconds = 0.004);
 
-// The detector's threshold for that audio: half the power its tones hold.
-double HalfSteadyPower(const std::vector<float>& mono, double sampleRate, double windowSeconds);
-// Tones against a threshold found before, for a part of audio whose own
-// level would set another.
-std::vector<ToneEdges> DetectTonesAbove(const std::vector<float>& mono, double sampleRate, double windowSeconds,
-                                        double threshold);
+// The detector's envelope of some audio, read against any threshold: for
+// a part of audio whose own level would set another, or for one envelope
+// read against several.
+class ToneEnvelope {
+public:
+    ToneEnvelope(const std::vector<float>& mono, double sampleRate, double windowSeconds);
+    // Half the power the tones hold, the threshold DetectTones takes.
+    double HalfSteadyPower() const;
+    std::vector<ToneEdges> TonesAbove(double threshold) const;
+
+private:
+    std::vector<double> power_;
+    double sampleRate_;
+};
 
 // A window long enough for a note: 4 ms, or two periods of a low note, whose
 // power would otherwise ripple through the threshold.

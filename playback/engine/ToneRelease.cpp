@@ -101,13 +101,14 @@ public:
         : samples_(std::move(samples)), rate_(rate), window_(DetectionWindow(key)),
           release_(std::max<std::int64_t>(1, Frames(kReleaseSeconds, rate))),
           latest_(static_cast<std::int64_t>(samples_.size()) - release_ - Frames(kConverterEdgeSeconds, rate)),
-          threshold_(HalfSteadyPower(std::vector<float>(samples_.begin() + Frames(kLevel.referenceFromSeconds, rate),
-                                                        samples_.begin() + Frames(kLevel.referenceToSeconds, rate)),
-                                     rate, window_))
+          threshold_(ToneEnvelope(std::vector<float>(samples_.begin() + Frames(kLevel.referenceFromSeconds, rate),
+                                                     samples_.begin() + Frames(kLevel.referenceToSeconds, rate)),
+                                  rate, window_)
+                         .HalfSteadyPower())
     {
         if (threshold_ <= 0)
             return;
-        const auto edges = Edges(0, latest_, threshold_);
+        const auto edges = Edges(Measure(0, latest_), threshold_);
         if (!edges.empty())
             onset_ = edges.front().onset;
     }
@@ -124,28 +125,32 @@ public:
         return tone;
     }
 
-    // Seconds from the onset to the last fall through the tone's threshold
-    // times scale; infinity when the tone does not fall through it there.
-    double LengthEndingAt(std::int64_t end, double scale = 1) const
-    {
-        const std::int64_t from = std::max<std::int64_t>(0, end - Frames(3 * window_, rate_));
-        const auto edges = Edges(from, end, threshold_ * scale);
-        return edges.empty() ? std::numeric_limits<double>::infinity() : edges.back().offset - *onset_;
-    }
+    // Seconds from the onset to the last fall through the tone's threshold;
+    // infinity when the tone does not fall through it there.
+    double LengthEndingAt(std::int64_t end) const { return LengthOf(Tail(end), 1); }
 
+    // The largest difference from seconds of that length, the threshold
+    // taken a little either side of the tone's.
     double WorstErrorEndingAt(std::int64_t end, double seconds) const
     {
+        const Measured tail = Tail(end);
         double worst = 0;
         for (double scale : kThresholdScales)
-            worst = std::max(worst, std::abs(LengthEndingAt(end, scale) - seconds));
+            worst = std::max(worst, std::abs(LengthOf(tail, scale) - seconds));
         return worst;
     }
 
 private:
-    // The tones of the faded samples from frame from on, in seconds from
-    // the note-on. In a text silence comes after a tone (and before it), so
-    // it does here: the detector's window must not end with the samples.
-    std::vector<ToneEdges> Edges(std::int64_t from, std::int64_t end, double threshold) const
+    // The envelope of the faded samples from a frame on, and the seconds
+    // from the note-on to its start.
+    struct Measured {
+        ToneEnvelope envelope;
+        double shift;
+    };
+
+    // In a text silence comes after a tone (and before it), so it does
+    // here: the detector's window must not end with the samples.
+    Measured Measure(std::int64_t from, std::int64_t end) const
     {
         const std::int64_t silence = Frames(window_, rate_);
         const std::int64_t before = from == 0 ? silence : 0;
@@ -153,13 +158,30 @@ private:
         const std::vector<float> faded = Faded(from, end);
         measured.insert(measured.end(), faded.begin(), faded.end());
         measured.resize(measured.size() + static_cast<std::size_t>(silence));
-        auto edges = DetectTonesAbove(measured, rate_, window_, threshold);
-        const double shift = static_cast<double>(from - before) / rate_;
+        return {ToneEnvelope(measured, rate_, window_), static_cast<double>(from - before) / rate_};
+    }
+
+    // The last windows of the tone released at end, all its fall needs.
+    Measured Tail(std::int64_t end) const
+    {
+        return Measure(std::max<std::int64_t>(0, end - Frames(2 * window_, rate_)), end);
+    }
+
+    // Its tones in seconds from the note-on.
+    static std::vector<ToneEdges> Edges(const Measured& measured, double threshold)
+    {
+        auto edges = measured.envelope.TonesAbove(threshold);
         for (ToneEdges& tone : edges) {
-            tone.onset += shift;
-            tone.offset += shift;
+            tone.onset += measured.shift;
+            tone.offset += measured.shift;
         }
         return edges;
+    }
+
+    double LengthOf(const Measured& tail, double scale) const
+    {
+        const auto edges = Edges(tail, threshold_ * scale);
+        return edges.empty() ? std::numeric_limits<double>::infinity() : edges.back().offset - *onset_;
     }
 
     std::vector<float> samples_;

@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <algorithm>
 #include <thread>
 
 namespace zorvik::test {
@@ -272,6 +273,30 @@ TEST_F(Players, ASecondPlayerForATrackIsRefused)
         MediaPlayerNoise noise(*engine_); // the other track is free
     }
     EXPECT_NO_THROW(MediaPlayerText again(*engine_)) << "a player gone frees its track";
+}
+
+TEST_F(Players, AFirstTextIsTheFirstThingTheOutputPlays)
+{
+    // However long the tones take to make, the output opens with the text
+    // in its mixer: the listener does not wait behind a buffer of silence.
+    WatchedOutput watched;
+    MediaPlayerText player(watched.Engine());
+    const MorseText text{.text = "E", .speed = 100};
+    const auto path = Scratch("first.mid");
+    WriteMorseMidi(text, path);
+    player.SetFileName(QString::fromStdString(path.string()));
+    player.Open();
+    EXPECT_EQ(watched.Openings(), 0) << "opening a text opens no output";
+    Settle(100);
+    QSignalSpy ends(&player, &MediaPlayer::Notify);
+    player.Play();
+    ASSERT_TRUE(ends.wait(10000));
+    const std::vector<float> rendered = watched.Rendered();
+    const auto sounding = std::find_if(rendered.begin(), rendered.end(), [](float s) { return std::abs(s) > 1e-4f; });
+    ASSERT_NE(sounding, rendered.end());
+    const double firstNote = ScoreOf(text).notes.front().start;
+    // The note's own attack is a few milliseconds; the output's buffer is 40.
+    EXPECT_LT(static_cast<double>(sounding - rendered.begin()) / WatchedOutput::kRate, firstNote + 0.01);
 }
 
 TEST_F(Players, AResumedTextSoundsTheProgramItChangedTo)
