@@ -79,6 +79,12 @@ int RunPlay(const CliOptions& options, std::ostream&)
         QCoreApplication::quit();
     });
     if (!StopSignals::Caught()) {
+        // A text alone opens the output with itself, so that it sounds at
+        // once; under noise the output is opened first, as the window's is,
+        // so that text and noise go into its first block together and the
+        // noise starts with the text, not a refill after it.
+        if (noise.Mode() == MediaPlayer::PlayerMode::Stopped)
+            engine.Start();
         text.Play();
         if (noise.Mode() == MediaPlayer::PlayerMode::Stopped)
             noise.Play();
