@@ -6,7 +6,8 @@ tempo map, the dot as 16 ticks). Tones are found in the recording with an
 envelope detector: the signal is band-passed around the note's fundamental (±400 Hz)
 (which keeps a noise bed out of the envelope), its power averaged over a
 centred 4 ms window, and a tone's edges are where that power crosses half
-the steady power. Silences are runs of samples whose magnitude stays below
+the steady power (the median of the envelope where it is clearly up, as the
+engine's own meter takes it). Silences are runs of samples whose magnitude stays below
 a small threshold."""
 
 import os
@@ -82,10 +83,12 @@ def runs(mask):
 
 def detect_tones(samples, rate, frequency):
     power = band_power(samples, rate, frequency)
-    loud = power[power > 0.1 * power.max()] if power.max() > 0 else power
+    # The steady power as the engine's own meter takes it: the median of the
+    # envelope where it is clearly up.
+    loud = power[power > 0.25 * power.max()] if power.max() > 0 else power
     if len(loud) == 0:
         return []
-    steady = np.percentile(loud, 75)
+    steady = np.median(loud)
     return [(a / rate, b / rate) for a, b in runs(power > steady / 2) if b - a > 0.001 * rate]
 
 
