@@ -16,7 +16,7 @@ namespace {
 // The release is ours: a raised-cosine fade of 2 ms, placed at any output
 // sample, where FluidSynth could end the note only on a block edge.
 constexpr double kReleaseSeconds = 0.002;
-// The note is held this much past its seconds end, so that the fade can
+// The note is held this much past its nominal end, so that the fade can
 // start where the attack's delay wants it (about 4 ms late), and the
 // converter's edge at the end of the held note stays clear of it.
 constexpr double kHeldPastEndSeconds = 0.012;
@@ -46,11 +46,14 @@ constexpr LevelHold kLevel;
 constexpr int kLengthCorrections = 2;
 constexpr double kSearchedSeconds = 0.0007;
 constexpr double kThresholdScales[] = {0.95, 1.0, 1.05};
+
 std::int64_t Frames(double seconds, double rate)
 {
     return std::llround(seconds * rate);
 }
 
+// The samples from the attack on brought to the level of the reference
+// stretch, held there to the end.
 void HoldLevel(std::vector<float>& samples, double rate, int key)
 {
     const double period = 1 / (440 * std::pow(2.0, (key - 69) / 12.0));
