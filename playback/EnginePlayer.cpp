@@ -54,7 +54,9 @@ PlayNumber EnginePlayer::Play()
     play_ = engine_.NewPlay();
     // The track is in the mixer before an output opens (the first time, or
     // after a lost stream), so that a first text is the first thing the
-    // output plays, not something queued behind a buffer of its silence.
+    // output plays, not something queued behind a buffer of its silence. A
+    // lost output is let go first: nothing of the text goes into it.
+    engine_.LostOutputs();
     StartTrack(position_, play_);
     try {
         engine_.Start();
