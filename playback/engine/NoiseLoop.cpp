@@ -2,8 +2,7 @@
 #include "playback/engine/NoiseLoop.h"
 
 #include "common/Error.h"
-
-#include <samplerate.h>
+#include "playback/engine/RateConversion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,17 +31,9 @@ std::vector<float> ConvertCircle(const std::vector<float>& circle, double ratio,
         padded[i] = circle[(i + length - context % length) % length];
     const auto wanted = static_cast<std::size_t>(std::llround(static_cast<double>(length) * ratio));
     const auto skip = static_cast<std::size_t>(std::llround(static_cast<double>(context) * ratio));
-    std::vector<float> converted(static_cast<std::size_t>(std::ceil(padded.size() * ratio)) + 16);
-    SRC_DATA data{};
-    data.data_in = padded.data();
-    data.input_frames = static_cast<long>(padded.size());
-    data.data_out = converted.data();
-    data.output_frames = static_cast<long>(converted.size());
-    data.src_ratio = ratio;
-    const int error = src_simple(&data, SRC_SINC_FASTEST, 1);
-    if (error != 0)
-        throw Error(ErrorKind::NotAudio, fileName, std::string("its rate cannot be converted: ") + src_strerror(error));
-    if (wanted == 0 || skip + wanted > static_cast<std::size_t>(data.output_frames_gen))
+    const std::vector<float> converted =
+        ConvertRate(padded, ratio, ErrorKind::NotAudio, fileName, "its rate cannot be converted: ");
+    if (wanted == 0 || skip + wanted > converted.size())
         throw Error(ErrorKind::NotAudio, fileName, "it is too short to loop at its rate");
     return {converted.begin() + static_cast<std::ptrdiff_t>(skip),
             converted.begin() + static_cast<std::ptrdiff_t>(skip + wanted)};

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/engine/ToneBank.h"
 
-#include "common/Error.h"
+#include "playback/engine/RateConversion.h"
 #include "playback/engine/ToneRelease.h"
-
-#include <samplerate.h>
 
 #include <algorithm>
 #include <cmath>
@@ -79,18 +77,8 @@ std::vector<float> ToneBank::ToOutputRate(std::vector<float> samples) const
 {
     if (outputRate_ == kSynthRate)
         return samples;
-    const double ratio = outputRate_ / kSynthRate;
-    std::vector<float> converted(static_cast<std::size_t>(std::ceil(samples.size() * ratio)) + 16);
-    SRC_DATA data{};
-    data.data_in = samples.data();
-    data.input_frames = static_cast<long>(samples.size());
-    data.data_out = converted.data();
-    data.output_frames = static_cast<long>(converted.size());
-    data.src_ratio = ratio;
-    if (const int error = src_simple(&data, SRC_SINC_FASTEST, 1))
-        throw Error(ErrorKind::SynthesiserFailed, {}, std::string("the tone converter fails: ") + src_strerror(error));
-    converted.resize(static_cast<std::size_t>(data.output_frames_gen));
-    return converted;
+    return ConvertRate(samples, outputRate_ / kSynthRate, ErrorKind::SynthesiserFailed, {},
+                       "the tone converter fails: ");
 }
 
 } // namespace zorvik
