@@ -11,21 +11,6 @@ namespace {
 
 constexpr double kShortest = 0.001;
 
-std::vector<double> CentredMeanPower(const std::vector<float>& mono, int window)
-{
-    std::vector<double> prefix(mono.size() + 1, 0.0);
-    for (std::size_t i = 0; i < mono.size(); ++i)
-        prefix[i + 1] = prefix[i] + static_cast<double>(mono[i]) * mono[i];
-    std::vector<double> power(mono.size());
-    const auto size = static_cast<std::ptrdiff_t>(mono.size());
-    for (std::ptrdiff_t i = 0; i < size; ++i) {
-        const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, i - window / 2);
-        const std::ptrdiff_t to = std::min(size, i + window / 2 + 1);
-        power[i] = (prefix[to] - prefix[from]) / static_cast<double>(to - from);
-    }
-    return power;
-}
-
 // The level the tones hold: the median of the envelope where it is clearly up.
 double SteadyPower(const std::vector<double>& power)
 {
@@ -78,6 +63,21 @@ std::vector<ToneEdges> Edges(const std::vector<double>& power, double threshold,
 }
 
 } // namespace
+
+std::vector<double> CentredMeanPower(const std::vector<float>& mono, int window)
+{
+    std::vector<double> prefix(mono.size() + 1, 0.0);
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        prefix[i + 1] = prefix[i] + static_cast<double>(mono[i]) * mono[i];
+    std::vector<double> power(mono.size());
+    const auto size = static_cast<std::ptrdiff_t>(mono.size());
+    for (std::ptrdiff_t i = 0; i < size; ++i) {
+        const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, i - window / 2);
+        const std::ptrdiff_t to = std::min(size, i + window / 2 + 1);
+        power[i] = (prefix[to] - prefix[from]) / static_cast<double>(to - from);
+    }
+    return power;
+}
 
 ToneEnvelope::ToneEnvelope(const std::vector<float>& mono, double sampleRate, double windowSeconds)
     : power_(CentredMeanPower(mono, static_cast<int>(windowSeconds * sampleRate))), sampleRate_(sampleRate)

@@ -23,6 +23,10 @@ struct ToneEdges {
 // millisecond are taken for ripple of the envelope.
 std::vector<ToneEdges> DetectTones(const std::vector<float>& mono, double sampleRate, double windowSeconds = 0.004);
 
+// The mean power of the samples around each one, over a window of that
+// many samples centred on it (cut where the audio begins or ends).
+std::vector<double> CentredMeanPower(const std::vector<float>& mono, int window);
+
 // The detector's envelope of some audio, read against any threshold: for
 // a part of audio whose own level would set another, or for one envelope
 // read against several.

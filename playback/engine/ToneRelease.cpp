@@ -65,24 +65,19 @@ void HoldLevel(std::vector<float>& samples, double rate, int key)
     const std::int64_t referenceTo = Frames(kLevel.referenceToSeconds, rate);
     if (from >= last || referenceTo > size)
         return;
-    std::vector<double> energy(samples.size() + 1, 0.0);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        energy[i + 1] = energy[i] + static_cast<double>(samples[i]) * samples[i];
-    // A low note's period may reach back past the note-on.
-    const auto power = [&](std::int64_t at) {
-        const std::int64_t low = std::max<std::int64_t>(0, at - window / 2);
-        const std::int64_t high = std::min(size, at + window / 2 + 1);
-        return (energy[high] - energy[low]) / static_cast<double>(high - low);
-    };
-    const double reference =
-        (energy[referenceTo] - energy[referenceFrom]) / static_cast<double>(referenceTo - referenceFrom);
+    // A low note's period may reach back past the note-on: the window is cut there.
+    const std::vector<double> power = CentredMeanPower(samples, static_cast<int>(window));
+    double energy = 0;
+    for (std::int64_t i = referenceFrom; i < referenceTo; ++i)
+        energy += static_cast<double>(samples[i]) * samples[i];
+    const double reference = energy / static_cast<double>(referenceTo - referenceFrom);
     if (reference <= 0)
         return;
     const double ramp = static_cast<double>(Frames(kLevel.rampSeconds, rate));
     float gain = 1;
     for (std::int64_t i = from; i < size; ++i) {
         if (i <= last) {
-            const double now = power(i);
+            const double now = power[static_cast<std::size_t>(i)];
             const float full = now > 0 ? std::min(kLevel.largestGain, static_cast<float>(std::sqrt(reference / now)))
                                        : kLevel.largestGain;
             const auto brought = static_cast<float>(std::min(1.0, static_cast<double>(i - from) / ramp));
