@@ -122,7 +122,7 @@ std::string QsoText(QsoLanguage language, const std::array<int, 4>& digits)
     Filler filler(templates, draw);
     std::string text;
     for (const std::vector<std::string>& over : templates.overs)
-        text += filler.Fill(DrawOne(draw, over)) + "\r\n";
+        text += (text.empty() ? "" : "\r\n") + filler.Fill(DrawOne(draw, over));
     return text;
 }
 

@@ -32,7 +32,7 @@ const std::vector<std::string>& Words(WordList list);
 std::string WordText(WordList list, int count, const std::array<int, 4>& digits);
 
 // One contact between two generated stations: the overs from the CQ to the
-// last 73, one a line (carriage return and line feed after each).
+// last 73, one a line (carriage return and line feed between them).
 std::string QsoText(QsoLanguage language, const std::array<int, 4>& digits);
 
 // A template file taken apart: its overs (the alternatives of each) and the

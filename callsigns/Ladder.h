@@ -11,6 +11,8 @@
 // characters copied right at 100 characters a minute is worth 60 points, at
 // 200 worth 240, and with three symbols of it wrong nothing.
 
+#include "settings/SettingLimits.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,10 @@
 namespace zorvik {
 
 inline constexpr int kLadderCalls = 50;
+// The step of the speed after each call, in characters per minute.
+inline constexpr SettingLimit kLadderStepLimit{"step", 1, 50, 10};
+// However many calls go wrong, the speed stays at or above this.
+inline constexpr int kLadderLowestSpeed = 10;
 
 struct LadderRules {
     int startSpeed = 100; // characters per minute

@@ -74,9 +74,8 @@ TEST(AirTexts, AContactRunsFromCqTo73WithTheSameCallsThroughout)
         EXPECT_EQ(QsoText(c.language, {1, 2, 3, 4}), qso);
         EXPECT_NE(QsoText(c.language, {4, 3, 2, 1}), qso);
         std::vector<std::string> overs;
-        for (std::size_t at = 0; at < qso.size();) {
-            const std::size_t end = qso.find("\r\n", at);
-            ASSERT_NE(end, std::string::npos);
+        for (std::size_t at = 0; at <= qso.size();) {
+            const std::size_t end = std::min(qso.find("\r\n", at), qso.size());
             overs.push_back(qso.substr(at, end - at));
             at = end + 2;
         }
