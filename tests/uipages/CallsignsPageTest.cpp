@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+Q_DECLARE_METATYPE(zorvik::ui::LadderChoices)
+
 using namespace zorvik;
 using namespace zorvik::ui;
 
@@ -79,6 +81,29 @@ private slots:
         f.Type("DL1AB");
         QCOMPARE(f.recorded.size(), std::size_t{1});
         QCOMPARE(f.page.CallsTable()->rowCount(), 3);
+    }
+
+    void ChoicesAreTakenKeptInRangeAndReportedWhenTheLearnerChangesThem()
+    {
+        Fixture f;
+        QSignalSpy changed(&f.page, &CallsignsPage::ChoicesChanged);
+        const LadderChoices russia{150, 5, {CallRegion::Russia, false}};
+        f.page.SetChoices(russia);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(f.page.Choices() == russia);
+        f.page.SetChoices({5000, 0, {CallRegion::Europe, true}});
+        QCOMPARE(f.page.Choices().startSpeed, kSpeedLimit.highest);
+        QCOMPARE(f.page.Choices().step, kLadderStepLimit.lowest);
+        f.page.SetChoices(russia);
+        f.page.StepBox()->setValue(7);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.front().front().value<LadderChoices>().step, 7);
+        QTest::mouseClick(f.page.StartButton(), Qt::LeftButton);
+        f.Type("");
+        f.page.StopLadder();
+        const LadderCall& first = f.recorded.front().calls.front();
+        QCOMPARE(first.speed, 150);
+        QCOMPARE(first.sent, GenerateCalls(1, f.settings.Number, {CallRegion::Russia, false}).front());
     }
 
     void AStoppedLadderIsRecordedOnceAsStopped()

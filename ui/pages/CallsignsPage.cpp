@@ -20,6 +20,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace zorvik::ui {
 
 namespace {
@@ -83,6 +86,14 @@ CallsignsPage::CallsignsPage(MediaPlayer& textPlayer, const TransmissionSettings
     layout->addWidget(table_, 1);
     layout->addWidget(total_);
 
+    const auto changed = [this] {
+        if (!settingChoices_)
+            emit ChoicesChanged(Choices());
+    };
+    connect(startSpeed_, &QSpinBox::valueChanged, this, changed);
+    connect(step_, &QSpinBox::valueChanged, this, changed);
+    connect(region_, &QComboBox::currentIndexChanged, this, changed);
+    connect(portable_, &QCheckBox::toggled, this, changed);
     connect(start_, &QPushButton::clicked, this, &CallsignsPage::StartLadder);
     connect(stop_, &QPushButton::clicked, this, &CallsignsPage::StopLadder);
     connect(copy_, &QLineEdit::returnPressed, this, &CallsignsPage::EnterCopy);
@@ -96,6 +107,23 @@ CallsignsPage::CallsignsPage(MediaPlayer& textPlayer, const TransmissionSettings
     ShowStatus();
 }
 
+LadderChoices CallsignsPage::Choices() const
+{
+    return {startSpeed_->value(), step_->value(),
+            CallOptions{kRegions[std::max(0, region_->currentIndex())], portable_->isChecked()}};
+}
+
+void CallsignsPage::SetChoices(const LadderChoices& choices)
+{
+    settingChoices_ = true;
+    startSpeed_->setValue(choices.startSpeed); // the boxes clamp to their ranges
+    step_->setValue(choices.step);
+    const auto* region = std::find(std::begin(kRegions), std::end(kRegions), choices.calls.region);
+    region_->setCurrentIndex(region == std::end(kRegions) ? 0 : static_cast<int>(region - std::begin(kRegions)));
+    portable_->setChecked(choices.calls.portable);
+    settingChoices_ = false;
+}
+
 void CallsignsPage::SetCallList(std::optional<std::vector<std::string>> calls)
 {
     list_ = std::move(calls);
@@ -105,12 +133,12 @@ void CallsignsPage::StartLadder()
 {
     if (Running())
         return;
-    const CallOptions options{kRegions[std::max(0, region_->currentIndex())], portable_->isChecked()};
-    std::vector<std::string> calls = list_ ? *list_ : GenerateCalls(kLadderCalls, settings_.Number, options);
+    const LadderChoices choices = Choices();
+    std::vector<std::string> calls = list_ ? *list_ : GenerateCalls(kLadderCalls, settings_.Number, choices.calls);
     if (calls.size() > static_cast<std::size_t>(kLadderCalls))
         calls.resize(kLadderCalls);
-    ladder_.emplace(std::move(calls), LadderRules{.startSpeed = startSpeed_->value(),
-                                                  .step = step_->value(),
+    ladder_.emplace(std::move(calls), LadderRules{.startSpeed = choices.startSpeed,
+                                                  .step = choices.step,
                                                   .lowestSpeed = kLadderLowestSpeed,
                                                   .highestSpeed = kSpeedLimit.highest});
     table_->setRowCount(0);

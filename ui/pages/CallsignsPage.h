@@ -39,6 +39,15 @@ class MediaPlayer;
 
 namespace ui {
 
+// What the learner chooses for the ladder, for the window to keep between runs.
+struct LadderChoices {
+    int startSpeed = 100; // characters per minute
+    int step = kLadderStepLimit.defaultValue;
+    CallOptions calls;
+
+    friend bool operator==(const LadderChoices&, const LadderChoices&) = default;
+};
+
 class CallsignsPage : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +63,9 @@ public:
     // The calls of a user's list take the place of generated ones (nothing:
     // generated again). The list must not be empty (see ReadCallList).
     void SetCallList(std::optional<std::vector<std::string>> calls);
+
+    LadderChoices Choices() const;
+    void SetChoices(const LadderChoices& choices); // brought into range
 
     bool Running() const { return ladder_.has_value(); }
     // Ends a running ladder as stopped and records it; the window calls it
@@ -73,6 +85,10 @@ public:
     void RepeatCall(); // F6
     void EnterCopy();  // Enter in the copy field
 
+signals:
+    // The learner changed a choice (not emitted by SetChoices).
+    void ChoicesChanged(const zorvik::ui::LadderChoices& choices);
+
 private:
     void Send();
     void Finish();
@@ -87,6 +103,7 @@ private:
     std::optional<std::vector<std::string>> list_;
     std::optional<Ladder> ladder_;
     std::optional<PlayNumber> playing_;
+    bool settingChoices_ = false;
 
     QPushButton* start_;
     QPushButton* stop_;
