@@ -63,6 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             pileup.CallAgain(now);
         }
     }
+    for (const PileupStation& station : pileup.Calling()) // those that came with the last turn
+        arrived.emplace(station.id, station.call);
     const PileupResult result = pileup.Result();
     std::multiset<std::string> accounted(result.worked.begin(), result.worked.end());
     accounted.insert(result.missed.begin(), result.missed.end());
