@@ -45,6 +45,9 @@ enum class ErrorKind {
     HistoryNoFolder,             // the history's folder cannot be made
     HistoryTooNew,               // written by a later version (detail: its schema version)
     HistoryNotMovedAside,        // damaged, and it cannot be moved aside
+    // A user's list of calls (path: the list's file).
+    CallListBadLines, // lines that hold no call (detail: their numbers, comma-separated)
+    CallListEmpty,    // the list holds no call
     // Not a failure: the notice that the damaged history was moved aside
     // and a new one started (detail: the path it was moved to).
     HistoryMovedAside,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Messages.h"
 
+#include "callsigns/CallList.h"
 #include "common/TextFile.h"
 
 namespace zorvik {
@@ -130,6 +131,12 @@ std::string EnglishMessage(ErrorKind kind, const std::string& path, const std::s
         return "the history " + path + " is damaged and cannot be moved aside";
     case ErrorKind::HistoryMovedAside:
         return "the history " + path + " was damaged; it was moved to " + detail + " and a new one started";
+    case ErrorKind::CallListBadLines:
+        return "These lines of the list of calls \"" + path + "\" hold no call (empty, longer than " +
+               std::to_string(kLongestCall) + " characters or with a character without a Morse sign): " + detail +
+               ". Correct them and load the list again.";
+    case ErrorKind::CallListEmpty:
+        return "The list of calls \"" + path + "\" is empty; write one call a line.";
     }
     return "Unknown error.";
 }
@@ -206,6 +213,12 @@ std::string RussianMessage(ErrorKind kind, const std::string& path, const std::s
                " повреждена, и её не удалось перенести. Проверка работает, но не записывается.";
     case ErrorKind::HistoryMovedAside:
         return "История проверок " + path + " была повреждена. Она перенесена в " + detail + ", начата новая.";
+    case ErrorKind::CallListBadLines:
+        return "В списке позывных «" + path + "» строки без позывного (пустые, длиннее " +
+               std::to_string(kLongestCall) + " знаков или со знаком вне азбуки Морзе): " + detail +
+               ". Исправьте их и загрузите список снова.";
+    case ErrorKind::CallListEmpty:
+        return "Список позывных «" + path + "» пуст; напишите по одному позывному в строке.";
     }
     return "Неизвестная ошибка.";
 }

@@ -4,6 +4,7 @@
 #include "app/cli/NumberForm.h"
 #include "app/cli/StandardStreams.h"
 #include "app/cli/UsageError.h"
+#include "callsigns/Ladder.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
 #include "generator/GroupGenerator.h"
@@ -20,6 +21,8 @@ namespace {
 
 // The sample rates an exported file may have; not a stored setting.
 constexpr SettingLimit kSampleRateLimit{"rate", 8000, 192000, 44100};
+// How many calls `calls generate` prints.
+constexpr SettingLimit kCallCountLimit{"count", 1, 100000, 50};
 
 struct OptionInfo {
     std::string_view name;  // without the leading dashes
@@ -70,6 +73,18 @@ constexpr OptionInfo kOptions[] = {
     {"record", kRecord, "", "add the result to the history of checks"},
     {"db", kHistoryFile, "FILE", "use the history FILE (default ~/.local/share/Varnel/Zorvik/history.sqlite)"},
     {"csv", kCsv, "", "print the history as CSV with a header row"},
+    {"number", kCallNumber, "", "text number, four digits: the calls are reproducible from it",
+     {&kTextNumberLimit, 0, true}},
+    {"count", kCalls, "", "how many calls", {&kCallCountLimit}},
+    {"region", kCalls, "world|europe|russia", "where the calls come from (default world)"},
+    {"no-portable", kCalls, "", "no portable parts (/P, /M, /QRP, /digit, a foreign prefix in front)"},
+    {"list", kCalls, "FILE", "take the calls from FILE, one a line, instead of generating them"},
+    {"step", kLadder, "", "characters per minute up after a right call, down after a wrong one",
+     {&kLadderStepLimit}},
+    {"words", kAirText, "en|ru|abbr",
+     "print --groups words instead of groups: frequent English or Russian words, or amateur\n"
+     "                          abbreviations and Q-codes"},
+    {"qso", kAirText, "en|ru", "print a whole contact in English or Russian instead of groups"},
 };
 
 const OptionInfo* FindOption(std::string_view name, unsigned groups)

@@ -33,6 +33,10 @@ enum OptionGroup : unsigned {
     kHistoryFile = 1 << 15, // --db
     kCsv = 1 << 16,        // --csv
     kCompetitionScore = 1 << 17, // --score FILE
+    kCalls = 1 << 18,      // --count --region --no-portable --list
+    kLadder = 1 << 19,     // --step
+    kCallNumber = 1 << 20, // --number alone of the generator's options
+    kAirText = 1 << 21,    // --words --qso
 };
 
 // A command that takes any number of TEXT words.

@@ -13,6 +13,7 @@ int RunPlay(const CliOptions& options, std::ostream& out);
 int RunExport(const CliOptions& options, std::ostream& out);
 int RunCompetition(const CliOptions& options, std::ostream& out);
 int RunHistory(const CliOptions& options, std::ostream& out);
+int RunCalls(const CliOptions& options, std::ostream& out);
 
 namespace {
 
@@ -20,8 +21,9 @@ namespace {
 constexpr unsigned kTextToSend = kGivenText | kGenerator | kGroupCount | kSpeed | kRender | kFraming;
 
 constexpr Command kCommands[] = {
-    {"generate", "[options]", "print the automatic group text of a text number",
-     kGenerator | kGroupCount | kEncoding, 0, &RunGenerate},
+    {"generate", "[options]",
+     "print the automatic group text of a text number, or with --words or --qso its words or contact",
+     kGenerator | kGroupCount | kEncoding | kAirText, 0, &RunGenerate},
     {"stream", "[options] [TEXT... | - | --file FILE]",
      "print the element stream of a framed text and its symbol count", kGivenText | kFraming, kAnyWords,
      &RunStream},
@@ -46,6 +48,10 @@ constexpr Command kCommands[] = {
      0, &RunCompetition},
     {"history", "[--csv] [--db FILE]", "print the recorded checks, newest first, one a line, or as CSV",
      kCsv | kHistoryFile, 0, &RunHistory},
+    {"calls", "generate [--count N] [options] | ladder [--speed S] [--step K] [options]",
+     "print callsigns of a text number, one a line, or run the ladder of 50 calls: each sent, typed\n"
+     "      on a line of standard input (a lone ? sends it once more, for half its points), scored",
+     kCalls | kLadder | kCallNumber | kSpeed | kRender | kSound | kDevice | kEncoding | kStatus, 1, &RunCalls},
 };
 
 } // namespace

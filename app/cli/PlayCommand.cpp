@@ -7,7 +7,6 @@
 #include "app/cli/SoundText.h"
 #include "app/cli/Status.h"
 #include "app/cli/StopSignals.h"
-#include "app/cli/UsageError.h"
 #include "common/Error.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
@@ -21,21 +20,9 @@
 
 namespace zorvik::cli {
 
-namespace {
-
-std::string DriverOf(const CliOptions& options)
-{
-    const std::string driver = options.Value("driver").value_or("auto");
-    if (driver != "auto" && driver != "pulseaudio" && driver != "alsa" && driver != "null")
-        throw UsageError("--driver takes auto, pulseaudio, alsa or null, not '" + driver + "'");
-    return driver;
-}
-
-} // namespace
-
 int RunPlay(const CliOptions& options, std::ostream&)
 {
-    const std::string driver = DriverOf(options);
+    const std::string driver = SoundDriver(options);
     // Caught from the start, so that a stop while the SoundFont loads also
     // ends through the clean-up of the temporary file.
     const StopSignals stopSignals;

@@ -17,6 +17,10 @@ namespace zorvik::cli {
 // into range as every transmission is.
 RenderParameters RenderParametersFor(const CliOptions& options, const std::filesystem::path& path);
 
+// The --driver of the options (auto when not given); throws UsageError for
+// a driver that does not exist.
+std::string SoundDriver(const CliOptions& options);
+
 class TemporaryMidi {
 public:
     // Writes the text of the options into a private folder of its own;

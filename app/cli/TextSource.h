@@ -9,7 +9,9 @@
 
 namespace zorvik::cli {
 
-// The groups of the generator options. Throws Error(NoSelectableSymbol).
+// The groups of the generator options, or with --words or --qso the words
+// or the contact of the text number. Throws Error(NoSelectableSymbol),
+// UsageError for a --words or --qso that names no list.
 std::string AutomaticText(const CliOptions& options);
 
 // The given text, or the automatic one; an empty text becomes "*" as it does

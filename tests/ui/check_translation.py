@@ -4,7 +4,10 @@ file over the window's sources (the .cpp files, as the zorvik_ui_lupdate
 target reads them), finds no text without a finished translation, and
 every translation keeps its placeholders and mnemonic.
 
-Usage: check_translation.py LUPDATE TS_FILE SOURCE_FOLDER
+Usage: check_translation.py LUPDATE TS_FILE SOURCE_FOLDER [INCLUDE_FOLDER]
+
+INCLUDE_FOLDER, where the sources' includes start, is the folder above
+SOURCE_FOLDER unless given.
 """
 
 import glob
@@ -16,7 +19,7 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-LUPDATE = TS_FILE = SOURCES = None
+LUPDATE = TS_FILE = SOURCES = INCLUDES = None
 
 
 def placeholders(text):
@@ -28,7 +31,7 @@ class Translation(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             copy = f"{folder}/zorvik_en.ts"
             shutil.copy(TS_FILE, copy)
-            answer = subprocess.run([LUPDATE, "-no-obsolete", "-locations", "none", "-I", f"{SOURCES}/..",
+            answer = subprocess.run([LUPDATE, "-no-obsolete", "-locations", "none", "-I", INCLUDES,
                                      *sorted(glob.glob(f"{SOURCES}/*.cpp")), "-ts", copy],
                                     capture_output=True, text=True, timeout=120)
             self.assertEqual(answer.returncode, 0, answer.stderr)
@@ -46,4 +49,5 @@ class Translation(unittest.TestCase):
 
 if __name__ == "__main__":
     LUPDATE, TS_FILE, SOURCES = sys.argv[1:4]
+    INCLUDES = sys.argv[4] if len(sys.argv) > 4 else f"{SOURCES}/.."
     unittest.main(argv=[sys.argv[0], "-v"])
