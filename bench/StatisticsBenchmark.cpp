@@ -4,9 +4,9 @@
 // read as the window does when it is shown. Offscreen:
 //   QT_QPA_PLATFORM=offscreen build/default/bench/statistics_bench
 #include "history/HistoryStore.h"
-#include "ui/FileDialogs.h"
-#include "ui/MessageReporter.h"
-#include "ui/StatisticsPage.h"
+#include "ui/form/FileDialogs.h"
+#include "ui/form/MessageReporter.h"
+#include "ui/pages/StatisticsPage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

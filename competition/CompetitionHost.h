@@ -14,10 +14,10 @@ class CompetitionHost {
 public:
     virtual ~CompetitionHost() = default;
 
-    // The live record, with Tone at the track bar's position. Generation in
-    // selected mode normalises its selection text; the host shows it again
-    // when it is given the next current text.
-    virtual TransmissionSettings& Settings() = 0;
+    // The record as the host's controls hold it now, Tone at the track
+    // bar's position; read-only. In selected mode the host shows the
+    // normalised selection again when it is given the next current text.
+    virtual const TransmissionSettings& Settings() = 0;
     // The date of the protocol's title, in the user's short date format.
     virtual std::string DateText() = 0;
 

@@ -11,12 +11,14 @@ namespace {
 const std::string kLineBreak = "\r\n";
 
 // s + " " + groups, where the number of groups grows with the speed.
-std::string SpeedAndGroups(TransmissionSettings& settings, int speed, int lastSeedDigit)
+std::string SpeedAndGroups(const TransmissionSettings& settings, int speed, int lastSeedDigit)
 {
     const int s = RenderSpeed(settings, speed);
-    const std::string groups =
-        GenerateGroups(s / 5 + 1, settings.MorseTextType, settings.Number[0], settings.Number[1],
-                       settings.Number[2], lastSeedDigit, settings.CharInGroupe, settings.selection);
+    // Generation normalises the selection it draws from; the record stays as it is.
+    SymbolSelection selection = settings.selection;
+    const std::string groups = GenerateGroups(s / 5 + 1, settings.MorseTextType, settings.Number[0],
+                                              settings.Number[1], settings.Number[2], lastSeedDigit,
+                                              settings.CharInGroupe, selection);
     return std::to_string(s) + " " + groups;
 }
 
@@ -28,12 +30,12 @@ std::string WithNumber(std::string_view utf8, int number)
 
 } // namespace
 
-std::string TrainingText(TransmissionSettings& settings, int startSpeed)
+std::string TrainingText(const TransmissionSettings& settings, int startSpeed)
 {
     return "TRAIN " + SpeedAndGroups(settings, startSpeed, settings.Number[3] - 1);
 }
 
-std::string CompetitionText(TransmissionSettings& settings, int startSpeed, int currentSpeed)
+std::string CompetitionText(const TransmissionSettings& settings, int startSpeed, int currentSpeed)
 {
     const bool letters = NormalisedTextType(settings.MorseTextType) <= 1;
     const int step = (currentSpeed - startSpeed) / 10;

@@ -12,14 +12,14 @@
 namespace zorvik {
 
 // "TRAIN " + s + " " + groups, s the render speed of the start speed, the
-// groups seeded with the text number's last digit minus 1. Normalises the
-// symbol selection as generation does.
-std::string TrainingText(TransmissionSettings& settings, int startSpeed);
+// groups seeded with the text number's last digit minus 1, drawn from the
+// selection as generation normalises it.
+std::string TrainingText(const TransmissionSettings& settings, int startSpeed);
 
 // "OOOOO " (letters) or "00000 " (every other type) + s + " " + groups, s the
 // render speed of currentSpeed, the last seed digit raised by the number of
 // steps of 10 above the start speed.
-std::string CompetitionText(TransmissionSettings& settings, int startSpeed, int currentSpeed);
+std::string CompetitionText(const TransmissionSettings& settings, int startSpeed, int currentSpeed);
 
 // The protocol grows by these pieces; joined they give its lines separated
 // by CR LF, with nothing after the last one.

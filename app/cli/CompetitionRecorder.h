@@ -29,7 +29,7 @@ public:
     const std::vector<RecordedText>& Texts() const { return texts_; }
     const std::string& Protocol() const { return protocol_; }
 
-    TransmissionSettings& Settings() override { return settings_; }
+    const TransmissionSettings& Settings() override { return settings_; }
     std::string DateText() override { return date_; }
     void SetCurrentText(const std::string& text) override { currentText_ = text; }
     // The play's number is the text's place among the texts, from 1.

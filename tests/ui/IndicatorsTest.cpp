@@ -3,8 +3,8 @@
 // formats, the fixed units digits and what screen readers are told.
 #include "WindowFixture.h"
 
-#include "ui/ArrowTable.h"
-#include "ui/TitleLabel.h"
+#include "ui/widgets/ArrowTable.h"
+#include "ui/widgets/TitleLabel.h"
 
 using zorvik::Indicator;
 
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(window->Find("Button14")->accessibleName(), QStringLiteral("Скорость, десятки: больше"));
         QCOMPARE(window->Find("Button15")->accessibleName(), QStringLiteral("Скорость, десятки: меньше"));
         QCOMPARE(window->Find("Button11")->accessibleName(), QStringLiteral("Банк: меньше"));
-        QCOMPARE(window->form.Title->accessibleName(), QStringLiteral("Zorvik"));
+        QCOMPARE(ControlOf<zorvik::ui::TitleLabel>(window->form, "fcLabel1")->accessibleName(), QStringLiteral("Zorvik"));
         QStringList arrowNames;
         for (const zorvik::ui::IndicatorLayout& spec : zorvik::ui::kIndicatorLayouts)
             arrowNames << window->Find(spec.up)->accessibleName() << window->Find(spec.down)->accessibleName();

@@ -5,8 +5,8 @@
 #include "WindowFixture.h"
 
 #include "common/Error.h"
-#include "ui/Language.h"
-#include "ui/WindowMessages.h"
+#include "ui/form/Language.h"
+#include "ui/form/WindowMessages.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -53,15 +53,15 @@ private slots:
         const QString tabs[] = {"Panel", "    Text    ", "Competition", " Settings ", "Reception", "Text options",
                                 "Protocol"};
         for (int i = 0; i < 7; ++i)
-            QCOMPARE(form.PageControl1->Tab(i)->text(), tabs[i]);
-        QCOMPARE(form.ButtonRun->text(), QStringLiteral("&Start"));
-        QCOMPARE(form.ButtonChek->text(), QStringLiteral("&Check"));
+            QCOMPARE(ControlOf<zorvik::ui::PageControl>(form, "PageControl1")->Tab(i)->text(), tabs[i]);
+        QCOMPARE(ControlOf<QPushButton>(form, "ButtonRun")->text(), QStringLiteral("&Start"));
+        QCOMPARE(ControlOf<QPushButton>(form, "ButtonChek")->text(), QStringLiteral("&Check"));
         QCOMPARE(window.IndicatorText(zorvik::Indicator::TextType), QStringLiteral("L"));
         QCOMPARE(window.Find("Label11")->parentWidget()->accessibleName(), QStringLiteral("Text type: L"));
         window.Click("CompRun");
-        QCOMPARE(form.Label48->text(), QStringLiteral("Training text at speed 10"));
+        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Training text at speed 10"));
         window.Click("CompStop");
-        QCOMPARE(form.Label48->text(), QStringLiteral("Competition stopped"));
+        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Competition stopped"));
         const QStringList clipped = ClippedCaptions(form);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
     }
@@ -73,7 +73,7 @@ private slots:
         }
         QCOMPARE(zorvik::ui::WindowLanguage(), Language::Russian);
         WindowFixture window;
-        QCOMPARE(window.form.ButtonRun->text(), QStringLiteral("&Пуск"));
+        QCOMPARE(ControlOf<QPushButton>(window.form, "ButtonRun")->text(), QStringLiteral("&Пуск"));
     }
 
     void qtsOwnDialogsFollowTheWindow_data()

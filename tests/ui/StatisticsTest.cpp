@@ -4,8 +4,8 @@
 // symbols, CSV export and competition score.
 #include "WindowFixture.h"
 
-#include "ui/StatisticsPage.h"
-#include "ui/WeakSymbolsView.h"
+#include "ui/pages/StatisticsPage.h"
+#include "ui/widgets/WeakSymbolsView.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -25,19 +25,19 @@ class StatisticsTest : public WindowTest {
 private:
     void Check(const QString& sent, const QString& received)
     {
-        window->form.MemoText->setPlainText(sent);
-        window->form.MemoInput->setPlainText(received);
+        ControlOf<QPlainTextEdit>(window->form, "MemoText")->setPlainText(sent);
+        ControlOf<QPlainTextEdit>(window->form, "MemoInput")->setPlainText(received);
         window->Click("ButtonChek");
     }
-    zorvik::ui::StatisticsPage& Page() { return *window->form.Statistics; }
-    void ShowStatistics() { QVERIFY(window->form.PageControl1->SetCurrentIndex(8 - 1)); }
+    zorvik::ui::StatisticsPage& Page() { return *ControlOf<zorvik::ui::StatisticsPage>(window->form, "TabSheet9"); }
+    void ShowStatistics() { QVERIFY(ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1")->SetCurrentIndex(8 - 1)); }
 
 private slots:
     void theEighthPageFollowsTheProtocol()
     {
-        auto& pages = *window->form.PageControl1;
+        auto& pages = *ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
         QCOMPARE(pages.count(), 8);
-        QCOMPARE(pages.widget(7), window->form.TabSheet9);
+        QCOMPARE(pages.widget(7), ControlOf<QWidget>(window->form, "TabSheet9"));
         QCOMPARE(pages.Tab(7)->text(), QStringLiteral("Статистика"));
         QCOMPARE(pages.Tab(6)->text(), QStringLiteral("Протокол"));
     }
@@ -46,7 +46,7 @@ private slots:
     {
         Check(QStringLiteral("ПАРИЖ ПАРИЖ"), QStringLiteral("ПАРЖ ПАРИЖ"));
         QCOMPARE(window->Find<QLabel>("LabelScore")->text(), QStringLiteral("Ошибок: 1 из 10 (90,0 %)"));
-        QVERIFY(!window->form.MemoCheck->toPlainText().contains(QStringLiteral("Ошибок")));
+        QVERIFY(!ControlOf<QTextEdit>(window->form, "MemoCheck")->toPlainText().contains(QStringLiteral("Ошибок")));
         // Corrected and checked again: one record, the better one.
         Check(QStringLiteral("ПАРИЖ ПАРИЖ"), QStringLiteral("ПАРИЖ ПАРИЖ"));
         QCOMPARE(window->Find<QLabel>("LabelScore")->text(), QStringLiteral("Ошибок: 0 из 10 (100,0 %)"));
@@ -79,9 +79,9 @@ private slots:
         QCOMPARE(weak[0].symbol, QStringLiteral("Б"));
         QVERIFY(zorvik::ui::WeakSymbolsView::Caption(weak[0]).contains(QStringLiteral("Б → Д: 2")));
         Page().TrainWeak->click();
-        QCOMPARE(window->form.MemoSymbols->toPlainText(), QStringLiteral("БД"));
-        QVERIFY(window->form.RBSelSymbol->isChecked());
-        QVERIFY(window->form.MemoSymbols->isEnabled());
+        QCOMPARE(ControlOf<QPlainTextEdit>(window->form, "MemoSymbols")->toPlainText(), QStringLiteral("БД"));
+        QVERIFY(ControlOf<QRadioButton>(window->form, "RBSelSymbol")->isChecked());
+        QVERIFY(ControlOf<QPlainTextEdit>(window->form, "MemoSymbols")->isEnabled());
         QVERIFY(Page().TrainWeakStatus->text().contains(QStringLiteral("только указанные")));
     }
 
@@ -100,7 +100,7 @@ private slots:
 
     void theLastCompetitionIsScored()
     {
-        window->form.TrainTextNeed->setChecked(false);
+        ControlOf<QCheckBox>(window->form, "TrainTextNeed")->setChecked(false);
         Page().SetLastCompetition({{"OOOOO 100 ABCDE", 100, false}, {"OOOOO 110 FGHIJ KLMNO", 110, false}});
         Page().CompetitionReceived->setPlainText(QStringLiteral("OOOOO 100 ABCDE\n\nOOOOO 110 F"));
         Page().ScoreCompetition->click();

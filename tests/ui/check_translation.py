@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The English translation is complete: lupdate, run on a copy of the .ts
-file over the window's sources (the .cpp files, as the zorvik_ui_lupdate
+file over the window's sources (the .cpp files of every room, as the zorvik_ui_lupdate
 target reads them), finds no text without a finished translation, and
 every translation keeps its placeholders and mnemonic.
 
@@ -29,7 +29,7 @@ class Translation(unittest.TestCase):
             copy = f"{folder}/zorvik_en.ts"
             shutil.copy(TS_FILE, copy)
             answer = subprocess.run([LUPDATE, "-no-obsolete", "-locations", "none", "-I", f"{SOURCES}/..",
-                                     *sorted(glob.glob(f"{SOURCES}/*.cpp")), "-ts", copy],
+                                     *sorted(glob.glob(f"{SOURCES}/**/*.cpp", recursive=True)), "-ts", copy],
                                     capture_output=True, text=True, timeout=120)
             self.assertEqual(answer.returncode, 0, answer.stderr)
             messages = ElementTree.parse(copy).getroot().iter("message")
