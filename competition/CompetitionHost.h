@@ -4,6 +4,7 @@
 // runs it: the controls it changes, the text player and the timers.
 
 #include "common/PlayNumber.h"
+#include "competition/CompetitionStatus.h"
 #include "settings/TransmissionSettings.h"
 
 #include <string>
@@ -36,7 +37,7 @@ public:
     // run's play number.
     virtual void StopSendRun() = 0;
 
-    virtual void SetStatus(const std::string& text) = 0; // the status line
+    virtual void ShowStatus(const CompetitionStatus& status) = 0; // in the status line
     virtual void ClearProtocol() = 0;
     virtual void AppendProtocol(const std::string& text) = 0; // appended as it is, CR LF included
     virtual void EnableCompTimer(bool enabled) = 0;  // the 1 s competition timer

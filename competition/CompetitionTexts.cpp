@@ -67,30 +67,4 @@ std::string ProtocolTextBody(std::string_view text)
     return kLineBreak + kLineBreak + std::string(text);
 }
 
-std::string TrainingStatus(int startSpeed)
-{
-    return WithNumber("Идет тренировочный текст со скоростью ", startSpeed);
-}
-
-std::string PauseStatus(int startSpeed, int currentSpeed, int secondsLeft)
-{
-    return startSpeed < currentSpeed ? WithNumber("Идет пауза перед текстом ", secondsLeft)
-                                     : WithNumber("Идет пауза перед первым текстом ", secondsLeft);
-}
-
-std::string TextStatus(int speed)
-{
-    return WithNumber("Идет текст со скоростью ", speed);
-}
-
-std::string CompletedStatus()
-{
-    return Utf8ToCp1251("Соревнования завершены");
-}
-
-std::string StoppedStatus()
-{
-    return Utf8ToCp1251("Соревнования остановлены");
-}
-
 } // namespace zorvik

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a competition sends and writes: the training and competition texts
-// with their seeds, the pieces of the protocol and the status lines. All
+// with their seeds, and the pieces of the protocol. All
 // Windows-1251.
 
 #include "settings/TransmissionSettings.h"
@@ -28,12 +28,5 @@ std::string ProtocolTrainingHeading(int startSpeed);
 std::string ProtocolTrainingBody(std::string_view text);
 std::string ProtocolTextHeading(int speed);
 std::string ProtocolTextBody(std::string_view text);
-
-std::string TrainingStatus(int startSpeed);
-// The countdown before a text; "first text" while the speed has not yet risen.
-std::string PauseStatus(int startSpeed, int currentSpeed, int secondsLeft);
-std::string TextStatus(int speed);
-std::string CompletedStatus();
-std::string StoppedStatus();
 
 } // namespace zorvik

@@ -127,20 +127,17 @@
         <source>Текущее состояние:</source>
         <translation>Current state:</translation>
     </message>
-</context>
-<context>
-    <name>zorvik::ui::CompetitionStatus</name>
     <message>
         <source>Идет тренировочный текст со скоростью %1</source>
         <translation>Training text at speed %1</translation>
     </message>
     <message>
-        <source>Идет пауза перед текстом %1</source>
-        <translation>Pause before the next text: %1</translation>
-    </message>
-    <message>
         <source>Идет пауза перед первым текстом %1</source>
         <translation>Pause before the first text: %1</translation>
+    </message>
+    <message>
+        <source>Идет пауза перед текстом %1</source>
+        <translation>Pause before the next text: %1</translation>
     </message>
     <message>
         <source>Идет текст со скоростью %1</source>

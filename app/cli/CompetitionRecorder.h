@@ -38,7 +38,7 @@ public:
     void StopTextPlayer() override { playing_ = false; }
     bool SendRunPlaying() override { return false; }
     void StopSendRun() override {}
-    void SetStatus(const std::string&) override {}
+    void ShowStatus(const CompetitionStatus&) override {}
     void ClearProtocol() override { protocol_.clear(); }
     void AppendProtocol(const std::string& text) override { protocol_ += text; }
     void EnableCompTimer(bool enabled) override { timer_ = enabled; }

@@ -7,37 +7,9 @@
 #include "ui/pages/CompetitionPage.h"
 #include "ui/pages/ProtocolPage.h"
 
-#include <QCoreApplication>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace zorvik::ui {
-
-namespace {
-
-constexpr const char* kStatusContext = "zorvik::ui::CompetitionStatus";
-// The controller's status lines, its number at the end as the argument,
-// named here for the translation.
-[[maybe_unused]] constexpr const char* kStatusLines[] = {
-    QT_TRANSLATE_NOOP("zorvik::ui::CompetitionStatus", "Идет тренировочный текст со скоростью %1"),
-    QT_TRANSLATE_NOOP("zorvik::ui::CompetitionStatus", "Идет пауза перед текстом %1"),
-    QT_TRANSLATE_NOOP("zorvik::ui::CompetitionStatus", "Идет пауза перед первым текстом %1"),
-    QT_TRANSLATE_NOOP("zorvik::ui::CompetitionStatus", "Идет текст со скоростью %1"),
-    QT_TRANSLATE_NOOP("zorvik::ui::CompetitionStatus", "Соревнования завершены"),
-    QT_TRANSLATE_NOOP("zorvik::ui::CompetitionStatus", "Соревнования остановлены"),
-};
-
-QString StatusInWindowLanguage(const QString& status)
-{
-    static const QRegularExpression trailingNumber(QStringLiteral("^(.*\\D)(\\d+)$"));
-    const QRegularExpressionMatch match = trailingNumber.match(status);
-    if (!match.hasMatch())
-        return QCoreApplication::translate(kStatusContext, status.toUtf8().constData());
-    const QString line = match.captured(1) + QStringLiteral("%1");
-    return QCoreApplication::translate(kStatusContext, line.toUtf8().constData()).arg(match.captured(2));
-}
-
-} // namespace
 
 const TransmissionSettings& CompetitionWiring::Settings()
 {
@@ -83,9 +55,9 @@ void CompetitionWiring::StopSendRun()
     form_.EndOfSendRun();
 }
 
-void CompetitionWiring::SetStatus(const std::string& text)
+void CompetitionWiring::ShowStatus(const CompetitionStatus& status)
 {
-    page_.SetStatus(StatusInWindowLanguage(FromCore(text)));
+    page_.ShowStatus(status);
 }
 
 void CompetitionWiring::ClearProtocol()

@@ -37,7 +37,7 @@ public:
     void StopTextPlayer() override;
     bool SendRunPlaying() override;
     void StopSendRun() override;
-    void SetStatus(const std::string& text) override;
+    void ShowStatus(const CompetitionStatus& status) override;
     void ClearProtocol() override;
     void AppendProtocol(const std::string& text) override;
     void EnableCompTimer(bool enabled) override;

@@ -57,9 +57,28 @@ void CompetitionPage::ClickStop()
     CompStop->click();
 }
 
-void CompetitionPage::SetStatus(const QString& status)
+QString CompetitionStatusLine(const CompetitionStatus& status)
 {
-    Label48->setText(status);
+    switch (status.phase) {
+    case CompetitionPhase::Training:
+        return CompetitionPage::tr("Идет тренировочный текст со скоростью %1").arg(status.speed);
+    case CompetitionPhase::Pause:
+        return (status.text == 1 ? CompetitionPage::tr("Идет пауза перед первым текстом %1")
+                                 : CompetitionPage::tr("Идет пауза перед текстом %1"))
+            .arg(status.secondsLeft);
+    case CompetitionPhase::Text:
+        return CompetitionPage::tr("Идет текст со скоростью %1").arg(status.speed);
+    case CompetitionPhase::Completed:
+        return CompetitionPage::tr("Соревнования завершены");
+    case CompetitionPhase::Stopped:
+        return CompetitionPage::tr("Соревнования остановлены");
+    }
+    return {};
+}
+
+void CompetitionPage::ShowStatus(const CompetitionStatus& status)
+{
+    Label48->setText(CompetitionStatusLine(status));
 }
 
 void CompetitionPage::SetProgress(int percent)

@@ -3,6 +3,7 @@
 // The page «Соревнование»: the start and end speeds, the training text, the
 // protocol option, "Пуск" and "Стоп", the status line and the progress.
 
+#include "competition/CompetitionStatus.h"
 #include "ui/pages/Page.h"
 
 class QCheckBox;
@@ -12,6 +13,9 @@ class QPushButton;
 
 namespace zorvik::ui {
 
+// The status line of the competition in the window's language.
+QString CompetitionStatusLine(const CompetitionStatus& status);
+
 class CompetitionPage : public Page {
     Q_OBJECT
 public:
@@ -20,7 +24,7 @@ public:
     // Running: "Пуск" and the training option disabled, "Стоп" enabled.
     void ShowRunning(bool running);
     void ClickStop();
-    void SetStatus(const QString& status);
+    void ShowStatus(const CompetitionStatus& status);
     void SetProgress(int percent);
 
     void ReadInto(TransmissionSettings& settings) const override;
