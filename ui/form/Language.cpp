@@ -10,8 +10,6 @@ namespace zorvik::ui {
 
 namespace {
 
-Language current = Language::Russian;
-
 struct LanguageName {
     Language language;
     QLocale::Language locale;
@@ -58,12 +56,19 @@ QString LanguageCodes()
     return codes.join(QStringLiteral(", "));
 }
 
+const WindowTranslation* WindowTranslation::live_ = nullptr;
+
 Language WindowLanguage()
 {
-    return current;
+    return WindowTranslation::Shown();
 }
 
-WindowTranslation::WindowTranslation(Language language) : previous_(current)
+Language WindowTranslation::Shown()
+{
+    return live_ ? live_->shown_ : Language::Russian;
+}
+
+WindowTranslation::WindowTranslation(Language language) : previous_(live_)
 {
     Language shown = language;
     // Russian is the language of the window's own texts: only Qt's need one.
@@ -84,14 +89,15 @@ WindowTranslation::WindowTranslation(Language language) : previous_(current)
     else if (shown != Language::English) // Qt's own texts are English already
         QTextStream(stderr) << "zorvik: Qt's translation for " << locale.name()
                             << " is missing (package qt6-translations-l10n); its dialogs stay in English\n";
-    current = shown;
+    shown_ = shown;
+    live_ = this;
 }
 
 WindowTranslation::~WindowTranslation()
 {
     QCoreApplication::removeTranslator(&qt_);
     QCoreApplication::removeTranslator(&own_);
-    current = previous_;
+    live_ = previous_;
 }
 
 } // namespace zorvik::ui

@@ -39,8 +39,13 @@ public:
     WindowTranslation(const WindowTranslation&) = delete;
     WindowTranslation& operator=(const WindowTranslation&) = delete;
 
+    // The language of the live translation, Russian while none lives.
+    static Language Shown();
+
 private:
-    Language previous_;
+    static const WindowTranslation* live_;
+    const WindowTranslation* previous_;
+    Language shown_ = Language::Russian;
     QTranslator own_;
     QTranslator qt_;
 };

@@ -173,7 +173,7 @@ void TMainForm::IndicatorRefresh()
 
 void TMainForm::ArrowClick(Indicator indicator, bool up)
 {
-    if (LayoutOf(indicator).competitionSpeed && CompRunning())
+    if (LayoutOf(indicator).duringCompetition == DuringCompetition::Locked && CompRunning())
         return;
     if (up)
         StepUp(settings_, indicator);

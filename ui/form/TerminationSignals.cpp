@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form/TerminationSignals.h"
 
+#include "common/StopSignalList.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -16,8 +18,6 @@
 namespace zorvik::ui {
 
 namespace {
-
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // [0] is read by the event loop, [1] written by the handler.
 int gPipe[2] = {-1, -1};
@@ -45,7 +45,7 @@ void RestoreDefaults()
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    for (int signal : kSignals)
+    for (int signal : kStopSignals)
         ::sigaction(signal, &action, nullptr);
 }
 
@@ -74,7 +74,7 @@ TerminationSignals::TerminationSignals(std::function<int()> close, QObject* pare
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : kSignals)
+    for (int signal : kStopSignals)
         if (::sigaction(signal, &action, nullptr) != 0)
             Fail("cannot install a signal handler");
 }

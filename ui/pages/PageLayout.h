@@ -15,7 +15,7 @@ inline constexpr int kGaugeY = 214;
 // From one narrow cell to the next of a row of digits.
 inline int NarrowStep()
 {
-    return IndicatorCell::WidthFor(false) + kCellGap;
+    return IndicatorCell::WidthFor(CellWidth::Narrow) + kCellGap;
 }
 
 } // namespace zorvik::ui

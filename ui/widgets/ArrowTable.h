@@ -10,15 +10,19 @@
 
 namespace zorvik::ui {
 
+enum class CellWidth { Narrow, Wide }; // Wide: a code or a number of two or three digits
+enum class Arrows { Step, Fixed };     // Fixed: the competition's units digits stay as they are
+enum class DuringCompetition { Steps, Locked }; // Locked: the arrows do nothing while one runs
+
 struct IndicatorLayout {
     Indicator indicator;
     const char* label;      // the cell's object name
     const char* up;         // the arrow that steps up
     const char* down;       // the arrow that steps down
     const char* spokenName; // what the cell is, for screen readers (translated)
-    bool wide;              // a code or a number of two or three digits
-    bool arrowsEnabled;     // the competition's units digits stay fixed
-    bool competitionSpeed;  // ignored while a competition runs
+    CellWidth width;
+    Arrows arrows;
+    DuringCompetition duringCompetition;
 };
 
 extern const std::array<IndicatorLayout, kIndicatorCount> kIndicatorLayouts;

@@ -45,17 +45,17 @@ QString ShownText(const TransmissionSettings& settings, Indicator indicator)
     return QCoreApplication::translate(kCodeContext, text.toUtf8().constData());
 }
 
-int IndicatorCell::WidthFor(bool wide)
+int IndicatorCell::WidthFor(CellWidth width)
 {
-    return kBevel + (wide ? kWideWidth : kNarrowWidth) + 1 + kArrowWidth + kBevel;
+    return kBevel + (width == CellWidth::Wide ? kWideWidth : kNarrowWidth) + 1 + kArrowWidth + kBevel;
 }
 
 IndicatorCell::IndicatorCell(const IndicatorLayout& spec, QPoint topLeft, QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
-    const int cellWidth = spec.wide ? kWideWidth : kNarrowWidth;
-    setGeometry(topLeft.x(), topLeft.y(), WidthFor(spec.wide), kBevel + 2 * kArrowHeight + kBevel);
+    const int cellWidth = spec.width == CellWidth::Wide ? kWideWidth : kNarrowWidth;
+    setGeometry(topLeft.x(), topLeft.y(), WidthFor(spec.width), kBevel + 2 * kArrowHeight + kBevel);
 
     display_ = new QLabel(this);
     display_->setObjectName(QString::fromLatin1(spec.label));
@@ -72,10 +72,10 @@ IndicatorCell::IndicatorCell(const IndicatorLayout& spec, QPoint topLeft, QWidge
     spokenName_ = QCoreApplication::translate("zorvik::ui::IndicatorLayout", spec.spokenName);
     display_->setAccessibleDescription(spokenName_);
 
-    up_ = MakeArrow(spec.up, Qt::UpArrow, tr("%1: больше").arg(spokenName_), spec.arrowsEnabled);
-    down_ = MakeArrow(spec.down, Qt::DownArrow, tr("%1: меньше").arg(spokenName_), spec.arrowsEnabled);
+    up_ = MakeArrow(spec.up, Qt::UpArrow, tr("%1: больше").arg(spokenName_), spec.arrows == Arrows::Step);
+    down_ = MakeArrow(spec.down, Qt::DownArrow, tr("%1: меньше").arg(spokenName_), spec.arrows == Arrows::Step);
     // A cell whose arrows are fixed has nothing to change by keyboard either.
-    setFocusPolicy(spec.arrowsEnabled ? Qt::StrongFocus : Qt::NoFocus);
+    setFocusPolicy(spec.arrows == Arrows::Step ? Qt::StrongFocus : Qt::NoFocus);
     up_->move(kBevel + cellWidth + 1, kBevel);
     down_->move(kBevel + cellWidth + 1, kBevel + kArrowHeight);
     connect(up_, &QToolButton::clicked, this, [this] { emit Stepped(true); });

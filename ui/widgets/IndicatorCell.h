@@ -29,7 +29,7 @@ public:
     QToolButton* UpArrow() const { return up_; }
     QToolButton* DownArrow() const { return down_; }
 
-    static int WidthFor(bool wide);
+    static int WidthFor(CellWidth width);
 
 signals:
     void Stepped(bool up);
