@@ -38,6 +38,8 @@ private slots:
         QCOMPARE(window->textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
         ExpectRunning(true);
 
+        window->textPlayer.Advance(245);
+        QTRY_COMPARE(ControlOf<QProgressBar>(form, "Gauge1")->value(), 24); // 24.5 rounds to the even 24
         window->textPlayer.Advance(255);
         QTRY_COMPARE(ControlOf<QProgressBar>(form, "Gauge1")->value(), 26); // 25.5 rounds to the even 26
         QCOMPARE(ControlOf<QProgressBar>(form, "Gauge2")->value(), 0);      // only a competition moves it

@@ -7,6 +7,8 @@
 #include "ui/pages/StatisticsPage.h"
 #include "ui/widgets/WeakSymbolsView.h"
 
+#include "check/ReceptionScore.h"
+
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
@@ -19,6 +21,8 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTextEdit>
+
+#include <algorithm>
 
 class StatisticsTest : public WindowTest {
     Q_OBJECT
@@ -68,6 +72,47 @@ private slots:
         // Only typed texts were checked: the filter of an automatic type is empty.
         Page().ProgressFilter->setCurrentIndex(2);
         QCOMPARE(Page().ProgressArea->currentWidget(), Page().ProgressHint);
+    }
+
+    // One check of each automatic type at a speed of its own (100, 110, ...
+    // 150) and one typed text at 90: each item of the filter shows only its
+    // own type's check.
+    void eachFilterItemShowsItsOwnTextType_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QList<qreal>>("speeds");
+        QTest::newRow("all texts") << 0 << QList<qreal>{90, 100, 110, 120, 130, 140, 150};
+        const char* types[] = {"latin", "cyrillic", "digits", "digits with T", "latin and digits", "everything"};
+        for (int type = 0; type < 6; ++type)
+            QTest::newRow(types[type]) << type + 1 << QList<qreal>{100.0 + 10 * type};
+        QTest::newRow("typed texts") << 7 << QList<qreal>{90};
+    }
+    void eachFilterItemShowsItsOwnTextType()
+    {
+        QFETCH(int, item);
+        QFETCH(QList<qreal>, speeds);
+        const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        for (int type = -1; type < 6; ++type) {
+            zorvik::history::CheckRecord record;
+            record.time = start.addSecs(60 * (type + 1));
+            record.origin = type < 0 ? zorvik::history::TextOrigin::Given : zorvik::history::TextOrigin::Automatic;
+            if (type >= 0)
+                record.textType = type;
+            record.speed = type < 0 ? 90 : 100 + 10 * type;
+            // A text of its own: a check of the same text again replaces the last.
+            const std::string text(3, static_cast<char>('B' + type));
+            record.sent = record.received = QString::fromStdString(text);
+            record.score = zorvik::ScoreReception(text, text);
+            window->history.AddCheck(record);
+        }
+        ShowStatistics();
+        Page().ProgressFilter->setCurrentIndex(item);
+        QCOMPARE(Page().ProgressArea->currentWidget(), Page().ProgressChart);
+        QList<qreal> shown;
+        for (const QPointF& point : static_cast<QLineSeries*>(Page().ProgressChart->chart()->series()[0])->points())
+            shown << point.y();
+        std::sort(shown.begin(), shown.end());
+        QCOMPARE(shown, speeds);
     }
 
     void theWeakestSymbolsAreTrained()
