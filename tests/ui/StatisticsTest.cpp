@@ -62,16 +62,16 @@ private slots:
     void anEmptyHistoryShowsAHint()
     {
         ShowStatistics();
-        QCOMPARE(Page().ProgressArea->currentWidget(), Page().ProgressHint);
+        QCOMPARE(ControlOf<QStackedWidget>(window->form, "ProgressArea")->currentWidget(), ControlOf<QLabel>(window->form, "ProgressHint"));
         Check(QStringLiteral("ABC"), QStringLiteral("ABC"));
         ShowStatistics();
-        QCOMPARE(Page().ProgressArea->currentWidget(), Page().ProgressChart);
-        const auto series = Page().ProgressChart->chart()->series();
+        QCOMPARE(ControlOf<QStackedWidget>(window->form, "ProgressArea")->currentWidget(), ControlOf<QChartView>(window->form, "ProgressChart"));
+        const auto series = ControlOf<QChartView>(window->form, "ProgressChart")->chart()->series();
         QCOMPARE(series.size(), 2);
         QCOMPARE(static_cast<QLineSeries*>(series[1])->at(0).y(), 100.0);
         // Only typed texts were checked: the filter of an automatic type is empty.
-        Page().ProgressFilter->setCurrentIndex(2);
-        QCOMPARE(Page().ProgressArea->currentWidget(), Page().ProgressHint);
+        ControlOf<QComboBox>(window->form, "ProgressFilter")->setCurrentIndex(2);
+        QCOMPARE(ControlOf<QStackedWidget>(window->form, "ProgressArea")->currentWidget(), ControlOf<QLabel>(window->form, "ProgressHint"));
     }
 
     // One check of each automatic type at a speed of its own (100, 110, ...
@@ -106,10 +106,10 @@ private slots:
             window->history.AddCheck(record);
         }
         ShowStatistics();
-        Page().ProgressFilter->setCurrentIndex(item);
-        QCOMPARE(Page().ProgressArea->currentWidget(), Page().ProgressChart);
+        ControlOf<QComboBox>(window->form, "ProgressFilter")->setCurrentIndex(item);
+        QCOMPARE(ControlOf<QStackedWidget>(window->form, "ProgressArea")->currentWidget(), ControlOf<QChartView>(window->form, "ProgressChart"));
         QList<qreal> shown;
-        for (const QPointF& point : static_cast<QLineSeries*>(Page().ProgressChart->chart()->series()[0])->points())
+        for (const QPointF& point : static_cast<QLineSeries*>(ControlOf<QChartView>(window->form, "ProgressChart")->chart()->series()[0])->points())
             shown << point.y();
         std::sort(shown.begin(), shown.end());
         QCOMPARE(shown, speeds);
@@ -119,15 +119,15 @@ private slots:
     {
         Check(QStringLiteral("БББББ ДДДДД ЕЕЕЕЕ"), QStringLiteral("БДБДБ ДДДД ЕЕЕЕЕ"));
         ShowStatistics();
-        const auto& weak = Page().WeakSymbols->Symbols();
+        const auto& weak = ControlOf<zorvik::ui::WeakSymbolsView>(window->form, "WeakSymbols")->Symbols();
         QCOMPARE(weak.size(), std::size_t{2});
         QCOMPARE(weak[0].symbol, QStringLiteral("Б"));
         QVERIFY(zorvik::ui::WeakSymbolsView::Caption(weak[0]).contains(QStringLiteral("Б → Д: 2")));
-        Page().TrainWeak->click();
+        ControlOf<QPushButton>(window->form, "TrainWeak")->click();
         QCOMPARE(ControlOf<QPlainTextEdit>(window->form, "MemoSymbols")->toPlainText(), QStringLiteral("БД"));
         QVERIFY(ControlOf<QRadioButton>(window->form, "RBSelSymbol")->isChecked());
         QVERIFY(ControlOf<QPlainTextEdit>(window->form, "MemoSymbols")->isEnabled());
-        QVERIFY(Page().TrainWeakStatus->text().contains(QStringLiteral("только указанные")));
+        QVERIFY(ControlOf<QLabel>(window->form, "TrainWeakStatus")->text().contains(QStringLiteral("только указанные")));
     }
 
     void theHistoryIsExportedAsCsv()
@@ -135,7 +135,7 @@ private slots:
         Check(QStringLiteral("CQ"), QStringLiteral("CQ"));
         QTemporaryDir folder;
         window->dialogs.answer = folder.filePath(QStringLiteral("out.csv"));
-        Page().ExportCsv->click();
+        ControlOf<QPushButton>(window->form, "ExportCsv")->click();
         QFile file(window->dialogs.answer);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
@@ -147,9 +147,9 @@ private slots:
     {
         ControlOf<QCheckBox>(window->form, "TrainTextNeed")->setChecked(false);
         Page().SetLastCompetition({{"OOOOO 100 ABCDE", 100, false}, {"OOOOO 110 FGHIJ KLMNO", 110, false}});
-        Page().CompetitionReceived->setPlainText(QStringLiteral("OOOOO 100 ABCDE\n\nOOOOO 110 F"));
-        Page().ScoreCompetition->click();
-        const QString result = Page().CompetitionResult->toPlainText();
+        ControlOf<QPlainTextEdit>(window->form, "CompetitionReceived")->setPlainText(QStringLiteral("OOOOO 100 ABCDE\n\nOOOOO 110 F"));
+        ControlOf<QPushButton>(window->form, "ScoreCompetition")->click();
+        const QString result = ControlOf<QPlainTextEdit>(window->form, "CompetitionResult")->toPlainText();
         QVERIFY2(result.contains(QStringLiteral("100 зн/мин: ошибок 0 — сдан")), qPrintable(result));
         QVERIFY(result.contains(QStringLiteral("110 зн/мин: ошибок 9 — не сдан")));
         QVERIFY(result.endsWith(QStringLiteral("Наибольшая сданная скорость: 100 зн/мин")));

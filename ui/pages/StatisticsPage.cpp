@@ -84,6 +84,7 @@ void StatisticsPage::BuildProgressTab(QWidget* tab)
     ExportCsv = NewButton(tab, "ExportCsv", tr("Экспорт CSV"), {362, 3, 97, 25});
 
     ProgressArea = new QStackedWidget(tab);
+    ProgressArea->setObjectName(QStringLiteral("ProgressArea"));
     ProgressArea->setGeometry(0, 32, 463, 168);
     ProgressChart = new QChartView(ProgressArea);
     ProgressChart->setObjectName(QStringLiteral("ProgressChart"));

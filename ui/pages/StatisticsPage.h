@@ -51,10 +51,23 @@ public:
     // The texts of the competition that ran last, in the order they sounded.
     void SetLastCompetition(std::vector<SoundedText> texts);
 
+signals:
+    // «Тренировать слабые»: these symbols are to be drilled.
+    void TrainSymbols(const QString& symbols);
+
+private:
     void TrainWeakClick();
     void ExportCsvClick();
     void OpenReceivedClick();
     void ScoreCompetitionClick();
+
+    void BuildProgressTab(QWidget* tab);
+    void BuildWeakTab(QWidget* tab);
+    void BuildCompetitionTab(QWidget* tab);
+    void ShowProgress();
+    // Runs body; a failure of the history or of a file becomes one message.
+    template <typename Body>
+    void Guarded(Body body);
 
     QTabWidget* Tabs = nullptr;
     QComboBox* ProgressFilter = nullptr;
@@ -70,19 +83,6 @@ public:
     QPushButton* OpenReceived = nullptr;
     QPushButton* ScoreCompetition = nullptr;
     QPlainTextEdit* CompetitionResult = nullptr;
-
-signals:
-    // «Тренировать слабые»: these symbols are to be drilled.
-    void TrainSymbols(const QString& symbols);
-
-private:
-    void BuildProgressTab(QWidget* tab);
-    void BuildWeakTab(QWidget* tab);
-    void BuildCompetitionTab(QWidget* tab);
-    void ShowProgress();
-    // Runs body; a failure of the history or of a file becomes one message.
-    template <typename Body>
-    void Guarded(Body body);
 
     history::HistoryStore& store_;
     FileDialogs& dialogs_;
