@@ -33,9 +33,9 @@ constexpr Wrap DigitWrap(const SettingLimit& limit, int placeValue)
 
 // How a cell shows its field.
 enum class Shown {
-    Digit,    // one digit of a composed value, or a small number
-    TextType, // the code of the text type
-    NoiseType,
+    Digit,     // one digit of a composed value, or a small number
+    TextType,  // a code (IndicatorCode)
+    NoiseType, // a code
     Channel, // two digits, counted from 1
     Program, // three digits
 };
@@ -119,11 +119,6 @@ std::string Padded(std::int64_t value, std::size_t width)
     return value < 0 ? "-" + digits : digits;
 }
 
-std::string Label(const char* const* labels, int count, int value)
-{
-    return value >= 0 && value < count ? labels[value] : "";
-}
-
 } // namespace
 
 // A value outside its range (from an edited store) wraps into it at once:
@@ -146,18 +141,26 @@ void StepDown(TransmissionSettings& settings, Indicator indicator)
 
 std::string IndicatorText(const TransmissionSettings& settings, Indicator indicator)
 {
-    // Л Р Ц ЦУ ЛЦ СМ and --- ТЧ ТР ПТ СЛ in Windows-1251.
-    static const char* const kTextTypes[] = {"\xCB", "\xD0", "\xD6", "\xD6\xD3", "\xCB\xD6", "\xD1\xCC"};
-    static const char* const kNoiseTypes[] = {"---", "\xD2\xD7", "\xD2\xD0", "\xCF\xD2", "\xD1\xCB"};
     const int value = ValueOf(settings, indicator);
     switch (SpecOf(indicator).shown) {
-    case Shown::TextType: return Label(kTextTypes, 6, value);
-    case Shown::NoiseType: return Label(kNoiseTypes, 5, value);
+    case Shown::TextType:
+    case Shown::NoiseType: return {};
     case Shown::Channel: return Padded(std::int64_t{value} + kChannelLimit.shownOffset, 2);
     case Shown::Program: return Padded(value, 3);
     case Shown::Digit: break;
     }
     return Padded(value, 1);
+}
+
+std::optional<int> IndicatorCode(const TransmissionSettings& settings, Indicator indicator)
+{
+    const IndicatorSpec& spec = SpecOf(indicator);
+    if (spec.shown != Shown::TextType && spec.shown != Shown::NoiseType)
+        return std::nullopt;
+    const int value = ValueOf(settings, indicator);
+    if (value < spec.wrap.low || value > spec.wrap.high)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace zorvik

@@ -23,6 +23,34 @@ private slots:
             QCOMPARE(window->IndicatorText(indicator), QString::fromUtf8(text));
     }
 
+    // Every code of the text and noise types, and none outside their range.
+    void theTypesShowTheirCodes_data()
+    {
+        QTest::addColumn<int>("indicator");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("code");
+        const char* textTypes[] = {"Л", "Р", "Ц", "ЦУ", "ЛЦ", "СМ"};
+        for (int type = 0; type < 6; ++type)
+            QTest::addRow("text type %d", type) << static_cast<int>(Indicator::TextType) << type
+                                                << QString::fromUtf8(textTypes[type]);
+        QTest::newRow("text type 6") << static_cast<int>(Indicator::TextType) << 6 << QString();
+        const char* noiseTypes[] = {"---", "ТЧ", "ТР", "ПТ", "СЛ"};
+        for (int type = 0; type < 5; ++type)
+            QTest::addRow("noise type %d", type) << static_cast<int>(Indicator::NoiseType) << type
+                                                 << QString::fromUtf8(noiseTypes[type]);
+        QTest::newRow("noise type -1") << static_cast<int>(Indicator::NoiseType) << -1 << QString();
+    }
+    void theTypesShowTheirCodes()
+    {
+        QFETCH(int, indicator);
+        QFETCH(int, value);
+        QFETCH(QString, code);
+        zorvik::TransmissionSettings settings;
+        (static_cast<Indicator>(indicator) == Indicator::TextType ? settings.MorseTextType : settings.MorseNoiseType) =
+            value;
+        QCOMPARE(zorvik::ui::ShownText(settings, static_cast<Indicator>(indicator)), code);
+    }
+
     void arrowSteps_data()
     {
         QTest::addColumn<QString>("button");

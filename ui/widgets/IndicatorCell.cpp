@@ -25,13 +25,14 @@ constexpr int kArrowHeight = 17;
 constexpr int kWheelNotch = 120; // eighths of a degree
 
 constexpr const char* kCodeContext = "zorvik::ui::IndicatorCode";
-// The codes of the text and noise type indicators, which the core writes,
-// named here for the translation.
-[[maybe_unused]] constexpr const char* kCodes[] = {
+// The codes of the text types and of the noise types, by the core's index.
+constexpr const char* kTextTypeCodes[] = {
     QT_TRANSLATE_NOOP("zorvik::ui::IndicatorCode", "Л"),  QT_TRANSLATE_NOOP("zorvik::ui::IndicatorCode", "Р"),
     QT_TRANSLATE_NOOP("zorvik::ui::IndicatorCode", "Ц"),  QT_TRANSLATE_NOOP("zorvik::ui::IndicatorCode", "ЦУ"),
     QT_TRANSLATE_NOOP("zorvik::ui::IndicatorCode", "ЛЦ"), QT_TRANSLATE_NOOP("zorvik::ui::IndicatorCode", "СМ"),
-    QT_TRANSLATE_NOOP("zorvik::ui::IndicatorCode", "ТЧ"), QT_TRANSLATE_NOOP("zorvik::ui::IndicatorCode", "ТР"),
+};
+constexpr const char* kNoiseTypeCodes[] = {
+    "---", QT_TRANSLATE_NOOP("zorvik::ui::IndicatorCode", "ТЧ"), QT_TRANSLATE_NOOP("zorvik::ui::IndicatorCode", "ТР"),
     QT_TRANSLATE_NOOP("zorvik::ui::IndicatorCode", "ПТ"), QT_TRANSLATE_NOOP("zorvik::ui::IndicatorCode", "СЛ"),
 };
 
@@ -39,10 +40,14 @@ constexpr const char* kCodeContext = "zorvik::ui::IndicatorCode";
 
 QString ShownText(const TransmissionSettings& settings, Indicator indicator)
 {
-    const QString text = FromCore(IndicatorText(settings, indicator));
     if (indicator != Indicator::TextType && indicator != Indicator::NoiseType)
-        return text;
-    return QCoreApplication::translate(kCodeContext, text.toUtf8().constData());
+        return FromCore(IndicatorText(settings, indicator));
+    const std::optional<int> code = IndicatorCode(settings, indicator);
+    if (!code)
+        return {};
+    const auto index = static_cast<std::size_t>(*code);
+    return QCoreApplication::translate(kCodeContext, indicator == Indicator::TextType ? kTextTypeCodes[index]
+                                                                                      : kNoiseTypeCodes[index]);
 }
 
 int IndicatorCell::WidthFor(CellWidth width)
