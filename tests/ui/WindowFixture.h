@@ -8,11 +8,11 @@
 #include "history/HistoryStore.h"
 #include "settings/SettingsStore.h"
 #include "ui/form/FileDialogs.h"
+#include "ui/form/MessageReporter.h"
+#include "ui/form/Morse.h"
 #include "ui/pages/StatisticsPage.h"
 #include "ui/pages/TextPage.h"
 #include "ui/widgets/IndicatorCell.h"
-#include "ui/form/MessageReporter.h"
-#include "ui/form/Morse.h"
 #include "ui/widgets/PageControl.h"
 #include "ui/widgets/TitleLabel.h"
 

@@ -71,7 +71,7 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(rect());
-    AddPages({*messages_, *reporter_, *dialogs_, *textFiles_, *indicators_, *history_,
+    AddPages({*messages_, *dialogs_, *textFiles_, *indicators_, *history_,
               [this]() -> const TransmissionSettings& { return ReadSettings(); }});
     PageControl1->PlaceTabsAfterPages();
 

@@ -5,9 +5,9 @@
 #include "ui/form/Morse.h"
 
 #include "common/Error.h"
+#include "competition/CompetitionHost.h"
 #include "generator/GroupGenerator.h"
 #include "morse/MidiWriter.h"
-#include "competition/CompetitionHost.h"
 #include "settings/RenderParametersFor.h"
 #include "ui/form/CoreText.h"
 #include "ui/form/WindowMessages.h"

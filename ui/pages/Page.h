@@ -25,13 +25,11 @@ namespace zorvik::ui {
 class FileDialogs;
 class FormMessages;
 class IndicatorBoard;
-class MessageReporter;
 class TextFileCommands;
 
 // What the form shares with its pages; every one outlives the pages.
 struct PageServices {
     FormMessages& messages;     // a message to the user, a handler's failures
-    MessageReporter& reporter;  // where the messages go
     FileDialogs& dialogs;
     TextFileCommands& textFiles; // open and save a text through the dialogs
     IndicatorBoard& indicators;  // the indicator cells and their arrows

@@ -4,14 +4,14 @@
 #include "common/Error.h"
 #include "history/HistoryCsv.h"
 #include "history/HistoryStore.h"
-#include "ui/widgets/Controls.h"
 #include "ui/form/CoreText.h"
 #include "ui/form/FileDialogs.h"
-#include "ui/form/MessageReporter.h"
-#include "ui/widgets/ScoreCaption.h"
+#include "ui/form/FormMessages.h"
 #include "ui/form/TextFiles.h"
-#include "ui/widgets/WeakSymbolsView.h"
 #include "ui/form/WindowMessages.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/ScoreCaption.h"
+#include "ui/widgets/WeakSymbolsView.h"
 
 #include <QChart>
 #include <QChartView>
@@ -43,9 +43,9 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-StatisticsPage::StatisticsPage(history::HistoryStore& store, FileDialogs& dialogs, MessageReporter& reporter,
+StatisticsPage::StatisticsPage(history::HistoryStore& store, FileDialogs& dialogs, FormMessages& messages,
                                QWidget* parent)
-    : Page(parent), store_(store), dialogs_(dialogs), reporter_(reporter)
+    : Page(parent), store_(store), dialogs_(dialogs), messages_(messages)
 {
     Tabs = new QTabWidget(this);
     Tabs->setObjectName(QStringLiteral("StatisticsTabs"));
@@ -63,7 +63,7 @@ StatisticsPage::StatisticsPage(history::HistoryStore& store, FileDialogs& dialog
 }
 
 StatisticsPage::StatisticsPage(const PageServices& services)
-    : StatisticsPage(services.history, services.dialogs, services.reporter)
+    : StatisticsPage(services.history, services.dialogs, services.messages)
 {
 }
 
@@ -102,8 +102,9 @@ void StatisticsPage::BuildProgressTab(QWidget* tab)
     for (QWidget* view : {static_cast<QWidget*>(ProgressChart), static_cast<QWidget*>(ProgressHint)})
         view->setGeometry(ProgressArea->rect()); // laid out before the page is first shown
 
-    connect(ProgressFilter, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { ShowProgress(); }); });
-    connect(ShowCompetitions, &QCheckBox::toggled, this, [this] { Guarded([this] { ShowProgress(); }); });
+    const auto showProgress = [this] { messages_.Guarded([this] { ShowProgress(); }); };
+    connect(ProgressFilter, &QComboBox::currentIndexChanged, this, showProgress);
+    connect(ShowCompetitions, &QCheckBox::toggled, this, showProgress);
     connect(ExportCsv, &QPushButton::clicked, this, &StatisticsPage::ExportCsvClick);
 }
 
@@ -135,24 +136,14 @@ void StatisticsPage::BuildCompetitionTab(QWidget* tab)
     connect(ScoreCompetition, &QPushButton::clicked, this, &StatisticsPage::ScoreCompetitionClick);
 }
 
-template <typename Body>
-void StatisticsPage::Guarded(Body body)
-{
-    try {
-        body();
-    } catch (const Error& error) {
-        reporter_.Report(WindowMessages::For(error));
-    }
-}
-
 void StatisticsPage::Refresh()
 {
-    Guarded([this] {
+    messages_.Guarded([this] {
         ShowProgress();
         weakest_ = store_.WeakestSymbols(QDateTime::currentDateTimeUtc().addDays(-kWeakDays), kWeakMinSent, kWeakCount);
         WeakSymbols->SetSymbols(weakest_);
         if (const auto notice = store_.TakeNotice())
-            reporter_.Report(WindowMessages::For(*notice));
+            messages_.Show(WindowMessages::For(*notice));
     });
 }
 
@@ -263,7 +254,7 @@ void StatisticsPage::TrainWeakClick()
 
 void StatisticsPage::ExportCsvClick()
 {
-    Guarded([this] {
+    messages_.Guarded([this] {
         const QString path = dialogs_.SaveCsv(this, QStringLiteral("history.csv"));
         if (!path.isEmpty())
             WriteFileAtomically(path, history::ChecksAsCsv(store_.Checks()));
@@ -272,7 +263,7 @@ void StatisticsPage::ExportCsvClick()
 
 void StatisticsPage::OpenReceivedClick()
 {
-    Guarded([this] {
+    messages_.Guarded([this] {
         const QString path = dialogs_.OpenText(this);
         if (!path.isEmpty())
             CompetitionReceived->setPlainText(ReadTextFile(path));
@@ -303,7 +294,7 @@ void StatisticsPage::ScoreCompetitionClick()
     lines << (score.highestPassed ? tr("Наибольшая сданная скорость: %1 зн/мин").arg(*score.highestPassed)
                                   : tr("Ни одна скорость не сдана"));
     CompetitionResult->setPlainText(lines.join(QLatin1Char('\n')));
-    Guarded([&] {
+    messages_.Guarded([&] {
         store_.AddCompetition({QDateTime::currentDateTimeUtc(), score});
         ShowProgress();
     });

@@ -29,7 +29,7 @@ class HistoryStore;
 namespace zorvik::ui {
 
 class FileDialogs;
-class MessageReporter;
+class FormMessages;
 class WeakSymbolsView;
 
 class StatisticsPage : public Page {
@@ -41,7 +41,7 @@ public:
     static constexpr int kWeakMinSent = 5;
     static constexpr int kWeakCount = 8;
 
-    StatisticsPage(history::HistoryStore& store, FileDialogs& dialogs, MessageReporter& reporter,
+    StatisticsPage(history::HistoryStore& store, FileDialogs& dialogs, FormMessages& messages,
                    QWidget* parent = nullptr);
     explicit StatisticsPage(const PageServices& services);
 
@@ -65,9 +65,6 @@ private:
     void BuildWeakTab(QWidget* tab);
     void BuildCompetitionTab(QWidget* tab);
     void ShowProgress();
-    // Runs body; a failure of the history or of a file becomes one message.
-    template <typename Body>
-    void Guarded(Body body);
 
     QTabWidget* Tabs = nullptr;
     QComboBox* ProgressFilter = nullptr;
@@ -86,7 +83,7 @@ private:
 
     history::HistoryStore& store_;
     FileDialogs& dialogs_;
-    MessageReporter& reporter_;
+    FormMessages& messages_;
     std::vector<history::WeakSymbol> weakest_;
     std::vector<SoundedText> lastCompetition_;
 };
