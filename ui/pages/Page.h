@@ -29,7 +29,7 @@ class TextFileCommands;
 
 // What the form shares with its pages; every one outlives the pages.
 struct PageServices {
-    FormMessages& messages;     // a message to the user, a handler's failures
+    FormMessages& messages;      // a message to the user, a handler's failures
     FileDialogs& dialogs;
     TextFileCommands& textFiles; // open and save a text through the dialogs
     IndicatorBoard& indicators;  // the indicator cells and their arrows
