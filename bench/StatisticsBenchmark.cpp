@@ -4,9 +4,10 @@
 // read as the window does when it is shown. Offscreen:
 //   QT_QPA_PLATFORM=offscreen build/default/bench/statistics_bench
 #include "history/HistoryStore.h"
-#include "ui/FileDialogs.h"
-#include "ui/MessageReporter.h"
-#include "ui/StatisticsPage.h"
+#include "ui/form/FileDialogs.h"
+#include "ui/form/FormMessages.h"
+#include "ui/form/MessageReporter.h"
+#include "ui/pages/StatisticsPage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -91,7 +92,8 @@ int main(int argc, char** argv)
     window.resize(469, 230);
     QElapsedTimer timer;
     timer.start();
-    zorvik::ui::StatisticsPage page(store, dialogs, reporter, &window);
+    zorvik::ui::FormMessages messages(reporter);
+    zorvik::ui::StatisticsPage page(store, dialogs, messages, &window);
     page.Refresh();
     window.show();
     page.grab(); // painted once, chart included

@@ -39,7 +39,7 @@ void CompetitionController::Begin()
 void CompetitionController::Stop()
 {
     if (IsRunning())
-        Finish(StoppedStatus());
+        Finish(CompetitionPhase::Stopped);
 }
 
 void CompetitionController::Tick()
@@ -50,7 +50,7 @@ void CompetitionController::Tick()
     // Without a training text the first text follows the first tick at once.
     const bool firstWithoutTraining = currentSpeed_ == startSpeed_ && !withTraining_;
     if (pauseTicks_ < kPauseSeconds && !firstWithoutTraining) {
-        host_.SetStatus(PauseStatus(startSpeed_, currentSpeed_, kPauseSeconds - pauseTicks_));
+        host_.ShowStatus({CompetitionPhase::Pause, currentSpeed_, TextNumber(), kPauseSeconds - pauseTicks_});
         return;
     }
     StopOnFailure(&CompetitionController::StartText);
@@ -67,8 +67,13 @@ void CompetitionController::TextEnded(PlayNumber play)
         currentSpeed_ += 10;
         StartPause();
     } else {
-        Finish(CompletedStatus());
+        Finish(CompetitionPhase::Completed);
     }
+}
+
+int CompetitionController::TextNumber() const
+{
+    return (currentSpeed_ - startSpeed_) / 10 + 1;
 }
 
 void CompetitionController::StartPause()
@@ -82,8 +87,8 @@ void CompetitionController::StartTraining()
 {
     state_ = State::Training;
     const std::string text = TrainingText(host_.Settings(), startSpeed_);
-    Send(TrainingStatus(startSpeed_), ProtocolTrainingHeading(startSpeed_), text, ProtocolTrainingBody(text),
-         startSpeed_);
+    Send({CompetitionPhase::Training, startSpeed_}, ProtocolTrainingHeading(startSpeed_), text,
+         ProtocolTrainingBody(text), startSpeed_);
 }
 
 void CompetitionController::StartText()
@@ -91,16 +96,16 @@ void CompetitionController::StartText()
     host_.EnableCompTimer(false);
     state_ = State::Text;
     const std::string text = CompetitionText(host_.Settings(), startSpeed_, currentSpeed_);
-    Send(TextStatus(currentSpeed_), ProtocolTextHeading(currentSpeed_), text, ProtocolTextBody(text),
-         currentSpeed_);
+    Send({CompetitionPhase::Text, currentSpeed_, TextNumber()}, ProtocolTextHeading(currentSpeed_), text,
+         ProtocolTextBody(text), currentSpeed_);
     host_.EnableTrainTimer(true);
 }
 
 // The status line is painted before the rendering, which may take a while.
-void CompetitionController::Send(const std::string& status, const std::string& heading, const std::string& text,
+void CompetitionController::Send(const CompetitionStatus& status, const std::string& heading, const std::string& text,
                                  const std::string& body, int speed)
 {
-    host_.SetStatus(status);
+    host_.ShowStatus(status);
     if (ProtocolNeed())
         host_.AppendProtocol(heading);
     host_.Repaint();
@@ -117,14 +122,14 @@ void CompetitionController::StopOnFailure(void (CompetitionController::*step)())
     try {
         (this->*step)();
     } catch (...) {
-        Finish(StoppedStatus());
+        Finish(CompetitionPhase::Stopped);
         throw;
     }
 }
 
 // Completion and stop end alike; the player has no device to stop when
 // nothing was ever played.
-void CompetitionController::Finish(const std::string& status)
+void CompetitionController::Finish(CompetitionPhase end)
 {
     if (host_.TextPlayerHasDevice())
         host_.StopTextPlayer();
@@ -133,7 +138,7 @@ void CompetitionController::Finish(const std::string& status)
     host_.ShowRunning(false);
     host_.EnableCompTimer(false);
     host_.EnableTrainTimer(false);
-    host_.SetStatus(status);
+    host_.ShowStatus({end});
     host_.DeleteRenderedFile();
 }
 

@@ -42,10 +42,12 @@ private:
     void StartPause();
     void StartTraining();
     void StartText();
-    void Send(const std::string& status, const std::string& heading, const std::string& text,
+    void Send(const CompetitionStatus& status, const std::string& heading, const std::string& text,
               const std::string& body, int speed);
     void StopOnFailure(void (CompetitionController::*step)());
-    void Finish(const std::string& status);
+    void Finish(CompetitionPhase end);
+    // The competition text that comes next or plays, the first is 1.
+    int TextNumber() const;
     bool ProtocolNeed() { return host_.Settings().ProtocolNeed; }
 
     CompetitionHost& host_;

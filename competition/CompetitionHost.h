@@ -4,6 +4,7 @@
 // runs it: the controls it changes, the text player and the timers.
 
 #include "common/PlayNumber.h"
+#include "competition/CompetitionStatus.h"
 #include "settings/TransmissionSettings.h"
 
 #include <string>
@@ -14,10 +15,10 @@ class CompetitionHost {
 public:
     virtual ~CompetitionHost() = default;
 
-    // The live record, with Tone at the track bar's position. Generation in
-    // selected mode normalises its selection text; the host shows it again
-    // when it is given the next current text.
-    virtual TransmissionSettings& Settings() = 0;
+    // The record as the host's controls hold it now, Tone at the track
+    // bar's position; read-only. In selected mode the host shows the
+    // normalised selection again when it is given the next current text.
+    virtual const TransmissionSettings& Settings() = 0;
     // The date of the protocol's title, in the user's short date format.
     virtual std::string DateText() = 0;
 
@@ -36,7 +37,7 @@ public:
     // run's play number.
     virtual void StopSendRun() = 0;
 
-    virtual void SetStatus(const std::string& text) = 0; // the status line
+    virtual void ShowStatus(const CompetitionStatus& status) = 0; // in the status line
     virtual void ClearProtocol() = 0;
     virtual void AppendProtocol(const std::string& text) = 0; // appended as it is, CR LF included
     virtual void EnableCompTimer(bool enabled) = 0;  // the 1 s competition timer

@@ -11,12 +11,14 @@ namespace {
 const std::string kLineBreak = "\r\n";
 
 // s + " " + groups, where the number of groups grows with the speed.
-std::string SpeedAndGroups(TransmissionSettings& settings, int speed, int lastSeedDigit)
+std::string SpeedAndGroups(const TransmissionSettings& settings, int speed, int lastSeedDigit)
 {
     const int s = RenderSpeed(settings, speed);
-    const std::string groups =
-        GenerateGroups(s / 5 + 1, settings.MorseTextType, settings.Number[0], settings.Number[1],
-                       settings.Number[2], lastSeedDigit, settings.CharInGroupe, settings.selection);
+    // Generation normalises the selection it draws from; the record stays as it is.
+    SymbolSelection selection = settings.selection;
+    const std::string groups = GenerateGroups(s / 5 + 1, settings.MorseTextType, settings.Number[0],
+                                              settings.Number[1], settings.Number[2], lastSeedDigit,
+                                              settings.CharInGroupe, selection);
     return std::to_string(s) + " " + groups;
 }
 
@@ -28,12 +30,12 @@ std::string WithNumber(std::string_view utf8, int number)
 
 } // namespace
 
-std::string TrainingText(TransmissionSettings& settings, int startSpeed)
+std::string TrainingText(const TransmissionSettings& settings, int startSpeed)
 {
     return "TRAIN " + SpeedAndGroups(settings, startSpeed, settings.Number[3] - 1);
 }
 
-std::string CompetitionText(TransmissionSettings& settings, int startSpeed, int currentSpeed)
+std::string CompetitionText(const TransmissionSettings& settings, int startSpeed, int currentSpeed)
 {
     const bool letters = NormalisedTextType(settings.MorseTextType) <= 1;
     const int step = (currentSpeed - startSpeed) / 10;
@@ -63,32 +65,6 @@ std::string ProtocolTextHeading(int speed)
 std::string ProtocolTextBody(std::string_view text)
 {
     return kLineBreak + kLineBreak + std::string(text);
-}
-
-std::string TrainingStatus(int startSpeed)
-{
-    return WithNumber("Идет тренировочный текст со скоростью ", startSpeed);
-}
-
-std::string PauseStatus(int startSpeed, int currentSpeed, int secondsLeft)
-{
-    return startSpeed < currentSpeed ? WithNumber("Идет пауза перед текстом ", secondsLeft)
-                                     : WithNumber("Идет пауза перед первым текстом ", secondsLeft);
-}
-
-std::string TextStatus(int speed)
-{
-    return WithNumber("Идет текст со скоростью ", speed);
-}
-
-std::string CompletedStatus()
-{
-    return Utf8ToCp1251("Соревнования завершены");
-}
-
-std::string StoppedStatus()
-{
-    return Utf8ToCp1251("Соревнования остановлены");
 }
 
 } // namespace zorvik

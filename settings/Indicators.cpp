@@ -4,6 +4,7 @@
 #include "settings/SettingLimits.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -30,53 +31,82 @@ constexpr Wrap DigitWrap(const SettingLimit& limit, int placeValue)
     return {0, std::min(9, limit.highest / placeValue)};
 }
 
-// The field an indicator shows, for a const or a mutable record.
-template <class Settings>
-auto& FieldOf(Settings& s, Indicator indicator)
+// How a cell shows its field.
+enum class Shown {
+    Digit,     // one digit of a composed value, or a small number
+    TextType,  // a code (IndicatorCode)
+    NoiseType, // a code
+    Channel, // two digits, counted from 1
+    Program, // three digits
+};
+
+using Field = int& (*)(TransmissionSettings&);
+
+struct IndicatorSpec {
+    Indicator indicator;
+    Field field;
+    Wrap wrap;
+    Shown shown = Shown::Digit;
+};
+
+constexpr Wrap kLowerDigit{0, 9}; // the lower digits of a composed value
+
+// Every indicator: the field of the record it shows, how its arrows wrap
+// and how it is shown. In the order of the Indicator enumeration.
+constexpr IndicatorSpec kIndicators[] = {
+    {Indicator::TextType, [](TransmissionSettings& s) -> int& { return s.MorseTextType; }, WrapOf(kTextTypeLimit),
+     Shown::TextType},
+    {Indicator::Number1, [](TransmissionSettings& s) -> int& { return s.Number[0]; },
+     DigitWrap(kTextNumberLimit, 1000)},
+    {Indicator::Number2, [](TransmissionSettings& s) -> int& { return s.Number[1]; }, kLowerDigit},
+    {Indicator::Number3, [](TransmissionSettings& s) -> int& { return s.Number[2]; }, kLowerDigit},
+    {Indicator::Number4, [](TransmissionSettings& s) -> int& { return s.Number[3]; }, kLowerDigit},
+    {Indicator::Speed1, [](TransmissionSettings& s) -> int& { return s.NumberSpeed[0]; }, DigitWrap(kSpeedLimit, 100)},
+    {Indicator::Speed2, [](TransmissionSettings& s) -> int& { return s.NumberSpeed[1]; }, kLowerDigit},
+    {Indicator::Speed3, [](TransmissionSettings& s) -> int& { return s.NumberSpeed[2]; }, kLowerDigit},
+    {Indicator::Pause, [](TransmissionSettings& s) -> int& { return s.PauseDelay; }, WrapOf(kPauseLimit)},
+    {Indicator::NoiseType, [](TransmissionSettings& s) -> int& { return s.MorseNoiseType; }, WrapOf(kNoiseTypeLimit),
+     Shown::NoiseType},
+    {Indicator::Groups1, [](TransmissionSettings& s) -> int& { return s.NumberGroupe[0]; },
+     DigitWrap(kGroupCountLimit, 100)},
+    {Indicator::Groups2, [](TransmissionSettings& s) -> int& { return s.NumberGroupe[1]; }, kLowerDigit},
+    {Indicator::Groups3, [](TransmissionSettings& s) -> int& { return s.NumberGroupe[2]; }, kLowerDigit},
+    {Indicator::CharInGroupe, [](TransmissionSettings& s) -> int& { return s.CharInGroupe; }, WrapOf(kGroupSizeLimit)},
+    {Indicator::Channel, [](TransmissionSettings& s) -> int& { return s.MidiChanell; }, WrapOf(kChannelLimit),
+     Shown::Channel},
+    {Indicator::Patch, [](TransmissionSettings& s) -> int& { return s.MidiPatch; }, WrapOf(kProgramLimit),
+     Shown::Program},
+    {Indicator::StartSpeed1, [](TransmissionSettings& s) -> int& { return s.StartNumberSpeed[0]; },
+     DigitWrap(kStartSpeedLimit, 100)},
+    {Indicator::StartSpeed2, [](TransmissionSettings& s) -> int& { return s.StartNumberSpeed[1]; }, kLowerDigit},
+    {Indicator::StartSpeed3, [](TransmissionSettings& s) -> int& { return s.StartNumberSpeed[2]; }, kLowerDigit},
+    {Indicator::StopSpeed1, [](TransmissionSettings& s) -> int& { return s.StopNumberSpeed[0]; },
+     DigitWrap(kStopSpeedLimit, 100)},
+    {Indicator::StopSpeed2, [](TransmissionSettings& s) -> int& { return s.StopNumberSpeed[1]; }, kLowerDigit},
+    {Indicator::StopSpeed3, [](TransmissionSettings& s) -> int& { return s.StopNumberSpeed[2]; }, kLowerDigit},
+};
+
+constexpr bool InEnumerationOrder()
 {
-    switch (indicator) {
-    case Indicator::TextType: return s.MorseTextType;
-    case Indicator::Number1: return s.Number[0];
-    case Indicator::Number2: return s.Number[1];
-    case Indicator::Number3: return s.Number[2];
-    case Indicator::Number4: return s.Number[3];
-    case Indicator::Speed1: return s.NumberSpeed[0];
-    case Indicator::Speed2: return s.NumberSpeed[1];
-    case Indicator::Speed3: return s.NumberSpeed[2];
-    case Indicator::Pause: return s.PauseDelay;
-    case Indicator::NoiseType: return s.MorseNoiseType;
-    case Indicator::Groups1: return s.NumberGroupe[0];
-    case Indicator::Groups2: return s.NumberGroupe[1];
-    case Indicator::Groups3: return s.NumberGroupe[2];
-    case Indicator::CharInGroupe: return s.CharInGroupe;
-    case Indicator::Channel: return s.MidiChanell;
-    case Indicator::Patch: return s.MidiPatch;
-    case Indicator::StartSpeed1: return s.StartNumberSpeed[0];
-    case Indicator::StartSpeed2: return s.StartNumberSpeed[1];
-    case Indicator::StartSpeed3: return s.StartNumberSpeed[2];
-    case Indicator::StopSpeed1: return s.StopNumberSpeed[0];
-    case Indicator::StopSpeed2: return s.StopNumberSpeed[1];
-    case Indicator::StopSpeed3: return s.StopNumberSpeed[2];
-    }
-    throw std::invalid_argument("unknown indicator");
+    for (std::size_t i = 0; i < std::size(kIndicators); ++i)
+        if (static_cast<std::size_t>(kIndicators[i].indicator) != i)
+            return false;
+    return std::size(kIndicators) == kIndicatorCount;
+}
+static_assert(InEnumerationOrder(), "one row for each indicator, in the order of the enumeration");
+
+const IndicatorSpec& SpecOf(Indicator indicator)
+{
+    const auto index = static_cast<std::size_t>(indicator);
+    if (index >= std::size(kIndicators))
+        throw std::invalid_argument("unknown indicator");
+    return kIndicators[index];
 }
 
-Wrap WrapOf(Indicator indicator)
+// The field is only read here; the table's accessors serve both ways.
+int ValueOf(const TransmissionSettings& settings, Indicator indicator)
 {
-    switch (indicator) {
-    case Indicator::TextType: return WrapOf(kTextTypeLimit);
-    case Indicator::Number1: return DigitWrap(kTextNumberLimit, 1000);
-    case Indicator::Speed1: return DigitWrap(kSpeedLimit, 100);
-    case Indicator::StartSpeed1: return DigitWrap(kStartSpeedLimit, 100);
-    case Indicator::StopSpeed1: return DigitWrap(kStopSpeedLimit, 100);
-    case Indicator::Groups1: return DigitWrap(kGroupCountLimit, 100);
-    case Indicator::Pause: return WrapOf(kPauseLimit);
-    case Indicator::NoiseType: return WrapOf(kNoiseTypeLimit);
-    case Indicator::CharInGroupe: return WrapOf(kGroupSizeLimit);
-    case Indicator::Channel: return WrapOf(kChannelLimit);
-    case Indicator::Patch: return WrapOf(kProgramLimit);
-    default: return {0, 9}; // the lower digits of a composed value
-    }
+    return SpecOf(indicator).field(const_cast<TransmissionSettings&>(settings));
 }
 
 // Zero-padded to `width` digits; a stored value out of range still shows
@@ -89,42 +119,48 @@ std::string Padded(std::int64_t value, std::size_t width)
     return value < 0 ? "-" + digits : digits;
 }
 
-std::string Label(const char* const* labels, int count, int value)
-{
-    return value >= 0 && value < count ? labels[value] : "";
-}
-
 } // namespace
 
 // A value outside its range (from an edited store) wraps into it at once:
 // upwards to the low end, downwards to the high end.
 void StepUp(TransmissionSettings& settings, Indicator indicator)
 {
-    const Wrap wrap = WrapOf(indicator);
-    int& value = FieldOf(settings, indicator);
+    const IndicatorSpec& spec = SpecOf(indicator);
+    const Wrap wrap = spec.wrap;
+    int& value = spec.field(settings);
     value = value < wrap.low || value > wrap.high - wrap.step ? wrap.low : value + wrap.step;
 }
 
 void StepDown(TransmissionSettings& settings, Indicator indicator)
 {
-    const Wrap wrap = WrapOf(indicator);
-    int& value = FieldOf(settings, indicator);
+    const IndicatorSpec& spec = SpecOf(indicator);
+    const Wrap wrap = spec.wrap;
+    int& value = spec.field(settings);
     value = value > wrap.high || value < wrap.low + wrap.step ? wrap.high : value - wrap.step;
 }
 
 std::string IndicatorText(const TransmissionSettings& settings, Indicator indicator)
 {
-    // Л Р Ц ЦУ ЛЦ СМ and --- ТЧ ТР ПТ СЛ in Windows-1251.
-    static const char* const kTextTypes[] = {"\xCB", "\xD0", "\xD6", "\xD6\xD3", "\xCB\xD6", "\xD1\xCC"};
-    static const char* const kNoiseTypes[] = {"---", "\xD2\xD7", "\xD2\xD0", "\xCF\xD2", "\xD1\xCB"};
-    const int value = FieldOf(settings, indicator);
-    switch (indicator) {
-    case Indicator::TextType: return Label(kTextTypes, 6, value);
-    case Indicator::NoiseType: return Label(kNoiseTypes, 5, value);
-    case Indicator::Channel: return Padded(std::int64_t{value} + kChannelLimit.shownOffset, 2);
-    case Indicator::Patch: return Padded(value, 3);
-    default: return Padded(value, 1);
+    const int value = ValueOf(settings, indicator);
+    switch (SpecOf(indicator).shown) {
+    case Shown::TextType:
+    case Shown::NoiseType: return {};
+    case Shown::Channel: return Padded(std::int64_t{value} + kChannelLimit.shownOffset, 2);
+    case Shown::Program: return Padded(value, 3);
+    case Shown::Digit: break;
     }
+    return Padded(value, 1);
+}
+
+std::optional<int> IndicatorCode(const TransmissionSettings& settings, Indicator indicator)
+{
+    const IndicatorSpec& spec = SpecOf(indicator);
+    if (spec.shown != Shown::TextType && spec.shown != Shown::NoiseType)
+        return std::nullopt;
+    const int value = ValueOf(settings, indicator);
+    if (value < spec.wrap.low || value > spec.wrap.high)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace zorvik

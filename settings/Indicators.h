@@ -5,6 +5,7 @@
 
 #include "settings/TransmissionSettings.h"
 
+#include <optional>
 #include <string>
 
 namespace zorvik {
@@ -28,9 +29,14 @@ inline constexpr int kIndicatorCount = static_cast<int>(Indicator::StopSpeed3) +
 void StepUp(TransmissionSettings& settings, Indicator indicator);
 void StepDown(TransmissionSettings& settings, Indicator indicator);
 
-// What the cell shows, in Windows-1251: a digit, a code such as "ЦУ" or
-// "---", "01".."16" for the channel, "000".."127" for the program. A text
-// or noise type outside its range shows an empty text.
+// What a number indicator's cell shows, in Windows-1251: a digit, "01".."16"
+// for the channel, "000".."127" for the program. The text and noise types
+// show a code instead (IndicatorCode): their text is empty.
 std::string IndicatorText(const TransmissionSettings& settings, Indicator indicator);
+
+// Which code the text type (0..5) or the noise type (0..4) indicator shows,
+// for its host to name in its language; nothing for a value outside the
+// range and for the number indicators.
+std::optional<int> IndicatorCode(const TransmissionSettings& settings, Indicator indicator);
 
 } // namespace zorvik

@@ -32,81 +32,61 @@
         <translation>Protocol</translation>
     </message>
     <message>
-        <source>другой</source>
-        <translation>other</translation>
+        <source>Файл «%1» не является звуковым файлом (это папка, устройство или канал). Выберите файл .wav.</source>
+        <translation>“%1” is not a sound file (it is a folder, a device or a pipe). Choose a .wav file.</translation>
     </message>
     <message>
-        <source>Основной текст</source>
-        <translation>Main text</translation>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileCommands</name>
+    <message>
+        <source>В файле «%1» есть знаки, которых нет в кодировке Windows-1251: текст открыт без них. Пропущено знаков: %2.</source>
+        <translation>The file “%1” has characters that Windows-1251 lacks: the text was opened without them. Characters left out: %2.</translation>
     </message>
     <message>
-        <source>Тип</source>
-        <translation>Type</translation>
+        <source>Имя «%1» содержит знак * или ?: это шаблон, а не имя файла. Сохраните текст под другим именем.</source>
+        <translation>The name “%1” holds * or ?: that is a pattern, not a file name. Save the text under another name.</translation>
+    </message>
+</context>
+<context>
+    <name>TextOptionsPage</name>
+    <message>
+        <source>Формировать заголовок текста</source>
+        <translation>Send a header before the text</translation>
     </message>
     <message>
-        <source>Индикатор типа текста</source>
-        <translation>Text type indicator</translation>
+        <source>стандартный (VVV=)</source>
+        <translation>standard (VVV=)</translation>
     </message>
     <message>
-        <source>Номер</source>
-        <translation>Number</translation>
+        <source>Другой заголовок</source>
+        <translation>Other header</translation>
     </message>
     <message>
-        <source>Скорость</source>
-        <translation>Speed</translation>
+        <source>Формировать окончание текста</source>
+        <translation>Send an ending after the text</translation>
     </message>
     <message>
-        <source>Пауза</source>
-        <translation>Pause</translation>
+        <source>стандартный (AR)</source>
+        <translation>standard (AR)</translation>
     </message>
     <message>
-        <source>&amp;Пуск</source>
-        <translation>&amp;Start</translation>
+        <source>Другое окончание</source>
+        <translation>Other ending</translation>
     </message>
+</context>
+<context>
+    <name>WindowMessages</name>
     <message>
-        <source>&amp;Стоп</source>
-        <translation>S&amp;top</translation>
+        <source>Внутренняя ошибка программы. Сохраните текст и перезапустите программу; если ошибка повторится, сообщите о ней разработчикам.</source>
+        <translation>An internal error of the program. Save your text and restart the program; if the error comes back, tell the developers.</translation>
     </message>
-    <message>
-        <source>Помеха</source>
-        <translation>Noise</translation>
-    </message>
-    <message>
-        <source>Тренировка</source>
-        <translation>Training</translation>
-    </message>
-    <message>
-        <source>Групп</source>
-        <translation>Groups</translation>
-    </message>
-    <message>
-        <source>Зн / Гр</source>
-        <translation>Ch/Gr</translation>
-    </message>
-    <message>
-        <source>Текст передачи</source>
-        <translation>Text to send</translation>
-    </message>
-    <message>
-        <source>Авто</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Ручной</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>&amp;Открыть</source>
-        <translation>&amp;Open</translation>
-    </message>
-    <message>
-        <source>Со&amp;хранить</source>
-        <translation>Sa&amp;ve</translation>
-    </message>
-    <message>
-        <source>О&amp;чистить</source>
-        <translation>C&amp;lear</translation>
-    </message>
+</context>
+<context>
+    <name>zorvik::ui::CompetitionPage</name>
     <message>
         <source>Параметры соревнования</source>
         <translation>Competition settings</translation>
@@ -132,6 +112,14 @@
         <translation>Send a training text before the first contest text</translation>
     </message>
     <message>
+        <source>&amp;Пуск</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Стоп</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
         <source>Формировать протокол соревнования</source>
         <translation>Keep a protocol of the competition</translation>
     </message>
@@ -140,134 +128,16 @@
         <translation>Current state:</translation>
     </message>
     <message>
-        <source>Тон</source>
-        <translation>Tone</translation>
-    </message>
-    <message>
-        <source>Канал</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
-        <source>Банк</source>
-        <translation>Patch</translation>
-    </message>
-    <message>
-        <source>Система скорости</source>
-        <translation>Speed system</translation>
-    </message>
-    <message>
-        <source>Знаков в минуту</source>
-        <translation>Chars per minute</translation>
-    </message>
-    <message>
-        <source>Файлы помехи</source>
-        <translation>Noise files</translation>
-    </message>
-    <message>
-        <source>Файл помехи %1</source>
-        <translation>Noise file %1</translation>
-    </message>
-    <message>
-        <source>Выбрать файл помехи %1</source>
-        <translation>Choose noise file %1</translation>
-    </message>
-    <message>
-        <source>Поле ввода текста при приеме</source>
-        <translation>Type what you receive here</translation>
-    </message>
-    <message>
-        <source>Очистить поле ввода</source>
-        <translation>Clear what you typed</translation>
-    </message>
-    <message>
-        <source>Протокол проверки</source>
-        <translation>Check report</translation>
-    </message>
-    <message>
-        <source>Про&amp;верить</source>
-        <translation>&amp;Check</translation>
-    </message>
-    <message>
-        <source>Заголовок и окончание</source>
-        <translation>Header and ending</translation>
-    </message>
-    <message>
-        <source>Формировать заголовок текста</source>
-        <translation>Send a header before the text</translation>
-    </message>
-    <message>
-        <source>стандартный (VVV=)</source>
-        <translation>standard (VVV=)</translation>
-    </message>
-    <message>
-        <source>Другой заголовок</source>
-        <translation>Other header</translation>
-    </message>
-    <message>
-        <source>Формировать окончание текста</source>
-        <translation>Send an ending after the text</translation>
-    </message>
-    <message>
-        <source>стандартный (AR)</source>
-        <translation>standard (AR)</translation>
-    </message>
-    <message>
-        <source>Другое окончание</source>
-        <translation>Other ending</translation>
-    </message>
-    <message>
-        <source>Набор символов</source>
-        <translation>Symbol set</translation>
-    </message>
-    <message>
-        <source>все символы</source>
-        <translation>all symbols</translation>
-    </message>
-    <message>
-        <source>только указанные</source>
-        <translation>only these</translation>
-    </message>
-    <message>
-        <source>Протокол соревнования</source>
-        <translation>Competition protocol</translation>
-    </message>
-    <message>
-        <source>В файле «%1» есть знаки, которых нет в кодировке Windows-1251: текст открыт без них. Пропущено знаков: %2.</source>
-        <translation>The file “%1” has characters that Windows-1251 lacks: the text was opened without them. Characters left out: %2.</translation>
-    </message>
-    <message>
-        <source>Имя «%1» содержит знак * или ?: это шаблон, а не имя файла. Сохраните текст под другим именем.</source>
-        <translation>The name “%1” holds * or ?: that is a pattern, not a file name. Save the text under another name.</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не является звуковым файлом (это папка, устройство или канал). Выберите файл .wav.</source>
-        <translation>“%1” is not a sound file (it is a folder, a device or a pipe). Choose a .wav file.</translation>
-    </message>
-    <message>
-        <source>Статистика</source>
-        <translation>Statistics</translation>
-    </message>
-</context>
-<context>
-    <name>WindowMessages</name>
-    <message>
-        <source>Внутренняя ошибка программы. Сохраните текст и перезапустите программу; если ошибка повторится, сообщите о ней разработчикам.</source>
-        <translation>An internal error of the program. Save your text and restart the program; if the error comes back, tell the developers.</translation>
-    </message>
-</context>
-<context>
-    <name>zorvik::ui::CompetitionStatus</name>
-    <message>
         <source>Идет тренировочный текст со скоростью %1</source>
         <translation>Training text at speed %1</translation>
     </message>
     <message>
-        <source>Идет пауза перед текстом %1</source>
-        <translation>Pause before the next text: %1</translation>
-    </message>
-    <message>
         <source>Идет пауза перед первым текстом %1</source>
         <translation>Pause before the first text: %1</translation>
+    </message>
+    <message>
+        <source>Идет пауза перед текстом %1</source>
+        <translation>Pause before the next text: %1</translation>
     </message>
     <message>
         <source>Идет текст со скоростью %1</source>
@@ -451,6 +321,99 @@
     </message>
 </context>
 <context>
+    <name>zorvik::ui::PanelPage</name>
+    <message>
+        <source>Основной текст</source>
+        <translation>Main text</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Индикатор типа текста</source>
+        <translation>Text type indicator</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Пуск</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Стоп</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>Помеха</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Групп</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Зн / Гр</source>
+        <translation>Ch/Gr</translation>
+    </message>
+</context>
+<context>
+    <name>zorvik::ui::ProtocolPage</name>
+    <message>
+        <source>Протокол соревнования</source>
+        <translation>Competition protocol</translation>
+    </message>
+    <message>
+        <source>Со&amp;хранить</source>
+        <translation>Sa&amp;ve</translation>
+    </message>
+</context>
+<context>
+    <name>zorvik::ui::ReceptionPage</name>
+    <message>
+        <source>Поле ввода текста при приеме</source>
+        <translation>Type what you receive here</translation>
+    </message>
+    <message>
+        <source>&amp;Пуск</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Стоп</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>Очистить поле ввода</source>
+        <translation>Clear what you typed</translation>
+    </message>
+    <message>
+        <source>Протокол проверки</source>
+        <translation>Check report</translation>
+    </message>
+    <message>
+        <source>Про&amp;верить</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>Со&amp;хранить</source>
+        <translation>Sa&amp;ve</translation>
+    </message>
+</context>
+<context>
     <name>zorvik::ui::ScoreCaption</name>
     <message>
         <source>,</source>
@@ -464,6 +427,41 @@
     <message>
         <source>Ошибок: %1 из %2 (%3 %)</source>
         <translation>Errors: %1 of %2 (%3 %)</translation>
+    </message>
+</context>
+<context>
+    <name>zorvik::ui::SettingsPage</name>
+    <message>
+        <source>Тон</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>Канал</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Банк</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Система скорости</source>
+        <translation>Speed system</translation>
+    </message>
+    <message>
+        <source>Знаков в минуту</source>
+        <translation>Chars per minute</translation>
+    </message>
+    <message>
+        <source>Файлы помехи</source>
+        <translation>Noise files</translation>
+    </message>
+    <message>
+        <source>Файл помехи %1</source>
+        <translation>Noise file %1</translation>
+    </message>
+    <message>
+        <source>Выбрать файл помехи %1</source>
+        <translation>Choose noise file %1</translation>
     </message>
 </context>
 <context>
@@ -626,6 +624,60 @@
     </message>
 </context>
 <context>
+    <name>zorvik::ui::TextOptionsPage</name>
+    <message>
+        <source>другой</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>Заголовок и окончание</source>
+        <translation>Header and ending</translation>
+    </message>
+    <message>
+        <source>Набор символов</source>
+        <translation>Symbol set</translation>
+    </message>
+    <message>
+        <source>все символы</source>
+        <translation>all symbols</translation>
+    </message>
+    <message>
+        <source>только указанные</source>
+        <translation>only these</translation>
+    </message>
+</context>
+<context>
+    <name>zorvik::ui::TextPage</name>
+    <message>
+        <source>Текст передачи</source>
+        <translation>Text to send</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Авто</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Ручной</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Со&amp;хранить</source>
+        <translation>Sa&amp;ve</translation>
+    </message>
+    <message>
+        <source>О&amp;чистить</source>
+        <translation>C&amp;lear</translation>
+    </message>
+</context>
+<context>
     <name>zorvik::ui::ToneSlider</name>
     <message>
         <source>%1, %2 Гц</source>
@@ -645,6 +697,105 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>zorvik::ui::CallsignsPage</name>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Весь мир</source>
+        <translation>All the world</translation>
+    </message>
+    <message>
+        <source>Европа</source>
+        <translation>Europe</translation>
+    </message>
+    <message>
+        <source>Россия</source>
+        <translation>Russia</translation>
+    </message>
+    <message>
+        <source>С переносными (/P, /M, /QRP)</source>
+        <translation>With portable parts (/P, /M, /QRP)</translation>
+    </message>
+    <message>
+        <source>Принятый позывной</source>
+        <translation>Call received</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Передан</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Принят</source>
+        <translation>Typed</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Очки</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Очки позывного: скорость² × (длина − 2 × ошибки) / 1000; после повтора (F6) — половина.</source>
+        <translation>Points of a call: speed² × (length − 2 × errors) / 1000; half after a repeat (F6).</translation>
+    </message>
+    <message>
+        <source>Начальная скорость</source>
+        <translation>Start speed</translation>
+    </message>
+    <message>
+        <source>Шаг скорости</source>
+        <translation>Speed step</translation>
+    </message>
+    <message>
+        <source>Позывные</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>Пустое поле: позывной %1 засчитан как пропуск.</source>
+        <translation>Empty field: the call %1 counts as a miss.</translation>
+    </message>
+    <message>
+        <source>Очки: %1. Наибольшая скорость: %2.</source>
+        <translation>Points: %1. Top speed: %2.</translation>
+    </message>
+    <message>
+        <source>Остановлено. Очки: %1. Наибольшая скорость: %2.</source>
+        <translation>Stopped. Points: %1. Top speed: %2.</translation>
+    </message>
+    <message>
+        <source>Позывной %1 из %2, скорость %3</source>
+        <translation>Call %1 of %2, speed %3</translation>
+    </message>
+    <message>
+        <source>«Начать» передаёт 50 позывных; наберите каждый и нажмите Enter.</source>
+        <translation>“Start” sends 50 calls; type each and press Enter.</translation>
+    </message>
+    <message>
+        <source>пропуск</source>
+        <translation>miss</translation>
+    </message>
+    <message>
+        <source>%1 (ошибка)</source>
+        <translation>%1 (wrong)</translation>
+    </message>
+    <message>
+        <source>%1 (F6)</source>
+        <translation>%1 (F6)</translation>
     </message>
 </context>
 </TS>

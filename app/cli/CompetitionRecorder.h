@@ -29,7 +29,7 @@ public:
     const std::vector<RecordedText>& Texts() const { return texts_; }
     const std::string& Protocol() const { return protocol_; }
 
-    TransmissionSettings& Settings() override { return settings_; }
+    const TransmissionSettings& Settings() override { return settings_; }
     std::string DateText() override { return date_; }
     void SetCurrentText(const std::string& text) override { currentText_ = text; }
     // The play's number is the text's place among the texts, from 1.
@@ -38,7 +38,7 @@ public:
     void StopTextPlayer() override { playing_ = false; }
     bool SendRunPlaying() override { return false; }
     void StopSendRun() override {}
-    void SetStatus(const std::string&) override {}
+    void ShowStatus(const CompetitionStatus&) override {}
     void ClearProtocol() override { protocol_.clear(); }
     void AppendProtocol(const std::string& text) override { protocol_ += text; }
     void EnableCompTimer(bool enabled) override { timer_ = enabled; }

@@ -10,9 +10,9 @@
 #include "playback/engine/AudioEngine.h"
 #include "playback/engine/ToneShapeCache.h"
 #include "settings/RenderParametersFor.h"
-#include "ui/Language.h"
-#include "ui/Morse.h"
-#include "ui/TerminationSignals.h"
+#include "ui/form/Language.h"
+#include "ui/form/Morse.h"
+#include "ui/form/TerminationSignals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

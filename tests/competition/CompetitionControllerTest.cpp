@@ -82,7 +82,7 @@ TEST_P(CompetitionScenario, PlaysEveryTextWithItsSeedAndCompletes)
         EXPECT_EQ(host.plays[i].second, expected.second);
     }
     EXPECT_EQ(host.currentText, host.plays.back().text);
-    EXPECT_EQ(host.status, Cp1251("Соревнования завершены"));
+    EXPECT_EQ(host.status, CompetitionStatus{CompetitionPhase::Completed});
     EXPECT_FALSE(controller.IsRunning());
     EXPECT_FALSE(host.running);
     EXPECT_FALSE(host.compTimer);
@@ -140,14 +140,14 @@ TEST(CompetitionStatus, CountsDownEveryPauseFrom59To1)
     CompetitionController controller(host);
     host.RunToEnd(controller);
 
-    std::vector<std::string> expected{Cp1251("Идет тренировочный текст со скоростью 50")};
+    std::vector<CompetitionStatus> expected{{CompetitionPhase::Training, 50}};
     for (int left = 59; left >= 1; --left)
-        expected.push_back(Cp1251("Идет пауза перед первым текстом ") + std::to_string(left));
-    expected.push_back(Cp1251("Идет текст со скоростью 50"));
+        expected.push_back({CompetitionPhase::Pause, 50, 1, left});
+    expected.push_back({CompetitionPhase::Text, 50, 1});
     for (int left = 59; left >= 1; --left)
-        expected.push_back(Cp1251("Идет пауза перед текстом ") + std::to_string(left));
-    expected.push_back(Cp1251("Идет текст со скоростью 60"));
-    expected.push_back(Cp1251("Соревнования завершены"));
+        expected.push_back({CompetitionPhase::Pause, 60, 2, left});
+    expected.push_back({CompetitionPhase::Text, 60, 2});
+    expected.push_back({CompetitionPhase::Completed});
     EXPECT_EQ(host.statuses, expected);
 }
 
@@ -158,7 +158,7 @@ TEST(CompetitionStatus, NominalSpeedsWhileTextsCarryTheEffectiveOne)
     host.settings.ParisSystem = true;
     CompetitionController controller(host);
     controller.Run();
-    EXPECT_EQ(host.status, Cp1251("Идет тренировочный текст со скоростью 100"));
+    EXPECT_EQ(host.status, (CompetitionStatus{CompetitionPhase::Training, 100}));
     EXPECT_EQ(host.plays.back().text.rfind("TRAIN 85 ", 0), 0u);
 }
 
@@ -184,7 +184,7 @@ TEST_P(CompetitionStop, EndsAtOnceAndPlaysNothingMore)
     controller.Stop();
 
     EXPECT_FALSE(controller.IsRunning());
-    EXPECT_EQ(host.status, Cp1251("Соревнования остановлены"));
+    EXPECT_EQ(host.status, CompetitionStatus{CompetitionPhase::Stopped});
     EXPECT_EQ(host.playerStops, stopCase.expectedPlayerStops);
     EXPECT_FALSE(host.running);
     EXPECT_FALSE(host.compTimer);
@@ -198,7 +198,7 @@ TEST_P(CompetitionStop, EndsAtOnceAndPlaysNothingMore)
     for (int i = 0; i < 200; ++i)
         host.TickTimer(controller);
     EXPECT_EQ(host.plays.size(), stopCase.expectedPlays);
-    EXPECT_EQ(host.status, Cp1251("Соревнования остановлены"));
+    EXPECT_EQ(host.status, CompetitionStatus{CompetitionPhase::Stopped});
     EXPECT_FALSE(controller.IsRunning());
 }
 
@@ -238,7 +238,7 @@ TEST_P(CompetitionStaleEnd, IsIgnored)
     const PlayNumber stalePlay = staleCase.start(host, controller);
     const std::size_t playsBefore = host.plays.size();
     const bool timerBefore = host.compTimer;
-    const std::string statusBefore = host.status;
+    const CompetitionStatus statusBefore = host.status;
 
     controller.TextEnded(stalePlay);
 
@@ -255,7 +255,7 @@ TEST_P(CompetitionStaleEnd, IsIgnored)
     const std::vector<int> expected = staleCase.training ? std::vector<int>{50, 50, 60, 70}
                                                          : std::vector<int>{50, 60, 70};
     EXPECT_EQ(speeds, expected);
-    EXPECT_EQ(host.status, Cp1251("Соревнования завершены"));
+    EXPECT_EQ(host.status, CompetitionStatus{CompetitionPhase::Completed});
 }
 
 PlayNumber RunDuringSendRun(RecordingHost& host, CompetitionController& controller)
@@ -433,7 +433,7 @@ TEST_P(CompetitionHostFailure, StopsTheCompetitionAndPassesTheErrorOn)
     EXPECT_ANY_THROW(runUntilFailure());
 
     EXPECT_FALSE(controller.IsRunning());
-    EXPECT_EQ(host.status, Cp1251("Соревнования остановлены"));
+    EXPECT_EQ(host.status, CompetitionStatus{CompetitionPhase::Stopped});
     EXPECT_FALSE(host.running);
     EXPECT_FALSE(host.compTimer);
     EXPECT_FALSE(host.trainTimer);
@@ -444,7 +444,7 @@ TEST_P(CompetitionHostFailure, StopsTheCompetitionAndPassesTheErrorOn)
     host.settings.selection = SymbolSelection{};
     host.plays.clear();
     host.RunToEnd(controller);
-    EXPECT_EQ(host.status, Cp1251("Соревнования завершены"));
+    EXPECT_EQ(host.status, CompetitionStatus{CompetitionPhase::Completed});
     EXPECT_EQ(host.plays.size(), failure.training ? 4u : 3u);
 }
 

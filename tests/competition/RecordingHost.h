@@ -7,8 +7,21 @@
 
 #include <exception>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace zorvik {
+
+// A status as a failing expectation shows it.
+inline void PrintTo(const CompetitionStatus& status, std::ostream* out)
+{
+    const char* phases[] = {"Training", "Pause", "Text", "Completed", "Stopped"};
+    *out << phases[static_cast<int>(status.phase)] << " speed " << status.speed << " text " << status.text
+         << " seconds left " << status.secondsLeft;
+}
+
+} // namespace zorvik
 
 namespace zorvik::test {
 
@@ -24,8 +37,8 @@ public:
     TransmissionSettings settings;
     std::string date = "20.12.2026";
     std::string currentText;
-    std::string status;
-    std::vector<std::string> statuses; // every status line set, in order
+    CompetitionStatus status;
+    std::vector<CompetitionStatus> statuses; // every status shown, in order
     std::string protocol;
     std::vector<PlayRecord> plays;
     bool compTimer = false;
@@ -42,7 +55,7 @@ public:
     PlayNumber lastPlay = kNoPlay; // as a player does: a new number for every play
     std::function<void()> failPlay; // when set, PlayCurrentText calls it before playing
 
-    TransmissionSettings& Settings() override { return settings; }
+    const TransmissionSettings& Settings() override { return settings; }
     std::string DateText() override { return date; }
     void SetCurrentText(const std::string& text) override { currentText = text; }
     PlayNumber PlayCurrentText(int speed) override
@@ -73,10 +86,10 @@ public:
         ++sendRunStops;
         sendRunPlaying = false;
     }
-    void SetStatus(const std::string& text) override
+    void ShowStatus(const CompetitionStatus& shown) override
     {
-        status = text;
-        statuses.push_back(text);
+        status = shown;
+        statuses.push_back(shown);
     }
     void ClearProtocol() override { protocol.clear(); }
     void AppendProtocol(const std::string& text) override { protocol += text; }

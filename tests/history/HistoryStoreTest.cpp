@@ -352,6 +352,7 @@ TEST_F(HistoryStoreTest, ProgressFilterAndCompetitions)
     EXPECT_EQ(store.Progress({ProgressFilter::Kind::TextType, 0}, 100).size(), 0u);
     EXPECT_EQ(store.Progress({ProgressFilter::Kind::Given, 0}, 100).size(), 1u);
     store.AddCheck(Check(QStringLiteral("AB"), QStringLiteral("AB"), now.addSecs(-60)));
+    EXPECT_EQ(store.Progress({}, 3).size(), 3u); // as many checks as the limit: each its own point
     const auto days = store.Progress({}, 2); // three checks over two days, drawn as days
     ASSERT_EQ(days.size(), 2u);
     EXPECT_EQ(days[0].permilleRight, 750); // ABCD received as ABC

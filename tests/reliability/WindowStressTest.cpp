@@ -91,59 +91,59 @@ private slots:
             path = folder.filePath(QStringLiteral("texts.txt"));
             QVERIFY(QDir().mkpath(path));
         }
-        form->MemoText->setPlainText(QStringLiteral("KEEP THIS"));
+        ControlOf<QPlainTextEdit>(*form, "MemoText")->setPlainText(QStringLiteral("KEEP THIS"));
         dialogs.answer = path;
         FifoRescue rescue(kind == QLatin1String("fifo") ? path : folder.filePath(QStringLiteral("none")));
-        form->ButtonOpenClick();
+        ControlOf<QPushButton>(*form, "ButtonOpen")->click();
         QVERIFY2(!rescue.Finish(), "the window waited for a writer");
         QCOMPARE(reporter.messages.size(), 1);
         QVERIFY2(reporter.messages.first().contains(path), qPrintable(reporter.messages.first()));
-        QCOMPARE(form->MemoText->toPlainText(), QStringLiteral("KEEP THIS"));
+        QCOMPARE(ControlOf<QPlainTextEdit>(*form, "MemoText")->toPlainText(), QStringLiteral("KEEP THIS"));
     }
 
     void runPressedAgainAndAgainPlaysToOneEnd()
     {
-        form->SetTextSourceIndex(1);
-        form->MemoText->setPlainText(QStringLiteral("PARIS"));
+        TextPageOf(*form).SetTextSourceIndex(1);
+        ControlOf<QPlainTextEdit>(*form, "MemoText")->setPlainText(QStringLiteral("PARIS"));
         for (int i = 0; i < 3; ++i)
             form->Cell(zorvik::Indicator::Speed1)->UpArrow()->click(); // 350 a minute
         for (int press = 0; press < 30; ++press) {
-            QTest::mouseClick(form->ButtonRun, Qt::LeftButton);
-            QTest::mouseClick(form->ButtonRunDouble, Qt::LeftButton);
+            QTest::mouseClick(ControlOf<QPushButton>(*form, "ButtonRun"), Qt::LeftButton);
+            QTest::mouseClick(ControlOf<QPushButton>(*form, "ButtonRunDouble"), Qt::LeftButton);
             // A press that slipped through before the buttons were swapped.
             if (press % 10 == 0)
                 form->ButtonRunClick();
             QCoreApplication::processEvents();
         }
         QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
-        QVERIFY(!form->ButtonRun->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonRun->isEnabled(), 30000);
-        QCOMPARE(form->MemoText->toPlainText(), QStringLiteral("PARIS"));
+        QVERIFY(!ControlOf<QPushButton>(*form, "ButtonRun")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(ControlOf<QPushButton>(*form, "ButtonRun")->isEnabled(), 30000);
+        QCOMPARE(ControlOf<QPlainTextEdit>(*form, "MemoText")->toPlainText(), QStringLiteral("PARIS"));
         QVERIFY(!RenderedFileExists(textPlayer));
-        QCOMPARE(form->Gauge1->value(), 100);
+        QCOMPARE(ControlOf<QProgressBar>(*form, "Gauge1")->value(), 100);
     }
 
     void competitionStoppedAndStartedAHundredTimes()
     {
         // With the training text every start renders and plays at once.
         for (int round = 0; round < 100; ++round) {
-            QTest::mouseClick(form->CompRun, Qt::LeftButton);
+            QTest::mouseClick(ControlOf<QPushButton>(*form, "CompRun"), Qt::LeftButton);
             QVERIFY(form->CompRunning());
             QCoreApplication::processEvents();
-            QTest::mouseClick(form->CompStop, Qt::LeftButton);
+            QTest::mouseClick(ControlOf<QPushButton>(*form, "CompStop"), Qt::LeftButton);
             QVERIFY(!form->CompRunning());
         }
         QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
-        QCOMPARE(form->Label48->text(), QStringLiteral("Соревнования остановлены"));
-        QVERIFY(form->CompRun->isEnabled() && !form->CompStop->isEnabled());
+        QCOMPARE(ControlOf<QLabel>(*form, "Label48")->text(), QStringLiteral("Соревнования остановлены"));
+        QVERIFY(ControlOf<QPushButton>(*form, "CompRun")->isEnabled() && !ControlOf<QPushButton>(*form, "CompStop")->isEnabled());
         QVERIFY(!RenderedFileExists(textPlayer));
         QTRY_VERIFY_WITH_TIMEOUT(textPlayer.Mode() == zorvik::MediaPlayer::PlayerMode::Stopped, 10000);
-        QTRY_VERIFY(form->ButtonRun->isEnabled());
+        QTRY_VERIFY(ControlOf<QPushButton>(*form, "ButtonRun")->isEnabled());
         // And the next one still runs.
-        QTest::mouseClick(form->CompRun, Qt::LeftButton);
+        QTest::mouseClick(ControlOf<QPushButton>(*form, "CompRun"), Qt::LeftButton);
         QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
         QTRY_VERIFY_WITH_TIMEOUT(textPlayer.Mode() == zorvik::MediaPlayer::PlayerMode::Playing, 10000);
-        QTest::mouseClick(form->CompStop, Qt::LeftButton);
+        QTest::mouseClick(ControlOf<QPushButton>(*form, "CompStop"), Qt::LeftButton);
     }
 
     void aFolderSweptAwayDuringARunDoesNotStopTheNext_data()
@@ -167,8 +167,8 @@ private slots:
         const QString first = QFileInfo(textPlayer.FileName()).absolutePath();
         QCOMPARE(QFileInfo(first).absolutePath(), temporary);
         QVERIFY(QDir(wholeTemporaryFolder ? temporary : first).removeRecursively());
-        QTest::mouseClick(form->ButtonStop, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(form->Gauge1->value(), 100, 10000);
+        QTest::mouseClick(ControlOf<QPushButton>(*form, "ButtonStop"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ControlOf<QProgressBar>(*form, "Gauge1")->value(), 100, 10000);
         QVERIFY(reporter.messages.isEmpty());
 
         form->ButtonRunClick();
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(QFileInfo(second).absolutePath(), wholeTemporaryFolder ? runtime : temporary);
         QCOMPARE(QFileInfo(second).permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteOther),
                  QFile::Permissions());
-        QTest::mouseClick(form->ButtonStop, Qt::LeftButton);
+        QTest::mouseClick(ControlOf<QPushButton>(*form, "ButtonStop"), Qt::LeftButton);
     }
 
     // A noise file that is no file is told, not skipped in silence; the text
@@ -205,7 +205,7 @@ private slots:
             QCOMPARE(::mkfifo(name.constData(), 0600), 0);
         else if (::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
             QSKIP("cannot make a device node (needs root)");
-        form->NoiseFile[0]->setText(path);
+        NoiseFileOf(*form, 0)->setText(path);
         form->Cell(zorvik::Indicator::NoiseType)->UpArrow()->click(); // noise type 1
         QCOMPARE(form->ReadSettings().MorseNoiseType, 1);
 
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(reporter.messages.size(), 1);
         QVERIFY(reporter.messages.first().contains(path));
         QCOMPARE(textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
-        QTest::mouseClick(form->ButtonStop, Qt::LeftButton);
+        QTest::mouseClick(ControlOf<QPushButton>(*form, "ButtonStop"), Qt::LeftButton);
     }
 
     void closingDuringARunOrACompetitionLeavesNothingBehind_data()

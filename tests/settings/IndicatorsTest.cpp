@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,14 +137,8 @@ TEST(Indicators, DisplayFormats)
         const char* text; // Windows-1251
     };
     const Case cases[] = {
-        {Indicator::TextType, 0, "\xCB"},       {Indicator::TextType, 1, "\xD0"},
-        {Indicator::TextType, 2, "\xD6"},       {Indicator::TextType, 3, "\xD6\xD3"},
-        {Indicator::TextType, 4, "\xCB\xD6"},   {Indicator::TextType, 5, "\xD1\xCC"},
-        {Indicator::TextType, 6, ""},           {Indicator::TextType, -1, ""},
-        {Indicator::NoiseType, 0, "---"},       {Indicator::NoiseType, 1, "\xD2\xD7"},
-        {Indicator::NoiseType, 2, "\xD2\xD0"},  {Indicator::NoiseType, 3, "\xCF\xD2"},
-        {Indicator::NoiseType, 4, "\xD1\xCB"},  {Indicator::NoiseType, 5, ""},
-        {Indicator::NoiseType, INT_MIN, ""},    {Indicator::Channel, 0, "01"},
+        {Indicator::TextType, 3, ""},           {Indicator::NoiseType, 1, ""},
+        {Indicator::Channel, 0, "01"},
         {Indicator::Channel, 8, "09"},          {Indicator::Channel, 9, "10"},
         {Indicator::Channel, 15, "16"},         {Indicator::Channel, 200, "201"},
         {Indicator::Channel, -5, "-04"},        {Indicator::Channel, INT_MAX, "2147483648"},
@@ -158,6 +153,27 @@ TEST(Indicators, DisplayFormats)
         TransmissionSettings s;
         RangeOf(c.indicator).field(s) = c.value;
         EXPECT_EQ(IndicatorText(s, c.indicator), c.text) << static_cast<int>(c.indicator) << " " << c.value;
+    }
+}
+
+// The text and noise types show a code that the window names.
+TEST(Indicators, CodesOfTheTypes)
+{
+    struct Case {
+        Indicator indicator;
+        int value;
+        std::optional<int> code;
+    };
+    const Case cases[] = {
+        {Indicator::TextType, 0, 0},          {Indicator::TextType, 5, 5},         {Indicator::TextType, 6, {}},
+        {Indicator::TextType, -1, {}},        {Indicator::NoiseType, 0, 0},        {Indicator::NoiseType, 4, 4},
+        {Indicator::NoiseType, 5, {}},        {Indicator::NoiseType, INT_MIN, {}}, {Indicator::Channel, 3, {}},
+        {Indicator::Number1, 2, {}},
+    };
+    for (const Case& c : cases) {
+        TransmissionSettings s;
+        RangeOf(c.indicator).field(s) = c.value;
+        EXPECT_EQ(IndicatorCode(s, c.indicator), c.code) << static_cast<int>(c.indicator) << " " << c.value;
     }
 }
 

@@ -4,7 +4,7 @@
 // slider with note and frequency.
 #include "WindowFixture.h"
 
-#include "ui/ToneSlider.h"
+#include "ui/widgets/ToneSlider.h"
 
 #include <QAccessible>
 #include <QSlider>
@@ -16,7 +16,7 @@ class AccessibilityTest : public WindowTest {
 private slots:
     void thePageTabsAreATabListWithTheCurrentSelected()
     {
-        zorvik::ui::PageControl* pages = window->form.PageControl1;
+        zorvik::ui::PageControl* pages = ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(pages->Tab(0)->parentWidget());
         QCOMPARE(list->role(), QAccessible::PageTabList);
         QCOMPARE(list->childCount(), 8);
@@ -64,8 +64,8 @@ private slots:
         QFETCH(int, note);
         QFETCH(QString, text);
         QCOMPARE(ToneSlider::ToneText(note), text);
-        window->form.TrackBar1->setValue(note);
-        QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(window->form.TrackBar1);
+        ControlOf<QSlider>(window->form, "TrackBar1")->setValue(note);
+        QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(ControlOf<QSlider>(window->form, "TrackBar1"));
         QCOMPARE(slider->role(), QAccessible::Slider);
         QCOMPARE(slider->text(QAccessible::Value), text);
         QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("Тон"));

@@ -26,13 +26,13 @@ private slots:
     {
         WindowTest::init();
         // The test ticks; the real timers only say whether they run.
-        window->form.CompTimer->setInterval(24 * 3600 * 1000);
-        window->form.TrainTimer->setInterval(24 * 3600 * 1000);
+        ControlOf<QTimer>(window->form, "CompTimer")->setInterval(24 * 3600 * 1000);
+        ControlOf<QTimer>(window->form, "TrainTimer")->setInterval(24 * 3600 * 1000);
     }
 
     void pagesCannotBeChangedWhileItRuns()
     {
-        PageControl* pages = window->form.PageControl1;
+        PageControl* pages = ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
         window->Click("CompRun");
         QVERIFY(window->form.CompRunning());
         const int competitionPage = pages->currentIndex();
@@ -74,24 +74,24 @@ private slots:
     {
         TMainForm& form = window->form;
         window->Click("CompRun");
-        QVERIFY(!form.CompRun->isEnabled());
-        QVERIFY(form.CompStop->isEnabled());
-        QVERIFY(!form.TrainTextNeed->isEnabled());
-        QCOMPARE(form.Label48->text(), QStringLiteral("Идет тренировочный текст со скоростью 10"));
-        QVERIFY(form.MemoText->toPlainText().startsWith(QStringLiteral("TRAIN 10 ")));
+        QVERIFY(!ControlOf<QPushButton>(form, "CompRun")->isEnabled());
+        QVERIFY(ControlOf<QPushButton>(form, "CompStop")->isEnabled());
+        QVERIFY(!ControlOf<QCheckBox>(form, "TrainTextNeed")->isEnabled());
+        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Идет тренировочный текст со скоростью 10"));
+        QVERIFY(ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText().startsWith(QStringLiteral("TRAIN 10 ")));
 
         window->Click("CompStop");
-        QVERIFY(form.CompRun->isEnabled());
-        QVERIFY(!form.CompStop->isEnabled());
-        QVERIFY(form.TrainTextNeed->isEnabled());
-        QCOMPARE(form.Label48->text(), QStringLiteral("Соревнования остановлены"));
-        QCOMPARE(form.Gauge1->value(), 0);
-        QCOMPARE(form.Gauge2->value(), 0);
+        QVERIFY(ControlOf<QPushButton>(form, "CompRun")->isEnabled());
+        QVERIFY(!ControlOf<QPushButton>(form, "CompStop")->isEnabled());
+        QVERIFY(ControlOf<QCheckBox>(form, "TrainTextNeed")->isEnabled());
+        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Соревнования остановлены"));
+        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge1")->value(), 0);
+        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge2")->value(), 0);
         QVERIFY(!RenderedFileExists(window->textPlayer));
         // The stopped text's end event then ends it as a send run.
-        QTRY_COMPARE(form.Gauge1->value(), 100);
-        QCOMPARE(form.Gauge2->value(), 100);
-        QVERIFY(form.ButtonRun->isEnabled() && form.ButtonRunDouble->isEnabled());
+        QTRY_COMPARE(ControlOf<QProgressBar>(form, "Gauge1")->value(), 100);
+        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge2")->value(), 100);
+        QVERIFY(ControlOf<QPushButton>(form, "ButtonRun")->isEnabled() && ControlOf<QPushButton>(form, "ButtonRunDouble")->isEnabled());
     }
 
     void aWholeCompetitionFillsTheProtocol()
@@ -103,34 +103,34 @@ private slots:
         QTemporaryDir folder;
         const QString noise = folder.filePath(QStringLiteral("noise.wav"));
         QVERIFY(QFile(noise).open(QIODevice::WriteOnly));
-        form.NoiseFile[0]->setText(noise);
+        NoiseFileOf(form, 0)->setText(noise);
         form.Cell(Indicator::NoiseType)->UpArrow()->click();
 
         window->Click("CompRun");
-        QVERIFY(form.CompTimer->isActive());
+        QVERIFY(ControlOf<QTimer>(form, "CompTimer")->isActive());
         form.CompTimerTimer(); // the first text follows the first tick
-        QCOMPARE(form.Label48->text(), QStringLiteral("Идет текст со скоростью 50"));
-        QVERIFY(form.MemoText->toPlainText().startsWith(QStringLiteral("OOOOO 50 ")));
+        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Идет текст со скоростью 50"));
+        QVERIFY(ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText().startsWith(QStringLiteral("OOOOO 50 ")));
         window->textPlayer.Advance(500);
         form.TrainTimerTimer();
-        QCOMPARE(form.Gauge2->value(), 50);
+        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge2")->value(), 50);
 
         window->textPlayer.Finish();
-        QTRY_VERIFY(form.CompTimer->isActive());
+        QTRY_VERIFY(ControlOf<QTimer>(form, "CompTimer")->isActive());
         for (int tick = 1; tick < 60; ++tick)
             form.CompTimerTimer();
-        QCOMPARE(form.Label48->text(), QStringLiteral("Идет пауза перед текстом 1"));
+        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Идет пауза перед текстом 1"));
         form.CompTimerTimer();
-        QCOMPARE(form.Label48->text(), QStringLiteral("Идет текст со скоростью 60"));
+        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Идет текст со скоростью 60"));
         QCOMPARE(window->textPlayer.opened.size(), 2);
 
         window->textPlayer.Finish();
-        QTRY_COMPARE(form.Label48->text(), QStringLiteral("Соревнования завершены"));
-        QVERIFY(form.CompRun->isEnabled() && !form.CompStop->isEnabled());
+        QTRY_COMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Соревнования завершены"));
+        QVERIFY(ControlOf<QPushButton>(form, "CompRun")->isEnabled() && !ControlOf<QPushButton>(form, "CompStop")->isEnabled());
         QVERIFY(!RenderedFileExists(window->textPlayer));
         QVERIFY(window->noisePlayer.opened.isEmpty()); // competition texts have no noise
 
-        const QStringList protocol = form.CompProtocol->toPlainText().split(QLatin1Char('\n'));
+        const QStringList protocol = ControlOf<QPlainTextEdit>(form, "CompProtocol")->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(protocol.value(0), QStringLiteral("Протокол соревнования от ") +
                                         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
         QCOMPARE(protocol.value(2), QStringLiteral("Текст соревнования, скорость 50"));
@@ -153,25 +153,25 @@ private slots:
         TMainForm& form = window->form;
         window->Click("CompRun");
         window->textPlayer.Finish();
-        QTRY_VERIFY(form.CompTimer->isActive());
+        QTRY_VERIFY(ControlOf<QTimer>(form, "CompTimer")->isActive());
         form.CompTimerTimer();
-        QCOMPARE(form.Label48->text(), QStringLiteral("Идет пауза перед первым текстом 59"));
+        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Идет пауза перед первым текстом 59"));
     }
 
     void startingWhileASendRunPlaysStopsItAndItsEndCountsForNothing()
     {
         TMainForm& form = window->form;
         window->Click("ButtonRun");
-        QVERIFY(form.ButtonStop->isEnabled());
+        QVERIFY(ControlOf<QPushButton>(form, "ButtonStop")->isEnabled());
         window->Click("CompRun");
-        QVERIFY(form.ButtonRun->isEnabled());
+        QVERIFY(ControlOf<QPushButton>(form, "ButtonRun")->isEnabled());
         QCOMPARE(window->textPlayer.opened.size(), 2);
         QCoreApplication::processEvents(); // the cut send run's end event
-        QCOMPARE(form.Label48->text(), QStringLiteral("Идет тренировочный текст со скоростью 10"));
-        QVERIFY(!form.CompTimer->isActive());
+        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Идет тренировочный текст со скоростью 10"));
+        QVERIFY(!ControlOf<QTimer>(form, "CompTimer")->isActive());
         QVERIFY(RenderedFileExists(window->textPlayer));
         window->textPlayer.Finish(); // now the training text ends
-        QTRY_VERIFY(form.CompTimer->isActive());
+        QTRY_VERIFY(ControlOf<QTimer>(form, "CompTimer")->isActive());
         QVERIFY(form.CompRunning());
     }
 
@@ -184,11 +184,11 @@ private slots:
                  QStringList{QStringLiteral("Не удалось загрузить звуковой шрифт «/tmp/broken.sf2». Проверьте файл "
                                             "или установите пакет timgm6mb-soundfont.")});
         QVERIFY(!form.CompRunning());
-        QCOMPARE(form.Label48->text(), QStringLiteral("Соревнования остановлены"));
-        QVERIFY(form.CompRun->isEnabled() && !form.CompStop->isEnabled() && form.TrainTextNeed->isEnabled());
-        QVERIFY(!form.CompTimer->isActive() && !form.TrainTimer->isActive());
+        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Соревнования остановлены"));
+        QVERIFY(ControlOf<QPushButton>(form, "CompRun")->isEnabled() && !ControlOf<QPushButton>(form, "CompStop")->isEnabled() && ControlOf<QCheckBox>(form, "TrainTextNeed")->isEnabled());
+        QVERIFY(!ControlOf<QTimer>(form, "CompTimer")->isActive() && !ControlOf<QTimer>(form, "TrainTimer")->isActive());
         QVERIFY(!RenderedFileExists(window->textPlayer));
-        QVERIFY(form.PageControl1->SetCurrentIndex(0));
+        QVERIFY(ControlOf<zorvik::ui::PageControl>(form, "PageControl1")->SetCurrentIndex(0));
     }
 
     void closingDuringACompetitionLeavesNothingBehind()
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(RenderedFileExists(window->textPlayer));
         window->form.close();
         QVERIFY(!RenderedFileExists(window->textPlayer));
-        QVERIFY(!window->form.CompTimer->isActive());
+        QVERIFY(!ControlOf<QTimer>(window->form, "CompTimer")->isActive());
         QCOMPARE(window->textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
     }
 

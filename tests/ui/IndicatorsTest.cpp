@@ -3,8 +3,8 @@
 // formats, the fixed units digits and what screen readers are told.
 #include "WindowFixture.h"
 
-#include "ui/ArrowTable.h"
-#include "ui/TitleLabel.h"
+#include "ui/widgets/ArrowTable.h"
+#include "ui/widgets/TitleLabel.h"
 
 using zorvik::Indicator;
 
@@ -21,6 +21,34 @@ private slots:
         };
         for (const auto& [indicator, text] : expected)
             QCOMPARE(window->IndicatorText(indicator), QString::fromUtf8(text));
+    }
+
+    // Every code of the text and noise types, and none outside their range.
+    void theTypesShowTheirCodes_data()
+    {
+        QTest::addColumn<int>("indicator");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("code");
+        const char* textTypes[] = {"Л", "Р", "Ц", "ЦУ", "ЛЦ", "СМ"};
+        for (int type = 0; type < 6; ++type)
+            QTest::addRow("text type %d", type) << static_cast<int>(Indicator::TextType) << type
+                                                << QString::fromUtf8(textTypes[type]);
+        QTest::newRow("text type 6") << static_cast<int>(Indicator::TextType) << 6 << QString();
+        const char* noiseTypes[] = {"---", "ТЧ", "ТР", "ПТ", "СЛ"};
+        for (int type = 0; type < 5; ++type)
+            QTest::addRow("noise type %d", type) << static_cast<int>(Indicator::NoiseType) << type
+                                                 << QString::fromUtf8(noiseTypes[type]);
+        QTest::newRow("noise type -1") << static_cast<int>(Indicator::NoiseType) << -1 << QString();
+    }
+    void theTypesShowTheirCodes()
+    {
+        QFETCH(int, indicator);
+        QFETCH(int, value);
+        QFETCH(QString, code);
+        zorvik::TransmissionSettings settings;
+        (static_cast<Indicator>(indicator) == Indicator::TextType ? settings.MorseTextType : settings.MorseNoiseType) =
+            value;
+        QCOMPARE(zorvik::ui::ShownText(settings, static_cast<Indicator>(indicator)), code);
     }
 
     void arrowSteps_data()
@@ -115,7 +143,7 @@ private slots:
         QCOMPARE(window->Find("Button14")->accessibleName(), QStringLiteral("Скорость, десятки: больше"));
         QCOMPARE(window->Find("Button15")->accessibleName(), QStringLiteral("Скорость, десятки: меньше"));
         QCOMPARE(window->Find("Button11")->accessibleName(), QStringLiteral("Банк: меньше"));
-        QCOMPARE(window->form.Title->accessibleName(), QStringLiteral("Zorvik"));
+        QCOMPARE(ControlOf<zorvik::ui::TitleLabel>(window->form, "fcLabel1")->accessibleName(), QStringLiteral("Zorvik"));
         QStringList arrowNames;
         for (const zorvik::ui::IndicatorLayout& spec : zorvik::ui::kIndicatorLayouts)
             arrowNames << window->Find(spec.up)->accessibleName() << window->Find(spec.down)->accessibleName();

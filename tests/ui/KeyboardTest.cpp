@@ -33,23 +33,23 @@ private slots:
     {
         QFETCH(int, key);
         TMainForm& form = window->form;
-        window->ShowPageOf(form.ButtonClear);
-        form.MemoText->setPlainText(QStringLiteral("ABC"));
-        form.ButtonClear->setFocus();
-        QTest::keyClick(form.ButtonClear, Qt::Key(key));
-        QVERIFY(form.MemoText->toPlainText().isEmpty());
+        window->ShowPageOf(ControlOf<QPushButton>(form, "ButtonClear"));
+        ControlOf<QPlainTextEdit>(form, "MemoText")->setPlainText(QStringLiteral("ABC"));
+        ControlOf<QPushButton>(form, "ButtonClear")->setFocus();
+        QTest::keyClick(ControlOf<QPushButton>(form, "ButtonClear"), Qt::Key(key));
+        QVERIFY(ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText().isEmpty());
     }
 
     void mnemonicsPressTheirButtons()
     {
         TMainForm& form = window->form;
-        window->ShowPageOf(form.ButtonClear);
-        form.MemoText->setPlainText(QStringLiteral("ABC"));
+        window->ShowPageOf(ControlOf<QPushButton>(form, "ButtonClear"));
+        ControlOf<QPlainTextEdit>(form, "MemoText")->setPlainText(QStringLiteral("ABC"));
         QTest::sendKeyEvent(QTest::Click, &form, Qt::Key(0x0427), QStringLiteral("ч"), Qt::AltModifier); // "О&чистить"
-        QTRY_VERIFY(form.MemoText->toPlainText().isEmpty()); // a mnemonic clicks after a short flash
-        window->ShowPageOf(form.ButtonRun);
+        QTRY_VERIFY(ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText().isEmpty()); // a mnemonic clicks after a short flash
+        window->ShowPageOf(ControlOf<QPushButton>(form, "ButtonRun"));
         QTest::sendKeyEvent(QTest::Click, &form, Qt::Key(0x041F), QStringLiteral("п"), Qt::AltModifier); // "&Пуск"
-        QTRY_VERIFY(form.ButtonStop->isEnabled());
+        QTRY_VERIFY(ControlOf<QPushButton>(form, "ButtonStop")->isEnabled());
     }
 
     void escapeStopsWhatRuns_data()
@@ -63,23 +63,23 @@ private slots:
         QFETCH(QString, run);
         TMainForm& form = window->form;
         window->Click(run.toLatin1().constData());
-        QVERIFY(form.ButtonStop->isEnabled() || form.CompRunning());
+        QVERIFY(ControlOf<QPushButton>(form, "ButtonStop")->isEnabled() || form.CompRunning());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!form.CompRunning());
-        QVERIFY(!form.ButtonStop->isEnabled());
+        QVERIFY(!ControlOf<QPushButton>(form, "ButtonStop")->isEnabled());
         QVERIFY(window->textPlayer.stops > 0);
     }
 
     void ctrlEnterInTheInputChecks()
     {
         TMainForm& form = window->form;
-        form.MemoText->setPlainText(QStringLiteral("ABC"));
-        window->ShowPageOf(form.MemoInput);
-        form.MemoInput->setFocus();
-        QTest::keyClicks(form.MemoInput, QStringLiteral("ABC"));
-        QTest::keyClick(form.MemoInput, Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(form.MemoInput->toPlainText(), QStringLiteral("ABC")); // no line break typed
-        QVERIFY(!form.MemoCheck->toPlainText().isEmpty());
+        ControlOf<QPlainTextEdit>(form, "MemoText")->setPlainText(QStringLiteral("ABC"));
+        window->ShowPageOf(ControlOf<QPlainTextEdit>(form, "MemoInput"));
+        ControlOf<QPlainTextEdit>(form, "MemoInput")->setFocus();
+        QTest::keyClicks(ControlOf<QPlainTextEdit>(form, "MemoInput"), QStringLiteral("ABC"));
+        QTest::keyClick(ControlOf<QPlainTextEdit>(form, "MemoInput"), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(ControlOf<QPlainTextEdit>(form, "MemoInput")->toPlainText(), QStringLiteral("ABC")); // no line break typed
+        QVERIFY(!ControlOf<QTextEdit>(form, "MemoCheck")->toPlainText().isEmpty());
     }
 
     // Each way of stepping a focused cell, wraps included.
@@ -171,15 +171,15 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         TMainForm& form = window->form;
-        form.MemoText->setPlainText(QStringLiteral("ABC"));
-        window->ShowPageOf(form.MemoText);
-        form.MemoText->setFocus();
-        QTest::keyClick(form.MemoText, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(form.TextSourceIndex(), 0);
-        QCOMPARE(form.MemoText->toPlainText(), QStringLiteral("ABC"));
+        ControlOf<QPlainTextEdit>(form, "MemoText")->setPlainText(QStringLiteral("ABC"));
+        window->ShowPageOf(ControlOf<QPlainTextEdit>(form, "MemoText"));
+        ControlOf<QPlainTextEdit>(form, "MemoText")->setFocus();
+        QTest::keyClick(ControlOf<QPlainTextEdit>(form, "MemoText"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(TextPageOf(form).TextSourceIndex(), 0);
+        QCOMPARE(ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText(), QStringLiteral("ABC"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // wherever the focus went
-        if (QApplication::focusWidget() == form.MemoText)
-            QCOMPARE(form.TextSourceIndex(), 1); // typing still makes it manual
+        if (QApplication::focusWidget() == ControlOf<QPlainTextEdit>(form, "MemoText"))
+            QCOMPARE(TextPageOf(form).TextSourceIndex(), 1); // typing still makes it manual
     }
 };
 

@@ -5,8 +5,9 @@
 #include "WindowFixture.h"
 
 #include "common/Error.h"
-#include "ui/Language.h"
-#include "ui/WindowMessages.h"
+#include "ui/form/Language.h"
+#include "ui/form/WindowMessages.h"
+#include "ui/pages/CompetitionPage.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -17,6 +18,7 @@ using zorvik::ui::WindowTranslation;
 
 Q_DECLARE_METATYPE(Language)
 Q_DECLARE_METATYPE(std::optional<Language>)
+Q_DECLARE_METATYPE(zorvik::CompetitionStatus)
 
 class LanguageTest : public QObject {
     Q_OBJECT
@@ -53,15 +55,15 @@ private slots:
         const QString tabs[] = {"Panel", "    Text    ", "Competition", " Settings ", "Reception", "Text options",
                                 "Protocol"};
         for (int i = 0; i < 7; ++i)
-            QCOMPARE(form.PageControl1->Tab(i)->text(), tabs[i]);
-        QCOMPARE(form.ButtonRun->text(), QStringLiteral("&Start"));
-        QCOMPARE(form.ButtonChek->text(), QStringLiteral("&Check"));
+            QCOMPARE(ControlOf<zorvik::ui::PageControl>(form, "PageControl1")->Tab(i)->text(), tabs[i]);
+        QCOMPARE(ControlOf<QPushButton>(form, "ButtonRun")->text(), QStringLiteral("&Start"));
+        QCOMPARE(ControlOf<QPushButton>(form, "ButtonChek")->text(), QStringLiteral("&Check"));
         QCOMPARE(window.IndicatorText(zorvik::Indicator::TextType), QStringLiteral("L"));
         QCOMPARE(window.Find("Label11")->parentWidget()->accessibleName(), QStringLiteral("Text type: L"));
         window.Click("CompRun");
-        QCOMPARE(form.Label48->text(), QStringLiteral("Training text at speed 10"));
+        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Training text at speed 10"));
         window.Click("CompStop");
-        QCOMPARE(form.Label48->text(), QStringLiteral("Competition stopped"));
+        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Competition stopped"));
         const QStringList clipped = ClippedCaptions(form);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
     }
@@ -73,7 +75,7 @@ private slots:
         }
         QCOMPARE(zorvik::ui::WindowLanguage(), Language::Russian);
         WindowFixture window;
-        QCOMPARE(window.form.ButtonRun->text(), QStringLiteral("&Пуск"));
+        QCOMPARE(ControlOf<QPushButton>(window.form, "ButtonRun")->text(), QStringLiteral("&Пуск"));
     }
 
     void qtsOwnDialogsFollowTheWindow_data()
@@ -127,6 +129,38 @@ private slots:
     }
 
     // Where a damaged history went is a file's name, kept in either language.
+    // The competition core says where it stands; the page writes the line.
+    void everyCompetitionStatusLineInBothLanguages_data()
+    {
+        using zorvik::CompetitionPhase;
+        QTest::addColumn<zorvik::CompetitionStatus>("status");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("training") << zorvik::CompetitionStatus{CompetitionPhase::Training, 70}
+                                  << "Идет тренировочный текст со скоростью 70" << "Training text at speed 70";
+        QTest::newRow("before the first text")
+            << zorvik::CompetitionStatus{CompetitionPhase::Pause, 70, 1, 59} << "Идет пауза перед первым текстом 59"
+            << "Pause before the first text: 59";
+        QTest::newRow("before a later text")
+            << zorvik::CompetitionStatus{CompetitionPhase::Pause, 80, 2, 1} << "Идет пауза перед текстом 1"
+            << "Pause before the next text: 1";
+        QTest::newRow("text") << zorvik::CompetitionStatus{CompetitionPhase::Text, 120, 6}
+                              << "Идет текст со скоростью 120" << "Text at speed 120";
+        QTest::newRow("completed") << zorvik::CompetitionStatus{CompetitionPhase::Completed}
+                                   << "Соревнования завершены" << "Competition finished";
+        QTest::newRow("stopped") << zorvik::CompetitionStatus{CompetitionPhase::Stopped}
+                                 << "Соревнования остановлены" << "Competition stopped";
+    }
+    void everyCompetitionStatusLineInBothLanguages()
+    {
+        QFETCH(zorvik::CompetitionStatus, status);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        QCOMPARE(zorvik::ui::CompetitionStatusLine(status), russian);
+        const WindowTranslation translation(Language::English);
+        QCOMPARE(zorvik::ui::CompetitionStatusLine(status), english);
+    }
+
     void theNoticeOfAMovedHistoryNamesBothFiles_data()
     {
         QTest::addColumn<Language>("language");

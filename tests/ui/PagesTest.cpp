@@ -4,7 +4,7 @@
 // of the text options, the text source switch and the tab order.
 #include "WindowFixture.h"
 
-#include "ui/TitleLabel.h"
+#include "ui/widgets/TitleLabel.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -36,7 +36,7 @@ private slots:
             {"TabSheet3", " Настройка "},    {"TabSheet6", "Прием"},         {"TabSheet7", "Опции текста"},
             {"TabSheet8", "Протокол"},       {"TabSheet9", "Статистика"},
         };
-        PageControl* control = window->form.PageControl1;
+        PageControl* control = ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
         QCOMPARE(control->count(), 8);
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(control->widget(i)->objectName(), QString::fromLatin1(pages[i].first));
@@ -50,7 +50,7 @@ private slots:
 
     void theKeyboardChangesPagesToo()
     {
-        PageControl* control = window->form.PageControl1;
+        PageControl* control = ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
         QTest::keyClick(&window->form, Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(control->currentIndex(), 1);
         QTest::keyClick(&window->form, Qt::Key_PageUp, Qt::ControlModifier);
@@ -122,24 +122,24 @@ private slots:
     void initialStates()
     {
         TMainForm& form = window->form;
-        QVERIFY(!form.ButtonStop->isEnabled());
-        QVERIFY(!form.ButtonStopDouble->isEnabled());
-        QVERIFY(!form.CompStop->isEnabled());
-        QVERIFY(form.TrainTextNeed->isChecked());
-        QVERIFY(form.OurSystem->isChecked() && !form.ParisSystem->isChecked());
-        QVERIFY(form.NoiseFile[0]->isEnabled());
+        QVERIFY(!ControlOf<QPushButton>(form, "ButtonStop")->isEnabled());
+        QVERIFY(!ControlOf<QPushButton>(form, "ButtonStopDouble")->isEnabled());
+        QVERIFY(!ControlOf<QPushButton>(form, "CompStop")->isEnabled());
+        QVERIFY(ControlOf<QCheckBox>(form, "TrainTextNeed")->isChecked());
+        QVERIFY(ControlOf<QRadioButton>(form, "OurSystem")->isChecked() && !ControlOf<QRadioButton>(form, "ParisSystem")->isChecked());
+        QVERIFY(NoiseFileOf(form, 0)->isEnabled());
         for (std::size_t row = 1; row < 4; ++row)
-            QVERIFY(!form.NoiseFile[row]->isEnabled());
-        QVERIFY(form.CompProtocol->isEnabled() && form.CompProtocol->isReadOnly());
-        QVERIFY(form.MemoCheck->isReadOnly());
-        QVERIFY(form.Label48->text().isEmpty());
-        QCOMPARE(form.TextSourceIndex(), 0);
-        QCOMPARE(form.TrackBar1->minimum(), 40);
-        QCOMPARE(form.TrackBar1->maximum(), 110);
-        QCOMPARE(form.TrackBar1->value(), 73);
-        QCOMPARE(form.TrackBar1->tickPosition(), QSlider::TicksBothSides);
-        QCOMPARE(form.TrackBar1->tickInterval(), 2);
-        for (QProgressBar* gauge : {form.Gauge1, form.Gauge2}) {
+            QVERIFY(!NoiseFileOf(form, row)->isEnabled());
+        QVERIFY(ControlOf<QPlainTextEdit>(form, "CompProtocol")->isEnabled() && ControlOf<QPlainTextEdit>(form, "CompProtocol")->isReadOnly());
+        QVERIFY(ControlOf<QTextEdit>(form, "MemoCheck")->isReadOnly());
+        QVERIFY(ControlOf<QLabel>(form, "Label48")->text().isEmpty());
+        QCOMPARE(TextPageOf(form).TextSourceIndex(), 0);
+        QCOMPARE(ControlOf<QSlider>(form, "TrackBar1")->minimum(), 40);
+        QCOMPARE(ControlOf<QSlider>(form, "TrackBar1")->maximum(), 110);
+        QCOMPARE(ControlOf<QSlider>(form, "TrackBar1")->value(), 73);
+        QCOMPARE(ControlOf<QSlider>(form, "TrackBar1")->tickPosition(), QSlider::TicksBothSides);
+        QCOMPARE(ControlOf<QSlider>(form, "TrackBar1")->tickInterval(), 2);
+        for (QProgressBar* gauge : {ControlOf<QProgressBar>(form, "Gauge1"), ControlOf<QProgressBar>(form, "Gauge2")}) {
             QCOMPARE(gauge->size(), QSize(440, 6));
             QVERIFY(!gauge->isTextVisible());
         }
@@ -148,12 +148,12 @@ private slots:
     void memosUseTheMonospacedFontAndTheirColours()
     {
         TMainForm& form = window->form;
-        const QWidget* memos[] = {form.MemoText, form.MemoInput, form.MemoCheck, form.MemoSymbols, form.CompProtocol};
+        const QWidget* memos[] = {ControlOf<QPlainTextEdit>(form, "MemoText"), ControlOf<QPlainTextEdit>(form, "MemoInput"), ControlOf<QTextEdit>(form, "MemoCheck"), ControlOf<QPlainTextEdit>(form, "MemoSymbols"), ControlOf<QPlainTextEdit>(form, "CompProtocol")};
         for (const QWidget* memo : memos) {
             QCOMPARE(memo->font().pixelSize(), 19);
             QVERIFY2(QFontInfo(memo->font()).fixedPitch(), qPrintable(memo->objectName()));
         }
-        for (const QWidget* dark : {static_cast<QWidget*>(form.MemoText), static_cast<QWidget*>(form.CompProtocol)}) {
+        for (const QWidget* dark : {static_cast<QWidget*>(ControlOf<QPlainTextEdit>(form, "MemoText")), static_cast<QWidget*>(ControlOf<QPlainTextEdit>(form, "CompProtocol"))}) {
             QCOMPARE(dark->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
             QCOMPARE(dark->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::gray));
         }
@@ -194,12 +194,12 @@ private slots:
     {
         TMainForm& form = window->form;
         window->Click("RBAnotherHead");
-        QVERIFY(form.RBAnotherHead->isChecked() && !form.RBStandartHead->isChecked());
-        QVERIFY(form.RBStandartCoda->isChecked()); // the other pair is left alone
+        QVERIFY(ControlOf<QRadioButton>(form, "RBAnotherHead")->isChecked() && !ControlOf<QRadioButton>(form, "RBStandartHead")->isChecked());
+        QVERIFY(ControlOf<QRadioButton>(form, "RBStandartCoda")->isChecked()); // the other pair is left alone
         window->Click("RBAnotherCoda");
         window->Click("RBStandartHead");
-        QVERIFY(form.RBStandartHead->isChecked() && !form.RBAnotherHead->isChecked());
-        QVERIFY(form.RBAnotherCoda->isChecked() && !form.RBStandartCoda->isChecked());
+        QVERIFY(ControlOf<QRadioButton>(form, "RBStandartHead")->isChecked() && !ControlOf<QRadioButton>(form, "RBAnotherHead")->isChecked());
+        QVERIFY(ControlOf<QRadioButton>(form, "RBAnotherCoda")->isChecked() && !ControlOf<QRadioButton>(form, "RBStandartCoda")->isChecked());
         QVERIFY(form.ReadSettings().framing.HeadStandard);
         QVERIFY(!form.ReadSettings().framing.CodaStandard);
     }
@@ -207,13 +207,13 @@ private slots:
     void symbolSetEnabledOnlyWhenSelected()
     {
         TMainForm& form = window->form;
-        QVERIFY(!form.MemoSymbols->isEnabled());
+        QVERIFY(!ControlOf<QPlainTextEdit>(form, "MemoSymbols")->isEnabled());
         window->Click("RBSelSymbol");
-        QVERIFY(form.MemoSymbols->isEnabled());
-        form.MemoSymbols->setPlainText(QStringLiteral("АБВ"));
+        QVERIFY(ControlOf<QPlainTextEdit>(form, "MemoSymbols")->isEnabled());
+        ControlOf<QPlainTextEdit>(form, "MemoSymbols")->setPlainText(QStringLiteral("АБВ"));
         window->Click("RBAllSymbol");
-        QVERIFY(!form.MemoSymbols->isEnabled());
-        QCOMPARE(form.MemoSymbols->toPlainText(), QStringLiteral("АБВ"));
+        QVERIFY(!ControlOf<QPlainTextEdit>(form, "MemoSymbols")->isEnabled());
+        QCOMPARE(ControlOf<QPlainTextEdit>(form, "MemoSymbols")->toPlainText(), QStringLiteral("АБВ"));
         QVERIFY(!form.ReadSettings().selection.selectedOnly);
     }
 
@@ -227,31 +227,31 @@ private slots:
     {
         QFETCH(bool, byKey);
         TMainForm& form = window->form;
-        window->ShowPageOf(form.MemoText);
-        QCOMPARE(form.TextSourceIndex(), 0);
+        window->ShowPageOf(ControlOf<QPlainTextEdit>(form, "MemoText"));
+        QCOMPARE(TextPageOf(form).TextSourceIndex(), 0);
         if (byKey) {
-            form.MemoText->setFocus();
-            QTest::keyClick(form.MemoText, Qt::Key_A);
-            QCOMPARE(form.MemoText->toPlainText(), QStringLiteral("a"));
+            ControlOf<QPlainTextEdit>(form, "MemoText")->setFocus();
+            QTest::keyClick(ControlOf<QPlainTextEdit>(form, "MemoText"), Qt::Key_A);
+            QCOMPARE(ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText(), QStringLiteral("a"));
         } else {
-            QTest::mouseClick(form.MemoText->viewport(), Qt::LeftButton);
+            QTest::mouseClick(ControlOf<QPlainTextEdit>(form, "MemoText")->viewport(), Qt::LeftButton);
         }
-        QCOMPARE(form.TextSourceIndex(), 1);
+        QCOMPARE(TextPageOf(form).TextSourceIndex(), 1);
         QCOMPARE(form.ReadSettings().textSource, zorvik::TextSource::Manual);
     }
 
     void textSourceItemsAndClear()
     {
         TMainForm& form = window->form;
-        form.SetTextSourceIndex(-1);
-        QCOMPARE(form.TextSourceIndex(), -1);
+        TextPageOf(form).SetTextSourceIndex(-1);
+        QCOMPARE(TextPageOf(form).TextSourceIndex(), -1);
         QCOMPARE(form.ReadSettings().textSource, zorvik::TextSource::None);
-        form.SetTextSourceIndex(0);
+        TextPageOf(form).SetTextSourceIndex(0);
         QCOMPARE(form.ReadSettings().textSource, zorvik::TextSource::Auto);
-        form.MemoText->setPlainText(QStringLiteral("ABC"));
+        ControlOf<QPlainTextEdit>(form, "MemoText")->setPlainText(QStringLiteral("ABC"));
         window->Click("ButtonClear");
-        QVERIFY(form.MemoText->toPlainText().isEmpty());
-        QCOMPARE(form.TextSourceIndex(), 0);
+        QVERIFY(ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText().isEmpty());
+        QCOMPARE(TextPageOf(form).TextSourceIndex(), 0);
     }
 
     void tabOrderFollowsTheLayout_data()

@@ -47,25 +47,25 @@ private slots:
     void aRunPlaysToItsEndWithTheNoiseLoopingUnderIt()
     {
         QVERIFY(WriteNoise(folder.filePath(QStringLiteral("noise.wav"))));
-        form->NoiseFile[0]->setText(folder.filePath(QStringLiteral("noise.wav")));
+        NoiseFileOf(*form, 0)->setText(folder.filePath(QStringLiteral("noise.wav")));
         form->Cell(zorvik::Indicator::NoiseType)->UpArrow()->click();
-        form->SetTextSourceIndex(1);
-        form->MemoText->setPlainText(QStringLiteral("TEST TEST"));
+        TextPageOf(*form).SetTextSourceIndex(1);
+        ControlOf<QPlainTextEdit>(*form, "MemoText")->setPlainText(QStringLiteral("TEST TEST"));
         form->Cell(zorvik::Indicator::Speed1)->UpArrow()->click(); // 150 a minute: about four seconds
         QSignalSpy noisePasses(&noisePlayer, &zorvik::MediaPlayer::Notify);
         form->ButtonRunClick();
         QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
-        QVERIFY(!form->ButtonRun->isEnabled() && form->ButtonStopDouble->isEnabled());
+        QVERIFY(!ControlOf<QPushButton>(*form, "ButtonRun")->isEnabled() && ControlOf<QPushButton>(*form, "ButtonStopDouble")->isEnabled());
         QCOMPARE(noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
         // A tenth of the text is longer than the 0.1 s of noise: it has looped.
-        QTRY_VERIFY_WITH_TIMEOUT(form->Gauge1->value() >= 10 && form->Gauge1->value() < 100, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ControlOf<QProgressBar>(*form, "Gauge1")->value() >= 10 && ControlOf<QProgressBar>(*form, "Gauge1")->value() < 100, 10000);
         QVERIFY(noisePasses.count() >= 1);
         QCOMPARE(noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
 
-        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonRun->isEnabled(), 30000);
-        QCOMPARE(form->Gauge1->value(), 100);
-        QCOMPARE(form->Gauge2->value(), 100);
-        QVERIFY(!form->ButtonStop->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(ControlOf<QPushButton>(*form, "ButtonRun")->isEnabled(), 30000);
+        QCOMPARE(ControlOf<QProgressBar>(*form, "Gauge1")->value(), 100);
+        QCOMPARE(ControlOf<QProgressBar>(*form, "Gauge2")->value(), 100);
+        QVERIFY(!ControlOf<QPushButton>(*form, "ButtonStop")->isEnabled());
         QVERIFY(!RenderedFileExists(textPlayer));
         QTRY_COMPARE(noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
         QVERIFY(reporter.messages.isEmpty());
@@ -77,16 +77,16 @@ private slots:
         QFile file(notSound);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a recording") > 0);
         file.close();
-        form->NoiseFile[0]->setText(notSound);
+        NoiseFileOf(*form, 0)->setText(notSound);
         form->Cell(zorvik::Indicator::NoiseType)->UpArrow()->click();
-        form->SetTextSourceIndex(1);
-        form->MemoText->setPlainText(QStringLiteral("EE"));
+        TextPageOf(*form).SetTextSourceIndex(1);
+        ControlOf<QPlainTextEdit>(*form, "MemoText")->setPlainText(QStringLiteral("EE"));
         form->Cell(zorvik::Indicator::Speed1)->UpArrow()->click();
         form->ButtonRunClick();
         QCOMPARE(reporter.messages.size(), 1);
-        QVERIFY(form->TrainTimer->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(form->ButtonRun->isEnabled(), 30000);
-        QCOMPARE(form->Gauge1->value(), 100);
+        QVERIFY(ControlOf<QTimer>(*form, "TrainTimer")->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(ControlOf<QPushButton>(*form, "ButtonRun")->isEnabled(), 30000);
+        QCOMPARE(ControlOf<QProgressBar>(*form, "Gauge1")->value(), 100);
         QVERIFY(!RenderedFileExists(textPlayer));
     }
 
@@ -95,11 +95,11 @@ private slots:
         form->ButtonRunClick(); // fifty groups at 50 a minute: minutes long
         QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
         QTRY_VERIFY_WITH_TIMEOUT(textPlayer.Position() > 0, 10000);
-        QTest::mouseClick(form->ButtonStop, Qt::LeftButton);
-        QCOMPARE(form->Gauge1->value(), 0);
-        QVERIFY(form->ButtonRun->isEnabled());
+        QTest::mouseClick(ControlOf<QPushButton>(*form, "ButtonStop"), Qt::LeftButton);
+        QCOMPARE(ControlOf<QProgressBar>(*form, "Gauge1")->value(), 0);
+        QVERIFY(ControlOf<QPushButton>(*form, "ButtonRun")->isEnabled());
         QVERIFY(!RenderedFileExists(textPlayer));
-        QTRY_COMPARE_WITH_TIMEOUT(form->Gauge1->value(), 100, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ControlOf<QProgressBar>(*form, "Gauge1")->value(), 100, 10000);
         QCOMPARE(textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
     }
 };

@@ -37,10 +37,10 @@ private slots:
         QFETCH(QString, sent);
         QFETCH(QString, received);
         QFETCH(QStringList, report);
-        window->form.MemoText->setPlainText(sent);
-        window->form.MemoInput->setPlainText(received);
+        ControlOf<QPlainTextEdit>(window->form, "MemoText")->setPlainText(sent);
+        ControlOf<QPlainTextEdit>(window->form, "MemoInput")->setPlainText(received);
         window->Click("ButtonChek");
-        const QString shown = window->form.MemoCheck->toPlainText();
+        const QString shown = ControlOf<QTextEdit>(window->form, "MemoCheck")->toPlainText();
         QCOMPARE(shown.isEmpty() ? QStringList{} : shown.split(QLatin1Char('\n')), report);
     }
 
@@ -48,37 +48,37 @@ private slots:
     // where they were missed, they break the line.
     void aLineBreakInAPieceShowsAsTwoLines()
     {
-        window->form.MemoText->setPlainText(QStringLiteral("AB\nCD"));
-        window->form.MemoInput->setPlainText(QStringLiteral("AB\nCD"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoText")->setPlainText(QStringLiteral("AB\nCD"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoInput")->setPlainText(QStringLiteral("AB\nCD"));
         window->Click("ButtonChek");
-        QCOMPARE(window->form.MemoCheck->toPlainText(), QStringLiteral("......\nAB\nCD"));
-        window->form.MemoInput->setPlainText(QStringLiteral("ABXYCD"));
+        QCOMPARE(ControlOf<QTextEdit>(window->form, "MemoCheck")->toPlainText(), QStringLiteral("......\nAB\nCD"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoInput")->setPlainText(QStringLiteral("ABXYCD"));
         window->Click("ButtonChek");
-        QCOMPARE(window->form.MemoCheck->toPlainText(), QStringLiteral("..\n..\nABXYCD"));
+        QCOMPARE(ControlOf<QTextEdit>(window->form, "MemoCheck")->toPlainText(), QStringLiteral("..\n..\nABXYCD"));
     }
 
     void aNewCheckReplacesTheOldReport()
     {
-        window->form.MemoText->setPlainText(QStringLiteral("ABC"));
-        window->form.MemoInput->setPlainText(QStringLiteral("ABC"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoText")->setPlainText(QStringLiteral("ABC"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoInput")->setPlainText(QStringLiteral("ABC"));
         window->Click("ButtonChek");
-        window->form.MemoInput->setPlainText(QStringLiteral("ABX"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoInput")->setPlainText(QStringLiteral("ABX"));
         window->Click("ButtonChek");
-        QCOMPARE(window->form.MemoCheck->toPlainText(), QStringLiteral("..C\nABX"));
+        QCOMPARE(ControlOf<QTextEdit>(window->form, "MemoCheck")->toPlainText(), QStringLiteral("..C\nABX"));
     }
 
     void theExclamationButtonEmptiesTheInput()
     {
-        window->form.MemoInput->setPlainText(QStringLiteral("TYPED"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoInput")->setPlainText(QStringLiteral("TYPED"));
         window->Click("Button52");
-        QVERIFY(window->form.MemoInput->toPlainText().isEmpty());
+        QVERIFY(ControlOf<QPlainTextEdit>(window->form, "MemoInput")->toPlainText().isEmpty());
     }
 
     void theReportIsSavedWithCrLf()
     {
         QTemporaryDir folder;
-        window->form.MemoText->setPlainText(QStringLiteral("ЖAB"));
-        window->form.MemoInput->setPlainText(QStringLiteral("жAX"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoText")->setPlainText(QStringLiteral("ЖAB"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoInput")->setPlainText(QStringLiteral("жAX"));
         window->Click("ButtonChek");
         window->dialogs.answer = folder.filePath(QStringLiteral("Check.txt"));
         window->Click("Button54");

@@ -8,7 +8,7 @@
 // competitions' best speeds; the file itself is left as it was.
 #include "WindowFixture.h"
 
-#include "ui/Language.h"
+#include "ui/form/Language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,21 +61,21 @@ int main(int argc, char** argv)
     window.textPlayer.Advance(400);
     window.form.TrainTimerTimer();
     // The text received with two symbols misheard.
-    QString received = window.form.MemoText->toPlainText();
+    QString received = ControlOf<QPlainTextEdit>(window.form, "MemoText")->toPlainText();
     for (const int at : {7, 20})
         received[at] = received[at] == QChar(u'Е') ? QChar(u'Т') : QChar(u'Е');
-    window.form.MemoInput->setPlainText(received);
+    ControlOf<QPlainTextEdit>(window.form, "MemoInput")->setPlainText(received);
     window.form.ButtonChekClick();
 
     const char* files[] = {"1-panel", "2-text", "3-competition", "4-settings", "5-reception", "6-text-options",
                            "7-protocol", "8-statistics"};
-    if (window.form.PageControl1->count() != std::ssize(files)) {
-        QTextStream(stderr) << "the window has " << window.form.PageControl1->count() << " pages, not "
+    if (ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count() != std::ssize(files)) {
+        QTextStream(stderr) << "the window has " << ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count() << " pages, not "
                             << std::size(files) << "\n";
         return 1;
     }
-    for (int page = 0; page < window.form.PageControl1->count(); ++page) {
-        window.form.PageControl1->SetCurrentIndex(page);
+    for (int page = 0; page < ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count(); ++page) {
+        ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->SetCurrentIndex(page);
         QTest::qWait(50);
         const QString path = folder.filePath(QString::fromLatin1(files[page]) + QStringLiteral(".png"));
         if (!window.form.grab().save(path)) {

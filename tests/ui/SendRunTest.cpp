@@ -6,7 +6,7 @@
 
 #include "common/Cp1251.h"
 #include "generator/GroupGenerator.h"
-#include "ui/CoreText.h"
+#include "ui/form/CoreText.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -30,7 +30,7 @@ private slots:
 
         zorvik::SymbolSelection selection;
         const std::string expected = zorvik::GenerateGroups(50, 0, 0, 0, 0, 0, 5, selection);
-        QCOMPARE(form.MemoText->toPlainText(), zorvik::ui::FromCore(expected));
+        QCOMPARE(ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText(), zorvik::ui::FromCore(expected));
         QCOMPARE(window->textPlayer.opened.size(), 1);
         const QString rendered = window->textPlayer.opened.first();
         QCOMPARE(QFileInfo(rendered).fileName(), QStringLiteral("temp.mid"));
@@ -38,15 +38,17 @@ private slots:
         QCOMPARE(window->textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
         ExpectRunning(true);
 
+        window->textPlayer.Advance(245);
+        QTRY_COMPARE(ControlOf<QProgressBar>(form, "Gauge1")->value(), 24); // 24.5 rounds to the even 24
         window->textPlayer.Advance(255);
-        QTRY_COMPARE(form.Gauge1->value(), 26); // 25.5 rounds to the even 26
-        QCOMPARE(form.Gauge2->value(), 0);      // only a competition moves it
+        QTRY_COMPARE(ControlOf<QProgressBar>(form, "Gauge1")->value(), 26); // 25.5 rounds to the even 26
+        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge2")->value(), 0);      // only a competition moves it
 
         window->textPlayer.Finish();
-        QTRY_VERIFY(form.ButtonRun->isEnabled());
+        QTRY_VERIFY(ControlOf<QPushButton>(form, "ButtonRun")->isEnabled());
         ExpectRunning(false);
-        QCOMPARE(form.Gauge1->value(), 100);
-        QCOMPARE(form.Gauge2->value(), 100);
+        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge1")->value(), 100);
+        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge2")->value(), 100);
         QVERIFY(!QFile::exists(rendered));
     }
 
@@ -71,7 +73,7 @@ private slots:
         RunToEnd(third);
         QCOMPARE(second, first);
         QVERIFY(third != first);
-        QCOMPARE(form.TextSourceIndex(), 0);
+        QCOMPARE(TextPageOf(form).TextSourceIndex(), 0);
     }
 
     void aManualTextIsPlayedAsItStands_data()
@@ -85,10 +87,10 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, played);
-        window->form.SetTextSourceIndex(1);
-        window->form.MemoText->setPlainText(typed);
+        TextPageOf(window->form).SetTextSourceIndex(1);
+        ControlOf<QPlainTextEdit>(window->form, "MemoText")->setPlainText(typed);
         window->Click("ButtonRunDouble");
-        QCOMPARE(window->form.MemoText->toPlainText(), played);
+        QCOMPARE(ControlOf<QPlainTextEdit>(window->form, "MemoText")->toPlainText(), played);
         ExpectRunning(true);
     }
 
@@ -96,12 +98,12 @@ private slots:
     {
         TMainForm& form = window->form;
         window->Click("RBSelSymbol");
-        form.MemoSymbols->setPlainText(QStringLiteral("абв"));
-        form.SetTextSourceIndex(1);
-        form.MemoText->setPlainText(QStringLiteral("TEST"));
+        ControlOf<QPlainTextEdit>(form, "MemoSymbols")->setPlainText(QStringLiteral("абв"));
+        TextPageOf(form).SetTextSourceIndex(1);
+        ControlOf<QPlainTextEdit>(form, "MemoText")->setPlainText(QStringLiteral("TEST"));
         window->Click("ButtonRun");
-        QCOMPARE(form.MemoSymbols->toPlainText(), QStringLiteral("АБВ"));
-        QCOMPARE(form.MemoText->toPlainText(), QStringLiteral("TEST"));
+        QCOMPARE(ControlOf<QPlainTextEdit>(form, "MemoSymbols")->toPlainText(), QStringLiteral("АБВ"));
+        QCOMPARE(ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText(), QStringLiteral("TEST"));
     }
 
     void stopSendsTheBarsToZeroThenTheEndToHundred()
@@ -111,15 +113,15 @@ private slots:
         const QString rendered = window->textPlayer.opened.value(0);
         window->textPlayer.Advance(500);
         form.TrainTimerTimer();
-        QCOMPARE(form.Gauge1->value(), 50);
+        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge1")->value(), 50);
         form.ButtonStopClick();
-        QCOMPARE(form.Gauge1->value(), 0);
-        QCOMPARE(form.Gauge2->value(), 0);
+        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge1")->value(), 0);
+        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge2")->value(), 0);
         ExpectRunning(false);
         QVERIFY(!QFile::exists(rendered));
-        QTRY_COMPARE(form.Gauge1->value(), 100);
-        QCOMPARE(form.Gauge2->value(), 100);
-        QVERIFY(!form.TrainTimer->isActive());
+        QTRY_COMPARE(ControlOf<QProgressBar>(form, "Gauge1")->value(), 100);
+        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge2")->value(), 100);
+        QVERIFY(!ControlOf<QTimer>(form, "TrainTimer")->isActive());
     }
 
     void theEndOfAStoppedRunDoesNotEndTheNextOne()
@@ -132,7 +134,7 @@ private slots:
         ExpectRunning(true);
         QVERIFY(RenderedFileExists(window->textPlayer));
         window->textPlayer.Finish();
-        QTRY_VERIFY(form.ButtonRun->isEnabled());
+        QTRY_VERIFY(ControlOf<QPushButton>(form, "ButtonRun")->isEnabled());
         QVERIFY(!RenderedFileExists(window->textPlayer));
     }
 
@@ -142,7 +144,7 @@ private slots:
         QTemporaryDir folder;
         const QString noise = folder.filePath(QStringLiteral("шум.wav"));
         QVERIFY(QFile(noise).open(QIODevice::WriteOnly));
-        form.NoiseFile[0]->setText(noise);
+        NoiseFileOf(form, 0)->setText(noise);
         window->Click("Button18"); // noise type 1, "ТЧ"
         window->Click("ButtonRun");
         QCOMPARE(window->noisePlayer.opened, QStringList{noise});
@@ -153,7 +155,7 @@ private slots:
         QCOMPARE(window->noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Playing);
 
         window->textPlayer.Finish();
-        QTRY_VERIFY(form.ButtonRun->isEnabled());
+        QTRY_VERIFY(ControlOf<QPushButton>(form, "ButtonRun")->isEnabled());
         QCOMPARE(window->noisePlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
         QCoreApplication::processEvents(); // the stopped noise's own end event
         QCOMPARE(window->noisePlayer.plays, 2);
@@ -177,7 +179,7 @@ private slots:
         for (int row = 0; row < 4; ++row) {
             files << folder.filePath(QStringLiteral("шум %1.wav").arg(row + 1));
             QVERIFY(QFile(files.last()).open(QIODevice::WriteOnly));
-            window->form.NoiseFile[static_cast<std::size_t>(row)]->setText(files.last());
+            NoiseFileOf(window->form, static_cast<std::size_t>(row))->setText(files.last());
         }
         for (int i = 0; i < noiseType; ++i)
             window->Click("Button18");
@@ -200,14 +202,14 @@ private slots:
     {
         QFETCH(int, noiseType);
         QFETCH(QString, file1);
-        window->form.NoiseFile[0]->setText(file1);
+        NoiseFileOf(window->form, 0)->setText(file1);
         for (int i = 0; i < noiseType; ++i)
             window->Click("Button18");
         window->Click("ButtonRun");
         QVERIFY(window->noisePlayer.opened.isEmpty());
         QVERIFY(window->reporter.messages.isEmpty());
         ExpectRunning(true);
-        QVERIFY(window->form.TrainTimer->isActive());
+        QVERIFY(ControlOf<QTimer>(window->form, "TrainTimer")->isActive());
     }
 
     void aNoiseFileThatCannotBeOpenedStillLetsTheRunShowProgressAndEnd()
@@ -215,17 +217,17 @@ private slots:
         TMainForm& form = window->form;
         // The library's English reason is left out of the Russian message.
         window->noisePlayer.failOpen = zorvik::Error(zorvik::ErrorKind::NotAudio, "/bin/sh", "it holds no sound");
-        form.NoiseFile[0]->setText(QStringLiteral("/bin/sh"));
+        NoiseFileOf(form, 0)->setText(QStringLiteral("/bin/sh"));
         window->Click("Button18");
         window->Click("ButtonRun");
         QCOMPARE(window->reporter.messages,
                  QStringList{QStringLiteral("Файл «/bin/sh» не является звуковым файлом. Выберите файл .wav.")});
         ExpectRunning(true);
         window->textPlayer.Advance(300);
-        QTRY_COMPARE(form.Gauge1->value(), 30);
+        QTRY_COMPARE(ControlOf<QProgressBar>(form, "Gauge1")->value(), 30);
         window->textPlayer.Finish();
-        QTRY_VERIFY(form.ButtonRun->isEnabled());
-        QCOMPARE(form.Gauge1->value(), 100);
+        QTRY_VERIFY(ControlOf<QPushButton>(form, "ButtonRun")->isEnabled());
+        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge1")->value(), 100);
         QVERIFY(!RenderedFileExists(window->textPlayer));
     }
 
@@ -246,8 +248,8 @@ private slots:
         QFETCH(QString, message);
         TMainForm& form = window->form;
         if (!manualText.isEmpty()) {
-            form.SetTextSourceIndex(1);
-            form.MemoText->setPlainText(manualText);
+            TextPageOf(form).SetTextSourceIndex(1);
+            ControlOf<QPlainTextEdit>(form, "MemoText")->setPlainText(manualText);
             window->Click("CBHeadTextNeed"); // no header or ending to send either
             window->Click("CBCodaTextNeed");
         }
@@ -262,10 +264,10 @@ private slots:
         QCOMPARE(window->reporter.messages.size(), 1);
         QVERIFY2(window->reporter.messages.first().startsWith(message), qPrintable(window->reporter.messages.first()));
         ExpectRunning(false);
-        QVERIFY(!form.TrainTimer->isActive());
+        QVERIFY(!ControlOf<QTimer>(form, "TrainTimer")->isActive());
         QDirIterator leftOver(temporary.path(), QDir::Files, QDirIterator::Subdirectories);
         QVERIFY2(!leftOver.hasNext(), qPrintable(leftOver.hasNext() ? leftOver.next() : QString()));
-        QVERIFY(!form.MemoText->toPlainText().isEmpty());
+        QVERIFY(!ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText().isEmpty());
     }
 
     void progressOfAnEmptyMediumStaysAtZero()
@@ -273,7 +275,7 @@ private slots:
         window->textPlayer.SetLength(0);
         window->Click("ButtonRun");
         window->form.TrainTimerTimer();
-        QCOMPARE(window->form.Gauge1->value(), 0);
+        QCOMPARE(ControlOf<QProgressBar>(window->form, "Gauge1")->value(), 0);
     }
 
     void noPrivateFolderForTheRenderedFileIsReportedAndNothingRuns()
@@ -312,19 +314,19 @@ private:
     void ExpectRunning(bool running)
     {
         TMainForm& form = window->form;
-        QCOMPARE(form.ButtonRun->isEnabled(), !running);
-        QCOMPARE(form.ButtonRunDouble->isEnabled(), !running);
-        QCOMPARE(form.ButtonStop->isEnabled(), running);
-        QCOMPARE(form.ButtonStopDouble->isEnabled(), running);
+        QCOMPARE(ControlOf<QPushButton>(form, "ButtonRun")->isEnabled(), !running);
+        QCOMPARE(ControlOf<QPushButton>(form, "ButtonRunDouble")->isEnabled(), !running);
+        QCOMPARE(ControlOf<QPushButton>(form, "ButtonStop")->isEnabled(), running);
+        QCOMPARE(ControlOf<QPushButton>(form, "ButtonStopDouble")->isEnabled(), running);
     }
 
     // One whole run, and the text it played.
     void RunToEnd(QString& played)
     {
         window->Click("ButtonRun");
-        played = window->form.MemoText->toPlainText();
+        played = ControlOf<QPlainTextEdit>(window->form, "MemoText")->toPlainText();
         window->textPlayer.Finish();
-        QTRY_VERIFY(window->form.ButtonRun->isEnabled());
+        QTRY_VERIFY(ControlOf<QPushButton>(window->form, "ButtonRun")->isEnabled());
     }
 };
 

@@ -24,7 +24,7 @@ private slots:
         WindowFixture window;
         QCOMPARE(window.form.ReadSettings(), zorvik::TransmissionSettings{});
         QCOMPARE(window.IndicatorText(Indicator::Speed2), QStringLiteral("5"));
-        QVERIFY(window.form.TrainTextNeed->isChecked());
+        QVERIFY(ControlOf<QCheckBox>(window.form, "TrainTextNeed")->isChecked());
     }
 
     void everythingChangedIsThereInTheNextWindow()
@@ -37,18 +37,18 @@ private slots:
             for (const char* arrow : {"Button19", "Button3", "Button14", "Button21", "Button18", "Button49",
                                       "Button34", "Button23", "Button11", "Button1", "Button46"})
                 first.Click(arrow);
-            form.TrackBar1->setValue(90);
+            ControlOf<QSlider>(form, "TrackBar1")->setValue(90);
             first.Click("ParisSystem");
             first.Click("TrainTextNeed");
             first.Click("ProtocolNeed");
             first.Click("RBAnotherHead");
-            form.EDAnotherHead->setText(QStringLiteral("ЖЖЖ ="));
+            ControlOf<QLineEdit>(form, "EDAnotherHead")->setText(QStringLiteral("ЖЖЖ ="));
             first.Click("CBCodaTextNeed");
             first.Click("RBSelSymbol");
-            form.MemoSymbols->setPlainText(QStringLiteral("АБВГ123"));
-            form.NoiseFile[0]->setText(QStringLiteral("/звуки/шум 1.wav"));
-            form.NoiseFile[3]->setText(QStringLiteral("/sounds/4.wav"));
-            form.SetTextSourceIndex(1);
+            ControlOf<QPlainTextEdit>(form, "MemoSymbols")->setPlainText(QStringLiteral("АБВГ123"));
+            NoiseFileOf(form, 0)->setText(QStringLiteral("/звуки/шум 1.wav"));
+            NoiseFileOf(form, 3)->setText(QStringLiteral("/sounds/4.wav"));
+            TextPageOf(form).SetTextSourceIndex(1);
             changed = form.ReadSettings();
             QVERIFY(changed != zorvik::TransmissionSettings{});
             form.close();
@@ -60,18 +60,18 @@ private slots:
         QCOMPARE(second.IndicatorText(Indicator::TextType), QStringLiteral("Р"));
         QCOMPARE(second.IndicatorText(Indicator::Channel), QStringLiteral("02"));
         QCOMPARE(second.IndicatorText(Indicator::Patch), QStringLiteral("069"));
-        QCOMPARE(form.TrackBar1->value(), 90);
-        QVERIFY(form.ParisSystem->isChecked() && !form.OurSystem->isChecked());
-        QVERIFY(!form.TrainTextNeed->isChecked());
-        QVERIFY(form.RBAnotherHead->isChecked() && !form.RBStandartHead->isChecked());
-        QCOMPARE(form.EDAnotherHead->text(), QStringLiteral("ЖЖЖ ="));
-        QVERIFY(!form.CBCodaTextNeed->isChecked());
-        QVERIFY(!form.RBStandartCoda->isEnabled() && !form.EDAnotherCoda->isEnabled());
-        QVERIFY(form.RBStandartHead->isEnabled());
-        QVERIFY(form.MemoSymbols->isEnabled());
-        QCOMPARE(form.MemoSymbols->toPlainText(), QStringLiteral("АБВГ123"));
-        QCOMPARE(form.NoiseFile[0]->text(), QStringLiteral("/звуки/шум 1.wav"));
-        QCOMPARE(form.TextSourceIndex(), 1);
+        QCOMPARE(ControlOf<QSlider>(form, "TrackBar1")->value(), 90);
+        QVERIFY(ControlOf<QRadioButton>(form, "ParisSystem")->isChecked() && !ControlOf<QRadioButton>(form, "OurSystem")->isChecked());
+        QVERIFY(!ControlOf<QCheckBox>(form, "TrainTextNeed")->isChecked());
+        QVERIFY(ControlOf<QRadioButton>(form, "RBAnotherHead")->isChecked() && !ControlOf<QRadioButton>(form, "RBStandartHead")->isChecked());
+        QCOMPARE(ControlOf<QLineEdit>(form, "EDAnotherHead")->text(), QStringLiteral("ЖЖЖ ="));
+        QVERIFY(!ControlOf<QCheckBox>(form, "CBCodaTextNeed")->isChecked());
+        QVERIFY(!ControlOf<QRadioButton>(form, "RBStandartCoda")->isEnabled() && !ControlOf<QLineEdit>(form, "EDAnotherCoda")->isEnabled());
+        QVERIFY(ControlOf<QRadioButton>(form, "RBStandartHead")->isEnabled());
+        QVERIFY(ControlOf<QPlainTextEdit>(form, "MemoSymbols")->isEnabled());
+        QCOMPARE(ControlOf<QPlainTextEdit>(form, "MemoSymbols")->toPlainText(), QStringLiteral("АБВГ123"));
+        QCOMPARE(NoiseFileOf(form, 0)->text(), QStringLiteral("/звуки/шум 1.wav"));
+        QCOMPARE(TextPageOf(form).TextSourceIndex(), 1);
     }
 
     void aStoredTextSourceOfNeitherItemChoosesNone()
@@ -86,10 +86,10 @@ private slots:
             edited.setValue(QStringLiteral("Text Type"), -1);
         }
         WindowFixture second(file.path);
-        QCOMPARE(second.form.TextSourceIndex(), -1);
-        second.form.MemoText->setPlainText(QStringLiteral("KEPT"));
+        QCOMPARE(TextPageOf(second.form).TextSourceIndex(), -1);
+        ControlOf<QPlainTextEdit>(second.form, "MemoText")->setPlainText(QStringLiteral("KEPT"));
         second.form.ButtonRunClick(); // acts as "Ручной": nothing generated
-        QCOMPARE(second.form.MemoText->toPlainText(), QStringLiteral("KEPT"));
+        QCOMPARE(ControlOf<QPlainTextEdit>(second.form, "MemoText")->toPlainText(), QStringLiteral("KEPT"));
     }
 
     void aStoreThatCannotBeWrittenSaysSoAndTheRestStillCloses()

@@ -4,8 +4,10 @@
 // symbols, CSV export and competition score.
 #include "WindowFixture.h"
 
-#include "ui/StatisticsPage.h"
-#include "ui/WeakSymbolsView.h"
+#include "ui/pages/StatisticsPage.h"
+#include "ui/widgets/WeakSymbolsView.h"
+
+#include "check/ReceptionScore.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -20,24 +22,26 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 
+#include <algorithm>
+
 class StatisticsTest : public WindowTest {
     Q_OBJECT
 private:
     void Check(const QString& sent, const QString& received)
     {
-        window->form.MemoText->setPlainText(sent);
-        window->form.MemoInput->setPlainText(received);
+        ControlOf<QPlainTextEdit>(window->form, "MemoText")->setPlainText(sent);
+        ControlOf<QPlainTextEdit>(window->form, "MemoInput")->setPlainText(received);
         window->Click("ButtonChek");
     }
-    zorvik::ui::StatisticsPage& Page() { return *window->form.Statistics; }
-    void ShowStatistics() { QVERIFY(window->form.PageControl1->SetCurrentIndex(8 - 1)); }
+    zorvik::ui::StatisticsPage& Page() { return *ControlOf<zorvik::ui::StatisticsPage>(window->form, "TabSheet9"); }
+    void ShowStatistics() { QVERIFY(ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1")->SetCurrentIndex(8 - 1)); }
 
 private slots:
     void theEighthPageFollowsTheProtocol()
     {
-        auto& pages = *window->form.PageControl1;
+        auto& pages = *ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
         QCOMPARE(pages.count(), 8);
-        QCOMPARE(pages.widget(7), window->form.TabSheet9);
+        QCOMPARE(pages.widget(7), ControlOf<QWidget>(window->form, "TabSheet9"));
         QCOMPARE(pages.Tab(7)->text(), QStringLiteral("Статистика"));
         QCOMPARE(pages.Tab(6)->text(), QStringLiteral("Протокол"));
     }
@@ -46,7 +50,7 @@ private slots:
     {
         Check(QStringLiteral("ПАРИЖ ПАРИЖ"), QStringLiteral("ПАРЖ ПАРИЖ"));
         QCOMPARE(window->Find<QLabel>("LabelScore")->text(), QStringLiteral("Ошибок: 1 из 10 (90,0 %)"));
-        QVERIFY(!window->form.MemoCheck->toPlainText().contains(QStringLiteral("Ошибок")));
+        QVERIFY(!ControlOf<QTextEdit>(window->form, "MemoCheck")->toPlainText().contains(QStringLiteral("Ошибок")));
         // Corrected and checked again: one record, the better one.
         Check(QStringLiteral("ПАРИЖ ПАРИЖ"), QStringLiteral("ПАРИЖ ПАРИЖ"));
         QCOMPARE(window->Find<QLabel>("LabelScore")->text(), QStringLiteral("Ошибок: 0 из 10 (100,0 %)"));
@@ -58,31 +62,72 @@ private slots:
     void anEmptyHistoryShowsAHint()
     {
         ShowStatistics();
-        QCOMPARE(Page().ProgressArea->currentWidget(), Page().ProgressHint);
+        QCOMPARE(ControlOf<QStackedWidget>(window->form, "ProgressArea")->currentWidget(), ControlOf<QLabel>(window->form, "ProgressHint"));
         Check(QStringLiteral("ABC"), QStringLiteral("ABC"));
         ShowStatistics();
-        QCOMPARE(Page().ProgressArea->currentWidget(), Page().ProgressChart);
-        const auto series = Page().ProgressChart->chart()->series();
+        QCOMPARE(ControlOf<QStackedWidget>(window->form, "ProgressArea")->currentWidget(), ControlOf<QChartView>(window->form, "ProgressChart"));
+        const auto series = ControlOf<QChartView>(window->form, "ProgressChart")->chart()->series();
         QCOMPARE(series.size(), 2);
         QCOMPARE(static_cast<QLineSeries*>(series[1])->at(0).y(), 100.0);
         // Only typed texts were checked: the filter of an automatic type is empty.
-        Page().ProgressFilter->setCurrentIndex(2);
-        QCOMPARE(Page().ProgressArea->currentWidget(), Page().ProgressHint);
+        ControlOf<QComboBox>(window->form, "ProgressFilter")->setCurrentIndex(2);
+        QCOMPARE(ControlOf<QStackedWidget>(window->form, "ProgressArea")->currentWidget(), ControlOf<QLabel>(window->form, "ProgressHint"));
+    }
+
+    // One check of each automatic type at a speed of its own (100, 110, ...
+    // 150) and one typed text at 90: each item of the filter shows only its
+    // own type's check.
+    void eachFilterItemShowsItsOwnTextType_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QList<qreal>>("speeds");
+        QTest::newRow("all texts") << 0 << QList<qreal>{90, 100, 110, 120, 130, 140, 150};
+        const char* types[] = {"latin", "cyrillic", "digits", "digits with T", "latin and digits", "everything"};
+        for (int type = 0; type < 6; ++type)
+            QTest::newRow(types[type]) << type + 1 << QList<qreal>{100.0 + 10 * type};
+        QTest::newRow("typed texts") << 7 << QList<qreal>{90};
+    }
+    void eachFilterItemShowsItsOwnTextType()
+    {
+        QFETCH(int, item);
+        QFETCH(QList<qreal>, speeds);
+        const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        for (int type = -1; type < 6; ++type) {
+            zorvik::history::CheckRecord record;
+            record.time = start.addSecs(60 * (type + 1));
+            record.origin = type < 0 ? zorvik::history::TextOrigin::Given : zorvik::history::TextOrigin::Automatic;
+            if (type >= 0)
+                record.textType = type;
+            record.speed = type < 0 ? 90 : 100 + 10 * type;
+            // A text of its own: a check of the same text again replaces the last.
+            const std::string text(3, static_cast<char>('B' + type));
+            record.sent = record.received = QString::fromStdString(text);
+            record.score = zorvik::ScoreReception(text, text);
+            window->history.AddCheck(record);
+        }
+        ShowStatistics();
+        ControlOf<QComboBox>(window->form, "ProgressFilter")->setCurrentIndex(item);
+        QCOMPARE(ControlOf<QStackedWidget>(window->form, "ProgressArea")->currentWidget(), ControlOf<QChartView>(window->form, "ProgressChart"));
+        QList<qreal> shown;
+        for (const QPointF& point : static_cast<QLineSeries*>(ControlOf<QChartView>(window->form, "ProgressChart")->chart()->series()[0])->points())
+            shown << point.y();
+        std::sort(shown.begin(), shown.end());
+        QCOMPARE(shown, speeds);
     }
 
     void theWeakestSymbolsAreTrained()
     {
         Check(QStringLiteral("БББББ ДДДДД ЕЕЕЕЕ"), QStringLiteral("БДБДБ ДДДД ЕЕЕЕЕ"));
         ShowStatistics();
-        const auto& weak = Page().WeakSymbols->Symbols();
+        const auto& weak = ControlOf<zorvik::ui::WeakSymbolsView>(window->form, "WeakSymbols")->Symbols();
         QCOMPARE(weak.size(), std::size_t{2});
         QCOMPARE(weak[0].symbol, QStringLiteral("Б"));
         QVERIFY(zorvik::ui::WeakSymbolsView::Caption(weak[0]).contains(QStringLiteral("Б → Д: 2")));
-        Page().TrainWeak->click();
-        QCOMPARE(window->form.MemoSymbols->toPlainText(), QStringLiteral("БД"));
-        QVERIFY(window->form.RBSelSymbol->isChecked());
-        QVERIFY(window->form.MemoSymbols->isEnabled());
-        QVERIFY(Page().TrainWeakStatus->text().contains(QStringLiteral("только указанные")));
+        ControlOf<QPushButton>(window->form, "TrainWeak")->click();
+        QCOMPARE(ControlOf<QPlainTextEdit>(window->form, "MemoSymbols")->toPlainText(), QStringLiteral("БД"));
+        QVERIFY(ControlOf<QRadioButton>(window->form, "RBSelSymbol")->isChecked());
+        QVERIFY(ControlOf<QPlainTextEdit>(window->form, "MemoSymbols")->isEnabled());
+        QVERIFY(ControlOf<QLabel>(window->form, "TrainWeakStatus")->text().contains(QStringLiteral("только указанные")));
     }
 
     void theHistoryIsExportedAsCsv()
@@ -90,7 +135,7 @@ private slots:
         Check(QStringLiteral("CQ"), QStringLiteral("CQ"));
         QTemporaryDir folder;
         window->dialogs.answer = folder.filePath(QStringLiteral("out.csv"));
-        Page().ExportCsv->click();
+        ControlOf<QPushButton>(window->form, "ExportCsv")->click();
         QFile file(window->dialogs.answer);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
@@ -100,11 +145,11 @@ private slots:
 
     void theLastCompetitionIsScored()
     {
-        window->form.TrainTextNeed->setChecked(false);
+        ControlOf<QCheckBox>(window->form, "TrainTextNeed")->setChecked(false);
         Page().SetLastCompetition({{"OOOOO 100 ABCDE", 100, false}, {"OOOOO 110 FGHIJ KLMNO", 110, false}});
-        Page().CompetitionReceived->setPlainText(QStringLiteral("OOOOO 100 ABCDE\n\nOOOOO 110 F"));
-        Page().ScoreCompetition->click();
-        const QString result = Page().CompetitionResult->toPlainText();
+        ControlOf<QPlainTextEdit>(window->form, "CompetitionReceived")->setPlainText(QStringLiteral("OOOOO 100 ABCDE\n\nOOOOO 110 F"));
+        ControlOf<QPushButton>(window->form, "ScoreCompetition")->click();
+        const QString result = ControlOf<QPlainTextEdit>(window->form, "CompetitionResult")->toPlainText();
         QVERIFY2(result.contains(QStringLiteral("100 зн/мин: ошибок 0 — сдан")), qPrintable(result));
         QVERIFY(result.contains(QStringLiteral("110 зн/мин: ошибок 9 — не сдан")));
         QVERIFY(result.endsWith(QStringLiteral("Наибольшая сданная скорость: 100 зн/мин")));

@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-#include "ui/CoreText.h"
+#include "ui/form/CoreText.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ private slots:
         for (const QString& button : clicks)
             window->Click(button.toLatin1().constData());
         if (command.endsWith(QStringLiteral("(manual)"))) {
-            window->form.SetTextSourceIndex(1);
+            TextPageOf(window->form).SetTextSourceIndex(1);
             command = command.section(QLatin1Char(' '), 0, 0);
         }
         window->Click(command.toLatin1().constData()); // the dialog is cancelled
@@ -91,7 +91,7 @@ private slots:
         WriteBytes(source, bytes);
         window->dialogs.answer = source;
         window->Click("ButtonOpen");
-        QCOMPARE(zorvik::ui::DocumentText(*window->form.MemoText->document()), shown);
+        QCOMPARE(zorvik::ui::DocumentText(*ControlOf<QPlainTextEdit>(window->form, "MemoText")->document()), shown);
         window->dialogs.answer = copy;
         window->Click("ButtonSave");
         QVERIFY2(window->reporter.messages.isEmpty(), qPrintable(window->reporter.messages.join('\n')));
@@ -104,7 +104,7 @@ private slots:
         WriteBytes(source, "ABC");
         window->dialogs.answer = source;
         window->Click("ButtonOpen");
-        QCOMPARE(window->form.TextSourceIndex(), 0);
+        QCOMPARE(TextPageOf(window->form).TextSourceIndex(), 0);
     }
 
     void utf8FilesAreDecoded()
@@ -113,7 +113,7 @@ private slots:
         WriteBytes(source, QStringLiteral("Привет, WORLD\r\n").toUtf8());
         window->dialogs.answer = source;
         window->Click("ButtonOpen");
-        QCOMPARE(window->form.MemoText->toPlainText(), QStringLiteral("Привет, WORLD\n"));
+        QCOMPARE(ControlOf<QPlainTextEdit>(window->form, "MemoText")->toPlainText(), QStringLiteral("Привет, WORLD\n"));
         window->dialogs.answer = folder.filePath(QStringLiteral("saved.txt"));
         window->Click("ButtonSave");
         QCOMPARE(ReadBytes(window->dialogs.answer), QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2, WORLD\r\n"));
@@ -137,7 +137,7 @@ private slots:
         WriteBytes(source, bytes);
         window->dialogs.answer = source;
         window->Click("ButtonOpen");
-        QCOMPARE(window->form.MemoText->toPlainText(), opened);
+        QCOMPARE(ControlOf<QPlainTextEdit>(window->form, "MemoText")->toPlainText(), opened);
         if (count.isEmpty()) {
             QVERIFY(window->reporter.messages.isEmpty());
         } else {
@@ -148,7 +148,7 @@ private slots:
 
     void aPatternIsNeverSavedAsAName()
     {
-        window->form.MemoText->setPlainText(QStringLiteral("ABC"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoText")->setPlainText(QStringLiteral("ABC"));
         window->dialogs.answer = folder.filePath(QStringLiteral("*.txt"));
         window->Click("ButtonSave");
         QVERIFY(!QFile::exists(window->dialogs.answer));
@@ -159,7 +159,7 @@ private slots:
 
     void charactersWithoutAWindows1251FormAreSavedAsSpaces()
     {
-        window->form.MemoText->setPlainText(QStringLiteral("A✓B日"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoText")->setPlainText(QStringLiteral("A✓B日"));
         window->dialogs.answer = folder.filePath(QStringLiteral("signs.txt"));
         window->Click("ButtonSave");
         QCOMPARE(ReadBytes(window->dialogs.answer), QByteArray("A B "));
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(QFile::setPermissions(source, QFile::ReadOwner | QFile::ReadGroup));
         window->dialogs.answer = source;
         window->Click("ButtonOpen");
-        QCOMPARE(window->form.MemoText->toPlainText(), QStringLiteral("READ ONLY"));
+        QCOMPARE(ControlOf<QPlainTextEdit>(window->form, "MemoText")->toPlainText(), QStringLiteral("READ ONLY"));
     }
 
     void aFailedOpenLeavesTheText_data()
@@ -188,10 +188,10 @@ private slots:
         QFETCH(QString, path);
         if (path.endsWith(QStringLiteral("huge.txt")))
             WriteBytes(path, QByteArray(16 * 1024 * 1024 + 1, 'E'));
-        window->form.MemoText->setPlainText(QStringLiteral("KEEP ME"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoText")->setPlainText(QStringLiteral("KEEP ME"));
         window->dialogs.answer = path;
         window->Click("ButtonOpen");
-        QCOMPARE(window->form.MemoText->toPlainText(), QStringLiteral("KEEP ME"));
+        QCOMPARE(ControlOf<QPlainTextEdit>(window->form, "MemoText")->toPlainText(), QStringLiteral("KEEP ME"));
         QCOMPARE(window->reporter.messages.size(), 1);
         QVERIFY(window->reporter.messages.first().contains(QStringLiteral("Не удалось прочитать файл")));
         QVERIFY(window->reporter.messages.first().contains(path));
@@ -208,13 +208,13 @@ private slots:
         QFETCH(QString, path);
         QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("inTheWay")));
         const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        window->form.MemoText->setPlainText(QStringLiteral("TEXT"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoText")->setPlainText(QStringLiteral("TEXT"));
         window->dialogs.answer = path;
         window->Click("ButtonSave");
         QCOMPARE(window->reporter.messages.size(), 1);
         QVERIFY(window->reporter.messages.first().contains(QStringLiteral("Не удалось записать файл")));
         QVERIFY(window->reporter.messages.first().contains(path));
-        QCOMPARE(window->form.MemoText->toPlainText(), QStringLiteral("TEXT"));
+        QCOMPARE(ControlOf<QPlainTextEdit>(window->form, "MemoText")->toPlainText(), QStringLiteral("TEXT"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QVERIFY(QFileInfo(folder.filePath(QStringLiteral("inTheWay"))).isDir());
     }
@@ -223,7 +223,7 @@ private slots:
     {
         const QString path = folder.filePath(QStringLiteral("old.txt"));
         WriteBytes(path, "A MUCH LONGER OLD TEXT");
-        window->form.MemoText->setPlainText(QStringLiteral("NEW"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoText")->setPlainText(QStringLiteral("NEW"));
         window->dialogs.answer = path;
         window->Click("ButtonSave");
         QCOMPARE(ReadBytes(path), QByteArray("NEW"));
@@ -231,12 +231,12 @@ private slots:
 
     void cancellingChangesNothing()
     {
-        window->form.MemoText->setPlainText(QStringLiteral("STAYS"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoText")->setPlainText(QStringLiteral("STAYS"));
         window->dialogs.answer.clear();
         window->Click("ButtonOpen");
         window->Click("Button36");
-        QCOMPARE(window->form.MemoText->toPlainText(), QStringLiteral("STAYS"));
-        QVERIFY(window->form.NoiseFile[0]->text().isEmpty());
+        QCOMPARE(ControlOf<QPlainTextEdit>(window->form, "MemoText")->toPlainText(), QStringLiteral("STAYS"));
+        QVERIFY(NoiseFileOf(window->form, 0)->text().isEmpty());
         QVERIFY(window->reporter.messages.isEmpty());
     }
 
@@ -256,7 +256,7 @@ private slots:
         window->dialogs.answer = QStringLiteral("/sounds/шум.wav");
         window->Click(button.toLatin1().constData());
         for (int other = 0; other < 4; ++other)
-            QCOMPARE(window->form.NoiseFile[static_cast<std::size_t>(other)]->text(),
+            QCOMPARE(NoiseFileOf(window->form, static_cast<std::size_t>(other))->text(),
                      other == row ? window->dialogs.answer : QString());
         QCOMPARE(window->form.ReadSettings().noiseFiles[static_cast<std::size_t>(row)], window->dialogs.answer.toStdString());
     }

@@ -7,17 +7,20 @@
 
 #include "history/HistoryStore.h"
 #include "settings/SettingsStore.h"
-#include "ui/FileDialogs.h"
-#include "ui/IndicatorCell.h"
-#include "ui/MessageReporter.h"
-#include "ui/Morse.h"
-#include "ui/PageControl.h"
-#include "ui/TitleLabel.h"
+#include "ui/form/FileDialogs.h"
+#include "ui/form/MessageReporter.h"
+#include "ui/form/Morse.h"
+#include "ui/pages/StatisticsPage.h"
+#include "ui/pages/TextPage.h"
+#include "ui/widgets/IndicatorCell.h"
+#include "ui/widgets/PageControl.h"
+#include "ui/widgets/TitleLabel.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -93,6 +96,28 @@ struct SettingsFile {
     QString path = folder.filePath(QStringLiteral("Zorvik.conf"));
 };
 
+// A control of the window by its name, wherever its page keeps it; a name
+// the window has not is a fault of the test.
+template <typename Widget = QWidget>
+Widget* ControlOf(TMainForm& form, const char* name)
+{
+    auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no control named %s", name);
+    return widget;
+}
+
+// NoiseFile1..NoiseFile4 by their row 0..3.
+inline QLineEdit* NoiseFileOf(TMainForm& form, std::size_t row)
+{
+    return ControlOf<QLineEdit>(form, QStringLiteral("NoiseFile%1").arg(row + 1).toLatin1().constData());
+}
+
+inline zorvik::ui::TextPage& TextPageOf(TMainForm& form)
+{
+    return *ControlOf<zorvik::ui::TextPage>(form, "TabSheet4");
+}
+
 struct WindowFixture {
     // A window over the settings file given, or a fresh one.
     explicit WindowFixture(const QString& settingsPath = {})
@@ -114,10 +139,7 @@ struct WindowFixture {
     template <typename Widget = QWidget>
     Widget* Find(const char* name)
     {
-        auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control named %s", name);
-        return widget;
+        return ControlOf<Widget>(form, name);
     }
     // Shows the page that holds the control, then clicks it as the user would.
     void Click(const char* name)
@@ -128,9 +150,9 @@ struct WindowFixture {
     }
     void ShowPageOf(QWidget* widget)
     {
-        for (int i = 0; i < form.PageControl1->count(); ++i)
-            if (form.PageControl1->widget(i)->isAncestorOf(widget))
-                form.PageControl1->SetCurrentIndex(i);
+        for (int i = 0; i < ControlOf<zorvik::ui::PageControl>(form, "PageControl1")->count(); ++i)
+            if (ControlOf<zorvik::ui::PageControl>(form, "PageControl1")->widget(i)->isAncestorOf(widget))
+                ControlOf<zorvik::ui::PageControl>(form, "PageControl1")->SetCurrentIndex(i);
     }
     QString IndicatorText(zorvik::Indicator indicator) { return form.Cell(indicator)->Text(); }
 };
@@ -188,7 +210,7 @@ inline QStringList ClippedCaptions(TMainForm& form)
     }
     for (QGroupBox* box : form.findChildren<QGroupBox*>())
         check(box, box->title(), box->width() - 16, box->height());
-    zorvik::ui::PageControl* control = form.PageControl1;
+    zorvik::ui::PageControl* control = ControlOf<zorvik::ui::PageControl>(form, "PageControl1");
     for (int i = 0; i < control->count(); ++i)
         check(control->Tab(i), control->Tab(i)->text(), control->Tab(i)->width() - 6, control->Tab(i)->height());
     // The widest codes and numbers the indicators can show, in either language.
@@ -197,7 +219,7 @@ inline QStringList ClippedCaptions(TMainForm& form)
         check(wide, QString::fromUtf8(code), wide->width(), wide->height());
     auto* narrow = form.findChild<QLabel*>(QStringLiteral("Label7"));
     check(narrow, QStringLiteral("8"), narrow->width(), narrow->height());
-    if (form.Title->sizeHint().width() > form.Title->width() || form.Title->sizeHint().height() > form.Title->height())
+    if (ControlOf<zorvik::ui::TitleLabel>(form, "fcLabel1")->sizeHint().width() > ControlOf<zorvik::ui::TitleLabel>(form, "fcLabel1")->width() || ControlOf<zorvik::ui::TitleLabel>(form, "fcLabel1")->sizeHint().height() > ControlOf<zorvik::ui::TitleLabel>(form, "fcLabel1")->height())
         clipped << QStringLiteral("the title");
     return clipped;
 }

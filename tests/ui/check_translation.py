@@ -1,13 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The English translation is complete: lupdate, run on a copy of the .ts
-file over the window's sources (the .cpp files, as the zorvik_ui_lupdate
+file over the window's sources (the .cpp files of every room, as the zorvik_ui_lupdate
 target reads them), finds no text without a finished translation, and
 every translation keeps its placeholders and mnemonic.
 
-Usage: check_translation.py LUPDATE TS_FILE SOURCE_FOLDER [INCLUDE_FOLDER]
-
-INCLUDE_FOLDER, where the sources' includes start, is the folder above
-SOURCE_FOLDER unless given.
+Usage: check_translation.py LUPDATE TS_FILE SOURCE_FOLDER
 """
 
 import glob
@@ -19,7 +16,7 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-LUPDATE = TS_FILE = SOURCES = INCLUDES = None
+LUPDATE = TS_FILE = SOURCES = None
 
 
 def placeholders(text):
@@ -31,8 +28,8 @@ class Translation(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             copy = f"{folder}/zorvik_en.ts"
             shutil.copy(TS_FILE, copy)
-            answer = subprocess.run([LUPDATE, "-no-obsolete", "-locations", "none", "-I", INCLUDES,
-                                     *sorted(glob.glob(f"{SOURCES}/*.cpp")), "-ts", copy],
+            answer = subprocess.run([LUPDATE, "-no-obsolete", "-locations", "none", "-I", f"{SOURCES}/..",
+                                     *sorted(glob.glob(f"{SOURCES}/**/*.cpp", recursive=True)), "-ts", copy],
                                     capture_output=True, text=True, timeout=120)
             self.assertEqual(answer.returncode, 0, answer.stderr)
             messages = ElementTree.parse(copy).getroot().iter("message")
@@ -49,5 +46,4 @@ class Translation(unittest.TestCase):
 
 if __name__ == "__main__":
     LUPDATE, TS_FILE, SOURCES = sys.argv[1:4]
-    INCLUDES = sys.argv[4] if len(sys.argv) > 4 else f"{SOURCES}/.."
     unittest.main(argv=[sys.argv[0], "-v"])

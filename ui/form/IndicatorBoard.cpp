@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/form/IndicatorBoard.h"
+
+#include "ui/widgets/ArrowTable.h"
+#include "ui/widgets/IndicatorCell.h"
+
+namespace zorvik::ui {
+
+IndicatorCell* IndicatorBoard::Add(QWidget* parent, Indicator indicator, QPoint topLeft)
+{
+    auto* cell = new IndicatorCell(LayoutOf(indicator), topLeft, parent);
+    cells_[static_cast<std::size_t>(indicator)] = cell;
+    connect(cell, &IndicatorCell::Stepped, this, [this, indicator](bool up) { emit Stepped(indicator, up); });
+    return cell;
+}
+
+IndicatorCell* IndicatorBoard::Cell(Indicator indicator) const
+{
+    return cells_[static_cast<std::size_t>(indicator)];
+}
+
+void IndicatorBoard::Show(const TransmissionSettings& settings)
+{
+    for (const IndicatorLayout& spec : kIndicatorLayouts)
+        Cell(spec.indicator)->SetText(ShownText(settings, spec.indicator));
+}
+
+} // namespace zorvik::ui

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window: the pages on a page control and the services they
+// share. What spans pages lives here: the send run, the reception check,
+// the competition's handlers and the settings record. The handlers are
+// named after their control and event; they stay thin and call the core.
+
+#include "check/CompetitionScore.h"
+#include "playback/MediaPlayer.h"
+#include "settings/Indicators.h"
+#include "settings/TransmissionSettings.h"
+#include "ui/form/FormServices.h"
+#include "ui/form/RenderedFile.h"
+#include "ui/widgets/PageControl.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QTimer;
+
+namespace zorvik {
+class Error;
+struct ReceptionScore;
+} // namespace zorvik
+
+namespace zorvik::ui {
+class CompetitionPage;
+class CompetitionWiring;
+class FormMessages;
+class IndicatorBoard;
+class IndicatorCell;
+class Page;
+class PanelPage;
+struct PageServices;
+class ProtocolPage;
+class ReceptionPage;
+class StatisticsPage;
+class TextFileCommands;
+class TextOptionsPage;
+class TextPage;
+} // namespace zorvik::ui
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    // The players, and the services given, belong to the caller and outlive
+    // the window.
+    TMainForm(zorvik::MediaPlayer& textPlayer, zorvik::MediaPlayer& noisePlayer,
+              const zorvik::ui::FormServices& services = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    static constexpr int kClientWidth = 473;
+    static constexpr int kClientHeight = 276;
+
+    // Indicators (the settings model) ----------------------------------
+    void IndicatorRefresh();
+    void ArrowClick(zorvik::Indicator indicator, bool up);
+    zorvik::ui::IndicatorCell* Cell(zorvik::Indicator indicator) const;
+
+    // Reads the controls that hold settings of their own (the track bar, the
+    // check boxes, the texts) into the record, and gives it to read.
+    const zorvik::TransmissionSettings& ReadSettings();
+
+    // Send run ----------------------------------------------------------
+    void ButtonRunClick();
+    void ButtonStopClick();
+    void TrainTimerTimer();
+
+    // Reception page: the check of the input against the text.
+    void ButtonChekClick();
+
+    // The window's closing: the players stop, the rendered file goes and the
+    // settings are saved.
+    void FormClose();
+    // Closing for a termination signal: nobody is there to click, so a
+    // failure goes to standard error instead of a message box. Returns the
+    // exit status, non-zero when the settings could not be saved.
+    int CloseForSignal();
+
+    // Escape: stops a running competition, or else a running text, as their
+    // "Стоп" would.
+    void EscapePressed();
+
+    // Competition (the controller decides; MorseCompetition.cpp) ------------
+    void CompRunClick();
+    void CompStopClick();
+    void CompTimerTimer();
+    bool CompRunning() const;
+
+    // Steps of the send run that the competition drives too ----------------
+    void RenderCurrentText(int speed);
+    // Plays the rendered file; returns the play's number.
+    zorvik::PlayNumber PlayRendered();
+    bool SendRunPlaying() const;
+    void EndOfSendRun();
+    void SetGauges(int value);
+    // The competition's text on the text page, and the symbol set as the
+    // generation normalised it.
+    void ShowCompetitionText(const std::string& text);
+    // The text of the text page, and a competition's text kept as it
+    // sounded for the statistics page.
+    QString CurrentText() const;
+    void CompetitionTextSounded(const std::string& text, int speed);
+    void RemoveRenderedFile() { renderedFile_.Remove(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Every page in the order of its tab; a new page is one line here.
+    void AddPages(const zorvik::ui::PageServices& services);
+    // Makes a page of type P over the services, gives it its tab and its
+    // place in the list of pages.
+    template <typename P>
+    P* AddPage(const zorvik::ui::PageServices& services, const char* name, const QString& caption);
+    void ConnectHandlers();
+    void FormCreate();
+
+    void MediaPlayerTextNotify(zorvik::PlayNumber play);
+    void MediaPlayerNoiseNotify();
+    // The page control asks before every change of the page.
+    zorvik::ui::PageChange PageControl1Changing() const;
+
+    // The record <-> the controls that hold a setting themselves.
+    void ReadControls();
+    void ApplyControls();
+    // In selected mode, the symbol set as generation uses it, in the record
+    // and on the text options page.
+    void ShowNormalisedSelection();
+
+    // The groups of the text number under the current settings.
+    std::string AutomaticText();
+
+    // Send run steps of its own.
+    void SetRunButtons(bool running);
+    void StartNoise();
+    void CompetitionTextEnded(zorvik::PlayNumber play);
+
+    // The training record: the check into the history, its failures told
+    // once until a record succeeds again; the competition's texts as they
+    // sounded, for the statistics page.
+    void RecordCheck(const std::string& sent, const std::string& received, const zorvik::ReceptionScore& score);
+    void ReportHistoryFailure(const zorvik::Error& error);
+
+    void Guarded(const std::function<void()>& body);
+    void ShowMessage(const QString& message);
+
+    zorvik::MediaPlayer& textPlayer_;
+    zorvik::MediaPlayer& noisePlayer_;
+    std::unique_ptr<zorvik::ui::MessageReporter> ownReporter_;
+    std::unique_ptr<zorvik::ui::FileDialogs> ownDialogs_;
+    std::unique_ptr<zorvik::SettingsStore> ownStore_;
+    std::unique_ptr<zorvik::history::HistoryStore> ownHistory_;
+    zorvik::ui::MessageReporter* reporter_;
+    zorvik::ui::FileDialogs* dialogs_;
+    zorvik::SettingsStore* store_;
+    zorvik::history::HistoryStore* history_;
+    std::unique_ptr<zorvik::ui::FormMessages> messages_;
+    std::unique_ptr<zorvik::ui::TextFileCommands> textFiles_;
+    zorvik::ui::IndicatorBoard* indicators_ = nullptr;
+    bool historyFailureReported_ = false;
+    std::vector<zorvik::SoundedText> competitionTexts_;
+
+    // The pages, named as their tabs are.
+    zorvik::ui::PageControl* PageControl1 = nullptr;
+    std::vector<zorvik::ui::Page*> pages_;
+    zorvik::ui::PanelPage* panel_ = nullptr;                 // TabSheet1
+    zorvik::ui::TextPage* text_ = nullptr;                   // TabSheet4
+    zorvik::ui::CompetitionPage* competitionPage_ = nullptr; // TabSheet2
+    zorvik::ui::ReceptionPage* reception_ = nullptr;         // TabSheet6
+    zorvik::ui::TextOptionsPage* textOptions_ = nullptr;     // TabSheet7
+    zorvik::ui::ProtocolPage* protocol_ = nullptr;           // TabSheet8
+    zorvik::ui::StatisticsPage* statistics_ = nullptr;       // TabSheet9
+
+    QTimer* TrainTimer = nullptr;
+    QTimer* CompTimer = nullptr;
+
+    zorvik::TransmissionSettings settings_;
+    zorvik::ui::RenderedFile renderedFile_;
+    // The text player's latest play: only its end ends the send run.
+    zorvik::PlayNumber lastTextPlay_ = zorvik::kNoPlay;
+    std::unique_ptr<zorvik::ui::CompetitionWiring> competition_;
+    bool closed_ = false;
+    bool settingsUnsaved_ = false; // the closing save failed
+};

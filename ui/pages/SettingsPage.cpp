@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/pages/SettingsPage.h"
+
+#include "settings/SettingLimits.h"
+#include "settings/TransmissionSettings.h"
+#include "ui/form/FileDialogs.h"
+#include "ui/form/IndicatorBoard.h"
+#include "ui/pages/PageLayout.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/ToneSlider.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zorvik::ui {
+
+SettingsPage::SettingsPage(const PageServices& services) : services_(services)
+{
+    QGroupBox* tone = NewBox(this, tr("Тон"), {4, 2, 196, 70});
+    TrackBar1 = new ToneSlider(tone);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setGeometry(8, 18, 180, 44);
+    TrackBar1->setRange(kToneLimit.lowest, kToneLimit.highest);
+    TrackBar1->setTickPosition(QSlider::TicksBothSides);
+    TrackBar1->setTickInterval(2);
+    TrackBar1->setAccessibleName(tr("Тон"));
+
+    QGroupBox* midi = NewBox(this, {}, {204, 2, 136, 70});
+    NewLabel(midi, tr("Канал"), {8, kCaptionY - 6, 57, 14});
+    services.indicators.Add(midi, Indicator::Channel, {8, kCellY - 6});
+    NewLabel(midi, tr("Банк"), {72, kCaptionY - 6, 57, 14});
+    services.indicators.Add(midi, Indicator::Patch, {72, kCellY - 6});
+
+    QGroupBox* system = NewBox(this, tr("Система скорости"), {344, 2, 121, 70});
+    OurSystem = NewRadioButton(system, "OurSystem", tr("Знаков в минуту"), {6, 20, 112, 18});
+    ParisSystem = NewRadioButton(system, "ParisSystem", QStringLiteral("PARIS"), {6, 42, 112, 18});
+    OurSystem->setChecked(true);
+
+    QGroupBox* files = NewBox(this, tr("Файлы помехи"), {4, 76, 461, 124});
+    // The rows are captioned with the codes the noise indicator shows.
+    TransmissionSettings noiseType;
+    const char* edits[] = {"NoiseFile1", "NoiseFile2", "NoiseFile3", "NoiseFile4"};
+    const char* buttons[] = {"Button36", "Button39", "Button40", "Button41"};
+    for (std::size_t row = 0; row < NoiseFile.size(); ++row) {
+        const int y = 20 + static_cast<int>(row) * 25;
+        noiseType.MorseNoiseType = static_cast<int>(row) + 1;
+        const QString caption = ShownText(noiseType, Indicator::NoiseType);
+        NewLabel(files, caption, {8, y + 3, 22, 16});
+        NoiseFile[row] = NewLineEdit(files, edits[row], {32, y, 388, 21});
+        NoiseFile[row]->setAccessibleName(tr("Файл помехи %1").arg(caption));
+        NoiseFile[row]->setEnabled(row == 0);
+        NoiseFileButton[row] = NewButton(files, buttons[row], QStringLiteral("..."), {424, y, 29, 21});
+        NoiseFileButton[row]->setAccessibleName(tr("Выбрать файл помехи %1").arg(caption));
+        connect(NoiseFileButton[row], &QPushButton::clicked, this, [this, row] { NoiseFileButtonClick(row); });
+    }
+}
+
+void SettingsPage::NoiseFileButtonClick(std::size_t row)
+{
+    const QString path = services_.dialogs.OpenNoise(window());
+    if (!path.isEmpty())
+        NoiseFile[row]->setText(path);
+}
+
+void SettingsPage::ReadInto(TransmissionSettings& settings) const
+{
+    settings.Tone = TrackBar1->value();
+    settings.ParisSystem = ParisSystem->isChecked();
+    for (std::size_t row = 0; row < NoiseFile.size(); ++row)
+        settings.noiseFiles[row] = NoiseFile[row]->text().toStdString();
+}
+
+void SettingsPage::Apply(const TransmissionSettings& settings)
+{
+    TrackBar1->setValue(settings.Tone);
+    ParisSystem->setChecked(settings.ParisSystem);
+    OurSystem->setChecked(!settings.ParisSystem);
+    for (std::size_t row = 0; row < NoiseFile.size(); ++row)
+        NoiseFile[row]->setText(QString::fromStdString(settings.noiseFiles[row]));
+}
+
+} // namespace zorvik::ui
