@@ -52,15 +52,15 @@ bool HasSelectableSymbol(const std::string& text)
 
 // The next symbol index of a group: filtered by the selection, or kept from
 // making a third equal symbol in a row.
-int DrawIndex(const SymbolSelection& selection, int prev, int prevprev)
+int DrawIndex(RandomSequence& sequence, const SymbolSelection& selection, int prev, int prevprev)
 {
-    int d = NextRandom();
+    int d = sequence.Next();
     if (selection.selectedOnly) {
         while (!Contains(selection.text, IndexToSymbol(d)))
-            d = NextRandom();
+            d = sequence.Next();
     } else if (prev == prevprev) {
         while (d == prev)
-            d = NextRandom();
+            d = sequence.Next();
     }
     return d;
 }
@@ -106,7 +106,8 @@ std::string GenerateGroups(int groups, int textType, int n1, int n2, int n3, int
             throw Error(ErrorKind::NoSelectableSymbol);
         range = {kFirstIndex, kLastIndex};
     }
-    SeedRandom(range.first, range.last, n1, n2, n3, n4);
+    RandomSequence sequence;
+    sequence.Seed(range.first, range.last, n1, n2, n3, n4);
 
     // A size below 1 (0 from stored settings) means the default group.
     const int size = groupSize >= 1 ? groupSize : kGroupSizeOfZero;
@@ -115,7 +116,7 @@ std::string GenerateGroups(int groups, int textType, int n1, int n2, int n3, int
         int prev = 0;
         int prevprev = 0;
         for (int i = 0; i < size; ++i) {
-            const int d = DrawIndex(selection, prev, prevprev);
+            const int d = DrawIndex(sequence, selection, prev, prevprev);
             prevprev = prev;
             prev = d;
             text += type == kDigitsWithT && d == kZeroIndex ? std::string("T") : IndexToSymbol(d);
