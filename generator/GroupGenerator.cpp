@@ -3,6 +3,7 @@
 
 #include "common/Cp1251.h"
 #include "common/Error.h"
+#include "common/PlainText.h"
 #include "generator/RandomSequence.h"
 
 #include <algorithm>
@@ -31,11 +32,6 @@ struct IndexRange {
 // By text type 0-5: Latin, Cyrillic, digits, digits with "T", Latin and
 // digits, Latin, digits and signs.
 constexpr IndexRange kTypeRanges[] = {{1, 26}, {42, 72}, {27, 36}, {27, 36}, {1, 36}, {1, 41}};
-
-bool IsBlank(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
 
 bool Contains(const std::string& text, const std::string& symbol)
 {

@@ -2,20 +2,15 @@
 #include "morse/ElementStream.h"
 
 #include "common/Cp1251.h"
+#include "common/PlainText.h"
 #include "morse/SymbolTable.h"
 
 namespace zorvik {
 
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::string_view kStandardHead = "vvv=";
 constexpr std::string_view kStandardCoda = "*";
-
-bool IsBlank(char c)
-{
-    return static_cast<unsigned char>(c) <= 32;
-}
 
 std::string_view Trimmed(std::string_view text)
 {
