@@ -40,10 +40,13 @@ bool Contains(const std::string& text, const std::string& symbol)
 
 bool HasSelectableSymbol(const std::string& text)
 {
-    for (int index = kFirstIndex; index <= kLastIndex; ++index)
-        if (Contains(text, IndexToSymbol(index)))
-            return true;
-    return false;
+    return std::any_of(text.begin(), text.end(), IsGeneratable);
+}
+
+// What index d writes in a text of the type.
+std::string SymbolOf(int type, int d)
+{
+    return type == kDigitsWithT && d == kZeroIndex ? std::string("T") : IndexToSymbol(d);
 }
 
 // The next symbol index of a group: filtered by the selection, or kept from
@@ -83,6 +86,23 @@ std::string IndexToSymbol(int index)
     return " ";
 }
 
+bool IsGeneratable(char symbol)
+{
+    for (int index = kFirstIndex; index <= kLastIndex; ++index)
+        if (IndexToSymbol(index).front() == symbol)
+            return true;
+    return false;
+}
+
+std::string SymbolsOfTextType(int textType)
+{
+    const int type = NormalisedTextType(textType);
+    std::string symbols;
+    for (int index = kTypeRanges[type].first; index <= kTypeRanges[type].last; ++index)
+        symbols += SymbolOf(type, index);
+    return symbols;
+}
+
 void NormaliseSelection(SymbolSelection& selection)
 {
     if (IsBlank(selection.text))
@@ -105,8 +125,7 @@ std::string GenerateGroups(int groups, int textType, int n1, int n2, int n3, int
     RandomSequence sequence;
     sequence.Seed(range.first, range.last, n1, n2, n3, n4);
 
-    // A size below 1 (0 from stored settings) means the default group.
-    const int size = groupSize >= 1 ? groupSize : kGroupSizeOfZero;
+    const int size = GroupSizeOf(groupSize);
     std::string text;
     for (int group = 0; group < groups; ++group) {
         int prev = 0;
@@ -115,7 +134,7 @@ std::string GenerateGroups(int groups, int textType, int n1, int n2, int n3, int
             const int d = DrawIndex(sequence, selection, prev, prevprev);
             prevprev = prev;
             prev = d;
-            text += type == kDigitsWithT && d == kZeroIndex ? std::string("T") : IndexToSymbol(d);
+            text += SymbolOf(type, d);
         }
         text += ' ';
     }
