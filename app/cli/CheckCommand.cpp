@@ -44,6 +44,8 @@ int RunCheck(const CliOptions& options, std::ostream& out)
         throw UsageError("only one of the two files can be standard input (-)");
     const std::string sent = automatic ? AutomaticText(options) : ReadTextFileOrInput(files[0]);
     const std::string received = ReadTextFileOrInput(files.back());
+    if (options.Has("record"))
+        RequireSomethingToCheck(sent, received);
     const std::vector<std::string> report =
         options.Has("aligned") ? AlignedReport(AlignTexts(sent, received)) : CheckReception(sent, received);
     for (const std::string& line : report)
