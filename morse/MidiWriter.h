@@ -16,13 +16,13 @@
 namespace zorvik {
 
 struct RenderParameters {
-    std::string text;              // Windows-1251, before framing
-    std::filesystem::path path;    // where WriteMidiFile puts the file
-    int speed = kSpeedLimit.defaultValue;         // characters per minute, at least kLowestRenderSpeed
-    int tone = kToneLimit.defaultValue;           // MIDI note number, 40-110
-    int channel = kChannelLimit.defaultValue;     // 0-15
-    int program = kProgramLimit.defaultValue;     // 0-127
-    int pauseFactor = kPauseLimit.defaultValue;   // 3, 5, 7 or 9
+    std::string text;                           // Windows-1251, before framing
+    std::filesystem::path path;                 // where WriteMidiFile puts the file
+    int speed = kSpeedLimit.defaultValue;       // characters per minute, at least kLowestRenderSpeed
+    int tone = kToneLimit.defaultValue;         // MIDI note number, 40-110
+    int channel = kChannelLimit.defaultValue;   // 0-15
+    int program = kProgramLimit.defaultValue;   // 0-127
+    int pauseFactor = kPauseLimit.defaultValue; // 3, 5, 7 or 9
     FramingOptions framing;
 };
 
