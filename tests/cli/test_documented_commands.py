@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Every command that README.md, the guides and the manual page of
-zorvik-cli show is run, in order, in a fresh folder, and must succeed; a
+"""Every command that README.md, the guides and the manual pages' examples
+show is run, in order, in a fresh folder, and must succeed; a
 "# prints: ..." line under a command is what it must print. Where the
 manual page and the README name a number option's values, its default or
 what its 0 stands for, they say what `zorvik-cli COMMAND --help` prints.
@@ -52,8 +52,8 @@ def guide_lines(name):
                 line[4:].startswith(RUNNABLE + ("#",))]
 
 
-def manual_lines():
-    with open(MANUAL, encoding="utf-8") as page:
+def manual_lines(path):
+    with open(path, encoding="utf-8") as page:
         blocks = re.findall(r"^\.EX\n(.*?)^\.EE", page.read(), re.S | re.M)
     return [line.replace("\\-", "-").replace("\\&", "") for block in blocks for line in block.splitlines()]
 
@@ -137,7 +137,9 @@ class DocumentedCommands(FolderTest):
 
     def test_every_documented_command_runs(self):
         self.run_lines("README.md", readme_lines())
-        self.run_lines("zorvik-cli.1", manual_lines())
+        # The window's page has no examples today; any it gets are run too.
+        for page in (MANUAL, os.path.join(os.path.dirname(MANUAL), "zorvik.1")):
+            self.run_lines(os.path.basename(page), manual_lines(page))
         for guide in ("guide.en.md", "guide.ru.md"):
             self.run_lines(guide, guide_lines(guide))
         for written in ("lesson.mid", "lesson.flac", "Complog.txt", "competition.flac", "cq.mid", "cq.flac"):
