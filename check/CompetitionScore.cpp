@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/CompetitionScore.h"
 
+#include "common/PlainText.h"
+
 #include <algorithm>
 
 namespace zorvik {
-
-namespace {
-
-bool Blank(std::string_view line)
-{
-    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
-
-} // namespace
 
 std::vector<std::string> Paragraphs(std::string_view text)
 {
@@ -23,14 +16,14 @@ std::vector<std::string> Paragraphs(std::string_view text)
         const std::string_view line = text.substr(0, end);
         std::size_t next = end;
         if (next < text.size())
-            next += text.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+            next += text.substr(next).starts_with(kLineBreak) ? kLineBreak.size() : 1;
         text.remove_prefix(next);
-        if (Blank(line)) {
+        if (IsBlank(line)) {
             open = false;
             continue;
         }
         if (open)
-            paragraphs.back() += "\r\n";
+            paragraphs.back() += kLineBreak;
         else
             paragraphs.emplace_back();
         paragraphs.back() += line;

@@ -2,6 +2,8 @@
 #include "check/ReceptionCheck.h"
 
 #include "common/Cp1251.h"
+#include "common/Error.h"
+#include "common/PlainText.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,6 +30,14 @@ bool Differ(char sent, char received)
 }
 
 } // namespace
+
+void RequireSomethingToCheck(std::string_view sent, std::string_view received)
+{
+    if (IsBlank(CheckedPart(sent)))
+        throw Error(ErrorKind::NothingSent);
+    if (IsBlank(CheckedPart(received)))
+        throw Error(ErrorKind::NothingReceived);
+}
 
 std::string_view CheckedPart(std::string_view text)
 {

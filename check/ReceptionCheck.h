@@ -16,6 +16,11 @@ std::vector<std::string> CheckReception(std::string_view sent, std::string_view 
 // The positions where the report shows a difference.
 int PositionalDifferences(std::string_view sent, std::string_view received);
 
+// Throws Error(NothingSent) or Error(NothingReceived) when the sent or the
+// received text holds nothing but blanks: such a check is no check, and
+// nothing of it is recorded.
+void RequireSomethingToCheck(std::string_view sent, std::string_view received);
+
 // What the check reads of a text: all of it up to its first NUL byte.
 std::string_view CheckedPart(std::string_view text);
 

@@ -17,6 +17,8 @@ enum class ErrorKind {
     FileRead,            // a file could not be opened or read
     FileWrite,           // a file could not be created, written or renamed
     TextTooLong,         // a text (typed or in the file named) above kLongestText characters
+    NothingSent,         // a check without a sent text (nothing but blanks): nothing to record
+    NothingReceived,     // a check without a received text (nothing but blanks): nothing to record
     // The sound engine's failures.
     NoSoundFont,         // no SoundFont at the paths tried (path: the paths, comma-separated)
     SoundFontUnloadable, // the SoundFont found cannot be loaded

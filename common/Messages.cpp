@@ -79,6 +79,10 @@ std::string EnglishMessage(ErrorKind kind, const std::string& path, const std::s
         return WithDetail("Cannot read \"" + path + "\"", detail) + ". Check that the file exists and is readable.";
     case ErrorKind::FileWrite:
         return WithDetail("Cannot write \"" + path + "\"", detail) + ". Check the folder's permissions and free space.";
+    case ErrorKind::NothingSent:
+        return "Nothing to check: send a text first";
+    case ErrorKind::NothingReceived:
+        return "Type the text you received";
     case ErrorKind::TextTooLong:
         return (path.empty() ? "The text holds" : "Cannot read \"" + path + "\": it holds") + " more than " +
                kLongest + " characters, the most a text may have.";
@@ -157,6 +161,10 @@ std::string RussianMessage(ErrorKind kind, const std::string& path, const std::s
     case ErrorKind::FileWrite:
         return WithDetail("Не удалось записать файл «" + path + "»", detail) +
                ". Проверьте права на папку и свободное место на диске.";
+    case ErrorKind::NothingSent:
+        return "Нечего проверять: сначала передайте текст";
+    case ErrorKind::NothingReceived:
+        return "Введите принятый текст";
     case ErrorKind::TextTooLong:
         return (path.empty() ? "В тексте" : "Не удалось прочитать файл «" + path + "»: в нём") + " больше " + kLongest +
                " знаков, а текст может содержать не больше " + kLongest + " знаков.";

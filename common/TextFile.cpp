@@ -4,6 +4,7 @@
 #include "common/AtomicFile.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
+#include "common/FileReading.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,18 +63,7 @@ std::string ReadTextFile(const std::filesystem::path& path, TextFileKinds kinds,
 
 std::string ReadTextFromDescriptor(int descriptor, const std::string& name, std::size_t* unkept)
 {
-    std::string bytes;
-    char buffer[65536];
-    while (bytes.size() <= kLargestFile) {
-        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-        if (got == 0)
-            break;
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw Error(ErrorKind::FileRead, name, std::strerror(errno));
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
+    const std::string bytes = ReadBytes(descriptor, name, kLargestFile + 1);
     std::string text = bytes.size() > kLargestFile ? std::string() : TextFileToCp1251(bytes, unkept);
     if (bytes.size() > kLargestFile || text.size() > kLongestText)
         throw Error(ErrorKind::TextTooLong, name);

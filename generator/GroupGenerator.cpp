@@ -3,6 +3,7 @@
 
 #include "common/Cp1251.h"
 #include "common/Error.h"
+#include "common/PlainText.h"
 #include "generator/RandomSequence.h"
 
 #include <algorithm>
@@ -32,11 +33,6 @@ struct IndexRange {
 // digits, Latin, digits and signs.
 constexpr IndexRange kTypeRanges[] = {{1, 26}, {42, 72}, {27, 36}, {27, 36}, {1, 36}, {1, 41}};
 
-bool IsBlank(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
 bool Contains(const std::string& text, const std::string& symbol)
 {
     return text.find(symbol) != std::string::npos;
@@ -44,23 +40,26 @@ bool Contains(const std::string& text, const std::string& symbol)
 
 bool HasSelectableSymbol(const std::string& text)
 {
-    for (int index = kFirstIndex; index <= kLastIndex; ++index)
-        if (Contains(text, IndexToSymbol(index)))
-            return true;
-    return false;
+    return std::any_of(text.begin(), text.end(), IsGeneratable);
+}
+
+// What index d writes in a text of the type.
+std::string SymbolOf(int type, int d)
+{
+    return type == kDigitsWithT && d == kZeroIndex ? std::string("T") : IndexToSymbol(d);
 }
 
 // The next symbol index of a group: filtered by the selection, or kept from
 // making a third equal symbol in a row.
-int DrawIndex(const SymbolSelection& selection, int prev, int prevprev)
+int DrawIndex(RandomSequence& sequence, const SymbolSelection& selection, int prev, int prevprev)
 {
-    int d = NextRandom();
+    int d = sequence.Next();
     if (selection.selectedOnly) {
         while (!Contains(selection.text, IndexToSymbol(d)))
-            d = NextRandom();
+            d = sequence.Next();
     } else if (prev == prevprev) {
         while (d == prev)
-            d = NextRandom();
+            d = sequence.Next();
     }
     return d;
 }
@@ -87,6 +86,23 @@ std::string IndexToSymbol(int index)
     return " ";
 }
 
+bool IsGeneratable(char symbol)
+{
+    for (int index = kFirstIndex; index <= kLastIndex; ++index)
+        if (IndexToSymbol(index).front() == symbol)
+            return true;
+    return false;
+}
+
+std::string SymbolsOfTextType(int textType)
+{
+    const int type = NormalisedTextType(textType);
+    std::string symbols;
+    for (int index = kTypeRanges[type].first; index <= kTypeRanges[type].last; ++index)
+        symbols += SymbolOf(type, index);
+    return symbols;
+}
+
 void NormaliseSelection(SymbolSelection& selection)
 {
     if (IsBlank(selection.text))
@@ -106,19 +122,19 @@ std::string GenerateGroups(int groups, int textType, int n1, int n2, int n3, int
             throw Error(ErrorKind::NoSelectableSymbol);
         range = {kFirstIndex, kLastIndex};
     }
-    SeedRandom(range.first, range.last, n1, n2, n3, n4);
+    RandomSequence sequence;
+    sequence.Seed(range.first, range.last, n1, n2, n3, n4);
 
-    // A size below 1 (0 from stored settings) means the default group.
-    const int size = groupSize >= 1 ? groupSize : kGroupSizeOfZero;
+    const int size = GroupSizeOf(groupSize);
     std::string text;
     for (int group = 0; group < groups; ++group) {
         int prev = 0;
         int prevprev = 0;
         for (int i = 0; i < size; ++i) {
-            const int d = DrawIndex(selection, prev, prevprev);
+            const int d = DrawIndex(sequence, selection, prev, prevprev);
             prevprev = prev;
             prev = d;
-            text += type == kDigitsWithT && d == kZeroIndex ? std::string("T") : IndexToSymbol(d);
+            text += SymbolOf(type, d);
         }
         text += ' ';
     }

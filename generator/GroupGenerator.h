@@ -22,6 +22,12 @@ struct SymbolSelection {
 // One-character string of a symbol index 1-72; " " above 72.
 std::string IndexToSymbol(int index);
 
+// Whether a character (Windows-1251, upper case) has a symbol index.
+bool IsGeneratable(char symbol);
+
+// The symbols a text type writes, in index order ("T" for the zero of type 3).
+std::string SymbolsOfTextType(int textType);
+
 // Makes a typed selection usable before drawing from it: a blank one becomes
 // the default selection, and letters are upper-cased, since the symbol
 // table knows capitals only. Generation calls it in selected mode; the
@@ -31,7 +37,14 @@ void NormaliseSelection(SymbolSelection& selection);
 // What a group size of 0 stands for.
 inline constexpr int kGroupSizeOfZero = 10;
 
-// Groups of `groupSize` symbols (0 means kGroupSizeOfZero), each followed
+// The symbols of a group: a size below 1 (0 from stored settings) means
+// the default group.
+constexpr int GroupSizeOf(int groupSize)
+{
+    return groupSize >= 1 ? groupSize : kGroupSizeOfZero;
+}
+
+// Groups of GroupSizeOf(groupSize) symbols, each followed
 // by a space, seeded from the digits n1..n4 (passed on unchanged). Normalises the
 // selection in selected mode. Throws Error(NoSelectableSymbol) when the
 // selection holds no symbol that can be generated.

@@ -12,12 +12,6 @@ namespace {
 constexpr int kMultiplier = 11;
 constexpr int kSeedDivisor = 10000;
 
-RandomSequence& ProcessSequence()
-{
-    static RandomSequence sequence;
-    return sequence;
-}
-
 } // namespace
 
 void RandomSequence::Seed(int min, int max, int n1, int n2, int n3, int n4)
@@ -40,16 +34,6 @@ int RandomSequence::Next()
     x_ = v.ToDouble();
     const Extended p = Extended::FromInt(std::int64_t{max_} - min_) * Extended::FromDouble(x_);
     return static_cast<int>(p.RoundHalfEven() + min_);
-}
-
-void SeedRandom(int min, int max, int n1, int n2, int n3, int n4)
-{
-    ProcessSequence().Seed(min, max, n1, n2, n3, n4);
-}
-
-int NextRandom()
-{
-    return ProcessSequence().Next();
 }
 
 } // namespace zorvik

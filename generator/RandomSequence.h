@@ -5,7 +5,9 @@
 // x <- frac(11 x + c) runs in the 80-bit extended format in integer
 // arithmetic (common/Extended.h) rather than in whatever the FPU offers;
 // the map doubles every rounding error each step, so one differing bit
-// changes the text within a few dozen draws.
+// changes the text within a few dozen draws. Each use owns its sequence (a
+// text, a drill, a band's noise), so uses never disturb one another and run
+// on any thread.
 
 #include "common/Extended.h"
 
@@ -29,9 +31,5 @@ private:
     double x_ = 0.0;
     bool seeded_ = false;
 };
-
-// The process-wide sequence.
-void SeedRandom(int min, int max, int n1, int n2, int n3, int n4);
-int NextRandom();
 
 } // namespace zorvik

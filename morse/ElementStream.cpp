@@ -2,20 +2,17 @@
 #include "morse/ElementStream.h"
 
 #include "common/Cp1251.h"
+#include "common/PlainText.h"
 #include "morse/SymbolTable.h"
+
+#include <algorithm>
 
 namespace zorvik {
 
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::string_view kStandardHead = "vvv=";
 constexpr std::string_view kStandardCoda = "*";
-
-bool IsBlank(char c)
-{
-    return static_cast<unsigned char>(c) <= 32;
-}
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -48,6 +45,16 @@ std::string FrameText(std::string_view text, const FramingOptions& framing)
     if (result.empty())
         return std::string(kStandardCoda);
     return result;
+}
+
+int SignsSounded(std::string_view elements, std::size_t stoppedAt)
+{
+    const auto isGap = [](char element) { return element == 'Q' || element == 'R'; };
+    const std::size_t end = std::min(stoppedAt, elements.size());
+    int signs = 0;
+    for (std::size_t i = 0; i < end; ++i)
+        signs += !isGap(elements[i]) && (i + 1 == elements.size() || isGap(elements[i + 1]));
+    return signs;
 }
 
 std::string ReplaceAll(std::string_view source, std::string_view pattern, std::string_view replacement)

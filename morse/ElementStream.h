@@ -3,6 +3,7 @@
 // Framing a text with header and ending, and flattening it into the element
 // stream that the MIDI writer sounds.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ struct ElementStream {
 
 std::string FrameText(std::string_view text, const FramingOptions& framing);
 ElementStream BuildElementStream(std::string_view transmissionText);
+
+// How many signs of an element stream have sounded whole when the elements
+// before index `stoppedAt` have: a sign ends where a gap (Q or R) or the
+// stream follows it.
+int SignsSounded(std::string_view elements, std::size_t stoppedAt);
 
 // Replaces every non-overlapping match, searching case-insensitively under
 // Windows-1251; replacements are not searched again.

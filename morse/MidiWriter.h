@@ -6,6 +6,7 @@
 // speed differs in the tempo alone.
 
 #include "morse/ElementStream.h"
+#include "settings/SettingLimits.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -15,13 +16,13 @@
 namespace zorvik {
 
 struct RenderParameters {
-    std::string text;              // Windows-1251, before framing
-    std::filesystem::path path;    // where WriteMidiFile puts the file
-    int speed = 50;                // characters per minute, at least 5
-    int tone = 73;                 // MIDI note number, 40-110
-    int channel = 0;               // 0-15
-    int program = 70;              // 0-127
-    int pauseFactor = 3;           // 3, 5, 7 or 9
+    std::string text;                           // Windows-1251, before framing
+    std::filesystem::path path;                 // where WriteMidiFile puts the file
+    int speed = kSpeedLimit.defaultValue;       // characters per minute, at least kLowestRenderSpeed
+    int tone = kToneLimit.defaultValue;         // MIDI note number, 40-110
+    int channel = kChannelLimit.defaultValue;   // 0-15
+    int program = kProgramLimit.defaultValue;   // 0-127
+    int pauseFactor = kPauseLimit.defaultValue; // 3, 5, 7 or 9
     FramingOptions framing;
 };
 

@@ -8,9 +8,16 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 
 namespace zorvik {
+
+// The values a number read from the store is brought into.
+struct StoredRange {
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
+};
 
 struct SettingLimit {
     std::string_view name; // short name, as an option would spell it
@@ -22,6 +29,7 @@ struct SettingLimit {
 
     // A value from outside (an edited store) brought into the range.
     constexpr int Clamped(int value) const { return std::clamp(value, lowest, highest); }
+    constexpr StoredRange Range() const { return {lowest, highest}; }
 };
 
 inline constexpr SettingLimit kTextTypeLimit{"type", 0, 5, 0};
@@ -37,6 +45,19 @@ inline constexpr SettingLimit kPauseLimit{"pause", 3, 9, 3, 2};
 inline constexpr SettingLimit kChannelLimit{"channel", 0, 15, 0, 1, 1};
 inline constexpr SettingLimit kProgramLimit{"program", 0, 127, 70};
 inline constexpr SettingLimit kToneLimit{"tone", 40, 110, 73};
+
+// What the store takes of a value edited outside the program; most numbers
+// are taken as they are and the arrows bring them round (Indicators).
+inline constexpr StoredRange kStoredAsIs{};
+// The radio group's item index; -1 chooses neither item.
+inline constexpr StoredRange kStoredTextSource{-1, 1};
+// The track bar takes only its own range.
+inline constexpr StoredRange kStoredTone = kToneLimit.Range();
+// Digits that size a text (the group count, the competition speeds) stay
+// one digit, and a group at most ten symbols (0 stands for ten): a stored
+// 1000000 would have a run generate for ever.
+inline constexpr StoredRange kStoredSizingDigit{0, 9};
+inline constexpr StoredRange kStoredGroupSize{0, 10};
 
 // A text is never rendered slower than this, whatever the speed or its
 // PARIS conversion gives.

@@ -22,23 +22,6 @@ namespace {
 const QString kOrganisation = QStringLiteral("Varnel");
 const QString kApplication = QStringLiteral("Zorvik");
 
-// Bounds a loaded number is brought into; most are taken as they are.
-struct Bound {
-    int lowest = std::numeric_limits<int>::min();
-    int highest = std::numeric_limits<int>::max();
-};
-
-constexpr Bound kAsStored{};
-// The radio group's item index; -1 chooses neither item.
-constexpr Bound kTextSourceBound{-1, 1};
-// The track bar takes only its own range.
-constexpr Bound kToneBound{kToneLimit.lowest, kToneLimit.highest};
-// Digits that size a text (the group count, the competition speeds) stay
-// one digit, and a group at most ten symbols (0 stands for ten): a stored
-// 1000000 would have a run generate for ever.
-constexpr Bound kSizingDigit{0, 9};
-constexpr Bound kGroupSizeBound{0, 10};
-
 // How a text field is kept in the record; the store holds Unicode.
 enum class Encoding { Cp1251, Utf8 };
 enum class Inverted { No, Yes };
@@ -56,20 +39,20 @@ void VisitStoredValues(Record& r, Visitor& v)
     v.Number("Number Speed 1", r.NumberSpeed[0]);
     v.Number("Number Speed 2", r.NumberSpeed[1]);
     v.Number("Number Speed 3", r.NumberSpeed[2]);
-    v.Number("Text Type", r.textSource, kTextSourceBound);
-    v.Number("Tone", r.Tone, kToneBound);
+    v.Number("Text Type", r.textSource, kStoredTextSource);
+    v.Number("Tone", r.Tone, kStoredTone);
     v.Number("Midi Chanell", r.MidiChanell);
     v.Number("Midi Patch", r.MidiPatch);
-    v.Number("Number Groupe 1", r.NumberGroupe[0], kSizingDigit);
-    v.Number("Number Groupe 2", r.NumberGroupe[1], kSizingDigit);
-    v.Number("Number Groupe 3", r.NumberGroupe[2], kSizingDigit);
-    v.Number("Char In Groupe", r.CharInGroupe, kGroupSizeBound);
-    v.Number("Start Number Speed 1", r.StartNumberSpeed[0], kSizingDigit);
-    v.Number("Start Number Speed 2", r.StartNumberSpeed[1], kSizingDigit);
-    v.Number("Start Number Speed 3", r.StartNumberSpeed[2], kSizingDigit);
-    v.Number("Stop Number Speed 1", r.StopNumberSpeed[0], kSizingDigit);
-    v.Number("Stop Number Speed 2", r.StopNumberSpeed[1], kSizingDigit);
-    v.Number("Stop Number Speed 3", r.StopNumberSpeed[2], kSizingDigit);
+    v.Number("Number Groupe 1", r.NumberGroupe[0], kStoredSizingDigit);
+    v.Number("Number Groupe 2", r.NumberGroupe[1], kStoredSizingDigit);
+    v.Number("Number Groupe 3", r.NumberGroupe[2], kStoredSizingDigit);
+    v.Number("Char In Groupe", r.CharInGroupe, kStoredGroupSize);
+    v.Number("Start Number Speed 1", r.StartNumberSpeed[0], kStoredSizingDigit);
+    v.Number("Start Number Speed 2", r.StartNumberSpeed[1], kStoredSizingDigit);
+    v.Number("Start Number Speed 3", r.StartNumberSpeed[2], kStoredSizingDigit);
+    v.Number("Stop Number Speed 1", r.StopNumberSpeed[0], kStoredSizingDigit);
+    v.Number("Stop Number Speed 2", r.StopNumberSpeed[1], kStoredSizingDigit);
+    v.Number("Stop Number Speed 3", r.StopNumberSpeed[2], kStoredSizingDigit);
     v.Number("Morse Text Type", r.MorseTextType);
     v.Number("Pause Delay", r.PauseDelay);
     v.Number("Morse Noise Type", r.MorseNoiseType);
@@ -151,7 +134,7 @@ public:
     bool Failed() const { return failed_; }
 
     template <class Field>
-    void Number(const char* name, Field& field, Bound bound = kAsStored)
+    void Number(const char* name, Field& field, StoredRange bound = kStoredAsIs)
     {
         if (const auto number = ReadNumber(name))
             field = static_cast<Field>(std::clamp(*number, bound.lowest, bound.highest));
@@ -196,7 +179,7 @@ public:
     explicit Writer(QSettings& settings) : settings_(settings) {}
 
     template <class Field>
-    void Number(const char* name, const Field& field, Bound = kAsStored)
+    void Number(const char* name, const Field& field, StoredRange = kStoredAsIs)
     {
         settings_.setValue(QString::fromLatin1(name), static_cast<int>(field));
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zorvik-cli check: the reception report of a received text against the
-// sent one (a file, or the automatic text of the generator options), with
-// its score and its record in the history when asked.
+// sent one (a file, or the automatic text of the generator options), position
+// by position or along the score's alignment, with its score and its record
+// in the history when asked.
 
 #include "app/cli/CliOptions.h"
 #include "app/cli/HistoryAccess.h"
@@ -9,11 +10,13 @@
 #include "app/cli/StandardStreams.h"
 #include "app/cli/TextSource.h"
 #include "app/cli/UsageError.h"
+#include "check/AlignedView.h"
 #include "check/ReceptionCheck.h"
 #include "check/ReceptionScore.h"
 
 #include <iostream>
 #include <ostream>
+#include <vector>
 
 namespace zorvik::cli {
 
@@ -41,7 +44,11 @@ int RunCheck(const CliOptions& options, std::ostream& out)
         throw UsageError("only one of the two files can be standard input (-)");
     const std::string sent = automatic ? AutomaticText(options) : ReadTextFileOrInput(files[0]);
     const std::string received = ReadTextFileOrInput(files.back());
-    for (const std::string& line : CheckReception(sent, received))
+    if (options.Has("record"))
+        RequireSomethingToCheck(sent, received);
+    const std::vector<std::string> report =
+        options.Has("aligned") ? AlignedReport(AlignTexts(sent, received)) : CheckReception(sent, received);
+    for (const std::string& line : report)
         out << options.Encoded(line) << '\n';
     if (!options.Has("score") && !options.Has("record"))
         return 0;

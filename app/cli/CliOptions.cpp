@@ -68,6 +68,7 @@ constexpr OptionInfo kOptions[] = {
      "the audio format of -o -; a file's format follows its extension"},
     {"quiet", kStatus, "", "print no status line (what was written or played) on standard error"},
     {"score", kScore, "", "print the errors and the positional differences after the report"},
+    {"aligned", kAligned, "", "lay the texts side by side as the score aligns them, instead of position by position"},
     {"score", kCompetitionScore, "FILE",
      "score the texts received in FILE, one paragraph a text in the order they sounded"},
     {"record", kRecord, "", "add the result to the history of checks"},

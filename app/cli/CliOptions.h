@@ -37,6 +37,7 @@ enum OptionGroup : unsigned {
     kLadder = 1 << 19,     // --step
     kCallNumber = 1 << 20, // --number alone of the generator's options
     kAirText = 1 << 21,    // --words --qso
+    kAligned = 1 << 22,    // --aligned
 };
 
 // A command that takes any number of TEXT words.

@@ -3,11 +3,11 @@
 
 #include "app/cli/StopSignals.h"
 #include "common/Error.h"
+#include "common/FileReading.h"
 #include "common/TextFile.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 
 #include <unistd.h>
@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kInputName = "standard input";
 constexpr const char* kOutputName = "standard output";
-constexpr std::size_t kPiece = 65536;
 
 } // namespace
 
@@ -56,15 +55,11 @@ void WriteStandardOutput(std::string_view bytes)
 
 void CopyToStandardOutput(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    char piece[kPiece];
-    while (in) {
+    ReadFilePieces(file, [](std::string_view piece) {
         StopSignals::ThrowIfCaught();
-        in.read(piece, sizeof piece);
-        WriteStandardOutput(std::string_view(piece, static_cast<std::size_t>(in.gcount())));
-    }
-    if (!in.eof())
-        throw Error(ErrorKind::FileRead, file.string(), std::strerror(errno));
+        WriteStandardOutput(piece);
+        return true;
+    });
 }
 
 } // namespace zorvik::cli

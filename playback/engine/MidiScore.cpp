@@ -2,10 +2,9 @@
 #include "playback/engine/MidiScore.h"
 
 #include "common/Error.h"
+#include "common/FileReading.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -246,13 +245,7 @@ MidiScore ReadMidiFile(const std::filesystem::path& path)
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         throw Error(ErrorKind::MissingFile, path.string());
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open())
-        throw Error(ErrorKind::NotMidi, path.string(), "the file cannot be opened for reading");
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        throw Error(ErrorKind::NotMidi, path.string(), "the file cannot be read");
-    return ReadMidiScore(bytes, path.string());
+    return ReadMidiScore(ReadFileBytes(path), path.string());
 }
 
 } // namespace zorvik

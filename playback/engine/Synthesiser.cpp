@@ -2,13 +2,13 @@
 #include "playback/engine/Synthesiser.h"
 
 #include "common/Error.h"
+#include "common/FileReading.h"
 #include "playback/engine/FluidLog.h"
 
 #include <fluidsynth.h>
 
 #include <dlfcn.h>
 
-#include <fstream>
 #include <string_view>
 
 namespace zorvik {
@@ -41,12 +41,16 @@ void Set(fluid_settings_t* settings, const char* name, double value)
 // FluidSynth's loaders complain on the terminal about anything else.
 bool LooksLikeSoundFont(const std::filesystem::path& path)
 {
-    char header[12] = {};
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(header, sizeof header))
+    std::string header;
+    try {
+        header = ReadFileBytes(path, 12);
+    } catch (const Error&) {
         return false;
-    const std::string_view form(header + 8, 4);
-    return std::string_view(header, 4) == "RIFF" && (form == "sfbk" || form == "DLS ");
+    }
+    if (header.size() < 12)
+        return false;
+    const std::string_view form(header.data() + 8, 4);
+    return header.starts_with("RIFF") && (form == "sfbk" || form == "DLS ");
 }
 
 // FluidSynth loads samples in OpenMP loops whose worker threads then spin

@@ -2,11 +2,12 @@
 #include "playback/engine/ToneShapeCache.h"
 
 #include "common/AtomicFile.h"
+#include "common/Error.h"
+#include "common/FileReading.h"
 #include "playback/engine/SoundLog.h"
 
 #include <QStandardPaths>
 
-#include <fstream>
 #include <sstream>
 
 namespace zorvik {
@@ -62,7 +63,13 @@ std::filesystem::path ToneShapeCache::DefaultFile()
 ToneShapeCache::ToneShapeCache(std::filesystem::path file, const std::filesystem::path& soundFont)
     : file_(std::move(file)), soundFontId_(Identify(soundFont))
 {
-    std::ifstream in(file_);
+    std::string cached;
+    try {
+        cached = ReadFileBytes(file_);
+    } catch (const Error&) {
+        // No cache yet, or one that cannot be read: the shapes are measured again.
+    }
+    std::istringstream in(cached);
     const std::string prefix = soundFontId_ + '\t';
     for (std::string line; std::getline(in, line);) {
         int program = 0;

@@ -9,10 +9,22 @@ namespace {
 TEST(CompetitionScore, ParagraphsAreSplitAtBlankLines)
 {
     using Texts = std::vector<std::string>;
-    EXPECT_EQ(Paragraphs(""), Texts{});
-    EXPECT_EQ(Paragraphs("AB\r\n\r\nCD"), (Texts{"AB", "CD"}));
-    EXPECT_EQ(Paragraphs("\n\nAB\nCD\n  \n\t\n\nEF\n"), (Texts{"AB\r\nCD", "EF"}));
-    EXPECT_EQ(Paragraphs("AB\r\rCD\r"), (Texts{"AB", "CD"}));
+    struct Case {
+        const char* received;
+        Texts paragraphs;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"AB\r\n\r\nCD", {"AB", "CD"}},
+        {"\n\nAB\nCD\n  \n\t\n\nEF\n", {"AB\r\nCD", "EF"}},
+        {"AB\r\rCD\r", {"AB", "CD"}},
+        // Windows line ends inside a paragraph keep it one paragraph.
+        {"AB\r\nCD\r\nEF\r\n", {"AB\r\nCD\r\nEF"}},
+        // A line of nothing a reader can see separates, whatever control characters it holds.
+        {"AB\r\n\f \v\r\nCD", {"AB", "CD"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Paragraphs(c.received), c.paragraphs) << c.received;
 }
 
 TEST(CompetitionScore, EachTextAgainstItsParagraph)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/ReceptionCheck.h"
 
+#include "common/Error.h"
+#include "common/Messages.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +61,37 @@ TEST(ReceptionCheck, ReportIsCutIntoPiecesOfThirty)
         }
         EXPECT_EQ(marks, std::string(c.length - 1, '.') + sent.back());
         EXPECT_EQ(typed, received);
+    }
+}
+
+TEST(ReceptionCheck, NothingSentOrReceivedIsNoCheck)
+{
+    // The window's words (UTF-8).
+    const char* const nothingSent = "Нечего проверять: сначала передайте текст";
+    const char* const nothingReceived = "Введите принятый текст";
+    struct Case {
+        std::string sent;
+        std::string received;
+        const char* russian; // nullptr: a check
+    };
+    const Case cases[] = {
+        {"", "ABC", nothingSent},
+        {" \r\n\t", "ABC", nothingSent},
+        {"", "", nothingSent},
+        {"ABC", "\r\n\r\n  ", nothingReceived},
+        {std::string("\0ABC", 4), "ABC", nothingSent}, // the check reads up to a NUL
+        // Whatever was typed is a check, errors and all.
+        {"ABC", "#", nullptr},
+        {"#", "ABC", nullptr},
+    };
+    for (const Case& c : cases) {
+        try {
+            RequireSomethingToCheck(c.sent, c.received);
+            EXPECT_EQ(c.russian, nullptr) << "no error for " << c.sent << " / " << c.received;
+        } catch (const Error& error) {
+            ASSERT_NE(c.russian, nullptr) << c.sent << " / " << c.received;
+            EXPECT_EQ(RussianMessage(error), c.russian);
+        }
     }
 }
 

@@ -90,6 +90,22 @@ class Check(FolderTest):
                 self.assertEqual((code, err), (0, ""))
                 self.assertEqual(out.decode("utf-8"), report)
 
+    def test_aligned_view(self):
+        # The same texts position by position and along the score's alignment.
+        cases = [
+            ("ABCDE FGHIJ", "ABDE FGHIJ", [], "..C.. .....\nAB_DE FGHIJ\n"),
+            ("ABCDE FGHIJ", "ABDE FGHIJ", ["--score"],
+             "..C.. .....\nAB_DE FGHIJ\n\nErrors: 1 of 10 symbols (90.0 % right)\nPositional differences: 9\n"),
+            ("ЖИВЕМ ТУТ", "живм\r\nтуут", [], "...Е. ..+.\nжив_м туут\n"),
+        ]
+        for sent, received, options, report in cases:
+            with self.subTest(sent=sent, received=received, options=options):
+                sent_path = self.put("sent.txt", sent.encode("cp1251"))
+                received_path = self.put("received.txt", received.encode("utf-8"))
+                code, out, err = run("check", "--aligned", *options, sent_path, received_path)
+                self.assertEqual((code, err), (0, ""))
+                self.assertEqual(out.decode("utf-8"), report)
+
     def test_lines_of_thirty(self):
         sent = self.put("sent.txt", b"A" * 65)
         code, out, _ = run("check", sent, sent)

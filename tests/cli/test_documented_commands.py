@@ -1,21 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Every command that README.md, the guides and the manual page of
-zorvik-cli show is run, in order, in a fresh folder, and must succeed; a
+"""Every command that README.md, the guides and the manual pages' examples
+show is run, in order, in a fresh folder, and must succeed; a
 "# prints: ..." line under a command is what it must print. Where the
 manual page and the README name a number option's values, its default or
 what its 0 stands for, they say what `zorvik-cli COMMAND --help` prints.
 
-Two adaptations let them run without a sound card: `play` gets the null
-output, and fluidsynth renders into a file. The README's set-up commands
+Three adaptations let them run from the build without a sound card: `play`
+gets the null output, fluidsynth renders into a file, and the installed noise
+loops are the build's. The README's set-up commands
 (installing, building, packaging) are left to the fresh-machine run, and
 the test fails on any command that is neither run nor set-up, so that a
 new example cannot go untried.
 
-Usage: /usr/bin/python3 test_documented_commands.py ZORVIK_CLI SOURCE_DIR MANUAL_PAGE NOISE_FILE"""
+Usage: /usr/bin/python3 test_documented_commands.py ZORVIK_CLI SOURCE_DIR MANUAL_PAGE NOISE_FOLDER"""
 
 import os
 import re
-import shutil
 import subprocess
 import sys
 
@@ -25,10 +25,18 @@ from cli_driver import FolderTest
 SOURCE, MANUAL, NOISE = None, None, None
 SET_UP = ("sudo ", "bash scripts/", "cmake ", "(cd build/default && cpack", "ctest ")
 RUNNABLE = ("zorvik-cli ", "echo ", "fluidsynth ")
+INSTALLED_NOISE = "/usr/share/zorvik/noise/"
 ADAPTED = [
     (re.compile(r"\bzorvik-cli play\b"), "zorvik-cli play --driver null"),
     (re.compile(r"^fluidsynth -ni\b"), "fluidsynth -ni -F fluidsynth.wav"),
 ]
+
+
+def adapted(line):
+    command = line.replace(INSTALLED_NOISE, NOISE + os.sep)
+    for pattern, replacement in ADAPTED:
+        command = pattern.sub(replacement, command)
+    return command
 
 
 def readme_lines():
@@ -44,8 +52,8 @@ def guide_lines(name):
                 line[4:].startswith(RUNNABLE + ("#",))]
 
 
-def manual_lines():
-    with open(MANUAL, encoding="utf-8") as page:
+def manual_lines(path):
+    with open(path, encoding="utf-8") as page:
         blocks = re.findall(r"^\.EX\n(.*?)^\.EE", page.read(), re.S | re.M)
     return [line.replace("\\-", "-").replace("\\&", "") for block in blocks for line in block.splitlines()]
 
@@ -121,20 +129,17 @@ class DocumentedCommands(FolderTest):
                 self.assertEqual(source, "README.md", f"{source}: a set-up command: {line}")
                 continue
             self.assertTrue(line.startswith(RUNNABLE), f"{source}: neither run nor set-up: {line}")
-            command = line
-            for pattern, replacement in ADAPTED:
-                command = pattern.sub(replacement, command)
             with self.subTest(source=source, command=line):
-                done = subprocess.run(["bash", "-o", "pipefail", "-c", command], cwd=self.folder, env=environment,
+                done = subprocess.run(["bash", "-o", "pipefail", "-c", adapted(line)], cwd=self.folder, env=environment,
                                       capture_output=True, text=True, timeout=120)
                 self.assertEqual(done.returncode, 0, done.stderr)
                 printed = done.stdout.strip()
 
     def test_every_documented_command_runs(self):
-        for name in ("noise.wav", "qrm.wav"):
-            shutil.copy(NOISE, self.path(name))
         self.run_lines("README.md", readme_lines())
-        self.run_lines("zorvik-cli.1", manual_lines())
+        # The window's page has no examples today; any it gets are run too.
+        for page in (MANUAL, os.path.join(os.path.dirname(MANUAL), "zorvik.1")):
+            self.run_lines(os.path.basename(page), manual_lines(page))
         for guide in ("guide.en.md", "guide.ru.md"):
             self.run_lines(guide, guide_lines(guide))
         for written in ("lesson.mid", "lesson.flac", "Complog.txt", "competition.flac", "cq.mid", "cq.flac"):

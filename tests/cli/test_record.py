@@ -69,6 +69,29 @@ class ScoreAndHistoryTest(FolderTest):
         self.assertEqual(rows[1]["received"], "ПАРИЖ ПАРИЖ")
         self.assertFalse(os.path.exists(self.path("data")))  # the user's own history untouched
 
+    def test_empty_check_is_refused_and_not_recorded(self):
+        self.assertEqual(run("check", "--record", "--db", self.db, self.sent, self.received("ПАРЖ"))[0], 0)
+        with open(self.db, "rb") as f:
+            stored = f.read()
+        blank = " \r\n\t\r\n "
+        cases = [
+            (self.put("blank_sent.txt", blank.encode()), self.received("ПАРИЖ"), "Nothing to check: send a text first\n"),
+            (self.put("empty_sent.txt", b""), self.received("ПАРИЖ"), "Nothing to check: send a text first\n"),
+            (self.sent, self.received(blank), "Type the text you received\n"),
+            (self.sent, self.received(""), "Type the text you received\n"),
+        ]
+        for sent, received, message in cases:
+            with self.subTest(message=message):
+                with open(received, "rb") as f:
+                    typed = f.read()
+                code, out, err = run("check", "--record", "--db", self.db, sent, received)
+                self.assertEqual((code, out, err), (1, b"", "zorvik-cli: " + message), typed)
+                with open(self.db, "rb") as f:
+                    self.assertEqual(f.read(), stored)
+        # Without --record the report is printed as before.
+        code, out, _ = run("check", self.sent, self.received(""))
+        self.assertEqual((code, out.decode().splitlines()[0]), (0, "ПАРИЖ ПАРИЖ ПАРИЖ"))
+
     def test_damaged_history_is_moved_aside_and_a_locked_one_reported(self):
         with open(self.db, "wb") as f:
             f.write(b"not a database at all" * 100)

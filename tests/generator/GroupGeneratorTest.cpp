@@ -8,6 +8,8 @@
 
 #include <climits>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace zorvik {
 namespace {
@@ -34,6 +36,8 @@ TEST(GroupGenerator, ProducesTheKnownTexts)
         {2, 0, 0, 1, 9, 2, 5, nullptr, "16969 04337 "},
         {0, 0, 0, 0, 0, 3, 5, "ETIANMS", "IETTI AMISM NMNMI "},
         {0, 0, 0, 0, 0, 0, 5, nullptr, ""},
+        // A group of one symbol is one draw, not the default group.
+        {0, 0, 0, 0, 0, 3, 1, nullptr, "E R V "},
     };
     for (const Example& e : examples) {
         SymbolSelection selection;
@@ -53,12 +57,36 @@ TEST(GroupGenerator, RuleAgainstTriplesChangesOnlyRuns)
         const char* withoutRule;
     };
     for (const Case& c : {Case{5, 9, "2222221707"}, Case{1, 9, "1696904333"}}) {
-        SeedRandom(27, 36, 0, 0, c.n3, c.n4);
+        RandomSequence sequence;
+        sequence.Seed(27, 36, 0, 0, c.n3, c.n4);
         std::string raw;
         for (int i = 0; i < 10; ++i)
-            raw += IndexToSymbol(NextRandom());
+            raw += IndexToSymbol(sequence.Next());
         EXPECT_EQ(raw, c.withoutRule);
     }
+}
+
+TEST(GroupGenerator, TextsGeneratedOnTwoThreadsAtOnceAreTheTextsOfOne)
+{
+    // Each call owns its sequence: a shared one would mix the two threads' draws.
+    constexpr int kNumbers = 400;
+    const auto texts = [](int type) {
+        std::vector<std::string> result;
+        SymbolSelection all;
+        for (int number = 0; number < kNumbers; ++number)
+            result.push_back(GenerateGroups(20, type, number / 1000, number / 100 % 10, number / 10 % 10,
+                                            number % 10, 5, all));
+        return result;
+    };
+    const std::vector<std::string> latin = texts(0);
+    const std::vector<std::string> cyrillic = texts(1);
+    std::vector<std::string> latinAtOnce;
+    std::vector<std::string> cyrillicAtOnce;
+    std::thread other([&] { cyrillicAtOnce = texts(1); });
+    latinAtOnce = texts(0);
+    other.join();
+    EXPECT_EQ(latinAtOnce, latin);
+    EXPECT_EQ(cyrillicAtOnce, cyrillic);
 }
 
 // The symbols each type may write.

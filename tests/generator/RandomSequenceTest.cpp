@@ -60,13 +60,20 @@ TEST(RandomSequence, ReseedingRestartsTheSequence)
     EXPECT_EQ(Draws(sequence, 50), first);
 }
 
-TEST(RandomSequence, ProcessWideSequenceFollowsTheSameMap)
+TEST(RandomSequence, SequencesDrawIndependently)
 {
-    RandomSequence local;
-    local.Seed(42, 72, 9, 8, 7, 6);
-    SeedRandom(42, 72, 9, 8, 7, 6);
-    for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(NextRandom(), local.Next()) << "draw " << i;
+    // Interleaved draws of two sequences are the draws of each alone.
+    RandomSequence alone;
+    alone.Seed(42, 72, 9, 8, 7, 6);
+    const std::vector<int> expected = Draws(alone, 100);
+    RandomSequence first;
+    RandomSequence second;
+    first.Seed(42, 72, 9, 8, 7, 6);
+    second.Seed(1, 26, 0, 0, 0, 0);
+    for (int i = 0; i < 100; ++i) {
+        second.Next();
+        ASSERT_EQ(first.Next(), expected[i]) << "draw " << i;
+    }
 }
 
 // Checked against the decimal in the extended format's own arithmetic, so
