@@ -2,13 +2,15 @@
 #include "competition/CompetitionTexts.h"
 
 #include "common/Cp1251.h"
+#include "common/PlainText.h"
 #include "generator/GroupGenerator.h"
 
 namespace zorvik {
 
 namespace {
 
-const std::string kLineBreak = "\r\n";
+// The protocol builds its lines by concatenation.
+const std::string kBreak{kLineBreak};
 
 // s + " " + groups, where the number of groups grows with the speed.
 std::string SpeedAndGroups(const TransmissionSettings& settings, int speed, int lastSeedDigit)
@@ -49,22 +51,22 @@ std::string ProtocolTitle(std::string_view date)
 
 std::string ProtocolTrainingHeading(int startSpeed)
 {
-    return kLineBreak + kLineBreak + WithNumber("Тренировочный текст, скорость ", startSpeed);
+    return kBreak + kBreak + WithNumber("Тренировочный текст, скорость ", startSpeed);
 }
 
 std::string ProtocolTrainingBody(std::string_view text)
 {
-    return kLineBreak + std::string(text);
+    return kBreak + std::string(text);
 }
 
 std::string ProtocolTextHeading(int speed)
 {
-    return kLineBreak + kLineBreak + WithNumber("Текст соревнования, скорость ", speed);
+    return kBreak + kBreak + WithNumber("Текст соревнования, скорость ", speed);
 }
 
 std::string ProtocolTextBody(std::string_view text)
 {
-    return kLineBreak + kLineBreak + std::string(text);
+    return kBreak + kBreak + std::string(text);
 }
 
 } // namespace zorvik
