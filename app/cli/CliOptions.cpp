@@ -45,6 +45,10 @@ constexpr OptionInfo kOptions[] = {
     {"channel", kRender, "", "MIDI channel", {&kChannelLimit}},
     {"program", kRender, "", "MIDI program", {&kProgramLimit}},
     {"pause", kRender, "", "pause factor: the length of the gaps between signs", {&kPauseLimit}},
+    {"farnsworth", kFarnsworth, "",
+     "Farnsworth speed, in the units of --speed: the text as a whole at this speed, the signs\n"
+     "                          at --speed, the gaps stretched (the pause factor then does not apply); 0 is off",
+     {&kFarnsworthLimit}},
     {"no-head", kFraming, "", "send no header"},
     {"head-text", kFraming, "TEXT", "send TEXT as the header instead of vvv="},
     {"no-coda", kFraming, "", "send no ending"},
@@ -202,7 +206,7 @@ CliOptions::CliOptions(const std::vector<std::string>& arguments, unsigned group
             throw UsageError("--" + std::string(option.name) +
                              " shapes the automatic text: give it without a TEXT or --file");
     ApplyGenerator();
-    ApplyRender();
+    ApplyRender(groups);
     ApplyFraming();
     ApplyCompetition();
     CheckEncoding();
@@ -258,7 +262,7 @@ void CliOptions::ApplyGenerator()
     }
 }
 
-void CliOptions::ApplyRender()
+void CliOptions::ApplyRender(unsigned groups)
 {
     settings_.NumberSpeed = DigitsOf<3>(Number("speed"));
     settings_.ParisSystem = Has("paris");
@@ -266,6 +270,13 @@ void CliOptions::ApplyRender()
     settings_.MidiChanell = Number("channel");
     settings_.MidiPatch = Number("program");
     settings_.PauseDelay = Number("pause");
+    settings_.FarnsworthSpeed = Number("farnsworth");
+    // A competition steps its own speed: its texts at or below the
+    // Farnsworth speed are sent without it.
+    if ((groups & kSpeed) && FarnsworthAboveSpeed(settings_))
+        throw UsageError("the Farnsworth speed " + std::to_string(settings_.FarnsworthSpeed) +
+                         " is above the speed " + std::to_string(settings_.Speed()) +
+                         ": give --farnsworth at most the speed (0 is off)");
 }
 
 void CliOptions::ApplyFraming()

@@ -33,6 +33,7 @@ enum OptionGroup : unsigned {
     kHistoryFile = 1 << 15, // --db
     kCsv = 1 << 16,        // --csv
     kCompetitionScore = 1 << 17, // --score FILE
+    kFarnsworth = 1 << 18, // --farnsworth
 };
 
 // A command that takes any number of TEXT words.
@@ -84,7 +85,7 @@ public:
 private:
     struct Scan;
     void ApplyGenerator();
-    void ApplyRender();
+    void ApplyRender(unsigned groups);
     void ApplyFraming();
     void ApplyCompetition();
     void CheckEncoding() const;

@@ -17,7 +17,7 @@ int RunHistory(const CliOptions& options, std::ostream& out);
 namespace {
 
 // What render, play and export send: a text, or the automatic one.
-constexpr unsigned kTextToSend = kGivenText | kGenerator | kGroupCount | kSpeed | kRender | kFraming;
+constexpr unsigned kTextToSend = kGivenText | kGenerator | kGroupCount | kSpeed | kRender | kFarnsworth | kFraming;
 
 constexpr Command kCommands[] = {
     {"generate", "[options]", "print the automatic group text of a text number",
@@ -41,7 +41,7 @@ constexpr Command kCommands[] = {
     {"competition", "[--start S] [--stop E] [--train | --no-train] [--protocol FILE] [-o FILE.wav] [options]",
      "print the texts of a whole competition in the order they sound, write its protocol, and with -o\n"
      "      the whole competition, pauses included, as one audio file (.wav .flac .ogg .mp3)",
-     kCompetition | kGenerator | kRender | kFraming | kOutput | kEncoding | kCompetitionScore | kRecord |
+     kCompetition | kGenerator | kRender | kFarnsworth | kFraming | kOutput | kEncoding | kCompetitionScore | kRecord |
          kHistoryFile,
      0, &RunCompetition},
     {"history", "[--csv] [--db FILE]", "print the recorded checks, newest first, one a line, or as CSV",
