@@ -16,7 +16,7 @@ namespace zorvik::cli {
 
 enum OptionGroup : unsigned {
     kGivenText = 1 << 0, // TEXT argument or --file
-    kGenerator = 1 << 1, // --type --number --size --symbols
+    kGeneratorKind = 1 << 1, // --type --symbols
     kRender = 1 << 2,    // --paris --tone --channel --program --pause
     kFraming = 1 << 3,   // --no-head --head-text --no-coda --coda-text
     kOutput = 1 << 4,    // -o
@@ -34,6 +34,10 @@ enum OptionGroup : unsigned {
     kCsv = 1 << 16,        // --csv
     kCompetitionScore = 1 << 17, // --score FILE
     kFarnsworth = 1 << 18, // --farnsworth
+    kTextNumber = 1 << 19, // --number --size
+    kGenerator = kGeneratorKind | kTextNumber,
+    kCourse = 1 << 20,      // --ladder --lesson --minutes
+    kLessonSpeed = 1 << 21, // --speed and --farnsworth with a lesson's defaults
 };
 
 // A command that takes any number of TEXT words.
@@ -59,6 +63,10 @@ public:
     const std::vector<std::string>& Positionals() const { return positionals_; }
     bool Has(std::string_view name) const;
     std::optional<std::string> Value(std::string_view name) const; // nothing when not given
+
+    // Whether the options choose a lesson of the course (--ladder, --lesson):
+    // its text is then the automatic one.
+    bool ChoosesLesson() const { return (groups_ & kCourse) != 0; }
 
     // The defaults with every generator, render and framing option applied.
     const TransmissionSettings& Settings() const { return settings_; }
@@ -91,6 +99,7 @@ private:
     void CheckEncoding() const;
     std::optional<std::string> ReadGivenText(bool literalWords) const;
 
+    unsigned groups_ = 0;
     std::map<std::string, std::string, std::less<>> values_; // flags hold ""
     std::vector<std::string> positionals_;
     TransmissionSettings settings_;

@@ -13,6 +13,7 @@ int RunPlay(const CliOptions& options, std::ostream& out);
 int RunExport(const CliOptions& options, std::ostream& out);
 int RunCompetition(const CliOptions& options, std::ostream& out);
 int RunHistory(const CliOptions& options, std::ostream& out);
+int RunCourse(const CliOptions& options, std::ostream& out);
 
 namespace {
 
@@ -34,6 +35,12 @@ constexpr Command kCommands[] = {
     {"export", "-o FILE.wav|.flac|.ogg|.mp3 | -o - --format F [options] [TEXT... | - | --file FILE]",
      "render the text, or the automatic text, offline to an audio file, with --noise under it",
      kTextToSend | kOutput | kSound | kAudioFile | kStatus, kAnyWords, &RunExport},
+    {"course", "text|play|export [options] | check [options] SENT_FILE RECEIVED_FILE",
+     "a Koch lesson of --ladder and --lesson: print its text, play it, export it to an audio file,\n"
+     "      or check a received text against the sent one and print the verdict (passed at 90 %)",
+     kCourse | kLessonSpeed | kTextNumber | kRender | kFraming | kOutput | kEncoding | kSound | kDevice |
+         kAudioFile | kStatus,
+     3, &RunCourse},
     {"check", "[options] SENT_FILE RECEIVED_FILE | [generator options] RECEIVED_FILE",
      "print the report comparing a received text with the sent one (a file, or the automatic text;\n"
      "      one of the files may be -), with --score its errors, with --record its record in the history",

@@ -9,7 +9,9 @@
 
 namespace zorvik::cli {
 
-// The groups of the generator options. Throws Error(NoSelectableSymbol).
+// The groups of the generator options, or the text of the lesson the course
+// options choose. Throws Error(NoSelectableSymbol), or UsageError for a
+// lesson outside its ladder.
 std::string AutomaticText(const CliOptions& options);
 
 // The given text, or the automatic one; an empty text becomes "*" as it does
