@@ -67,6 +67,16 @@ struct LessonVerdict {
     std::vector<FailedSymbol> failedSymbols; // with an error, most errors first
 };
 
+// One attempt at a lesson, as a front end hands it on to be recorded.
+struct LessonAttempt {
+    LadderId ladder;
+    int speed;      // characters per minute of the signs
+    int farnsworth; // of the text as a whole; 0 when off
+    std::string sent;     // Windows-1251
+    std::string received; // Windows-1251
+    LessonVerdict verdict;
+};
+
 // Throws std::out_of_range for a lesson outside the ladder.
 LessonVerdict JudgeLesson(const KochLadder& ladder, int lesson, const ReceptionScore& score);
 
