@@ -77,7 +77,7 @@ void BM_FarnsworthMidiBytes(benchmark::State& state)
 void BM_LessonText(benchmark::State& state)
 {
     const course::KochLadder& ladder = course::LadderOf(course::LadderId::Latin);
-    const int groups = course::LessonGroupCount(5, 75, course::kLessonGroupSize);
+    const int groups = course::LessonGroupCount(5, 100, 75, course::kLessonGroupSize);
     for (auto _ : state)
         benchmark::DoNotOptimize(course::LessonText(ladder, static_cast<int>(state.range(0)), {0, 4, 1, 7}, groups,
                                                     course::kLessonGroupSize));

@@ -48,8 +48,9 @@ std::string_view LessonSymbols(const KochLadder& ladder, int lesson)
     return ladder.symbols.substr(0, static_cast<std::size_t>(lesson) + 1);
 }
 
-int LessonGroupCount(int minutes, int charactersPerMinute, int groupSize)
+int LessonGroupCount(int minutes, int speed, int farnsworthSpeed, int groupSize)
 {
+    const int charactersPerMinute = farnsworthSpeed > 0 ? farnsworthSpeed : speed;
     const int size = std::max(groupSize, 1);
     return std::max(1, (minutes * charactersPerMinute + size / 2) / size);
 }

@@ -31,9 +31,9 @@ inline constexpr int kPassPermille = 900;
 // Throws std::out_of_range for a lesson outside the ladder.
 std::string_view LessonSymbols(const KochLadder& ladder, int lesson);
 
-// Groups that last about `minutes` at `charactersPerMinute` (the speed of
-// the text as a whole), at least one.
-int LessonGroupCount(int minutes, int charactersPerMinute, int groupSize);
+// Groups that last about `minutes` at the speed of the text as a whole: the
+// Farnsworth speed, or the speed when it is off (0); at least one.
+int LessonGroupCount(int minutes, int speed, int farnsworthSpeed, int groupSize);
 
 // The lesson's text: `groups` groups of `groupSize` symbols, each followed by
 // a space, seeded from the text number. Lessons 1-9 are the generator's

@@ -31,7 +31,7 @@ std::string LessonTextOf(const CliOptions& options)
     const int speed = RenderSpeed(settings, settings.Speed());
     const int farnsworth = RenderFarnsworthSpeed(settings, speed);
     const int size = settings.CharInGroupe >= 1 ? settings.CharInGroupe : kGroupSizeOfZero;
-    const int groups = course::LessonGroupCount(options.Number("minutes"), farnsworth ? farnsworth : speed, size);
+    const int groups = course::LessonGroupCount(options.Number("minutes"), speed, farnsworth, size);
     return course::LessonText(chosen.ladder, chosen.lesson, settings.Number, groups, size);
 }
 

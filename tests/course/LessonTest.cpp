@@ -74,11 +74,13 @@ TEST(KochLadder, CyrillicLettersSoundAsTheLatinLettersTheyStandFor)
 TEST(Lesson, GroupCountFillsTheMinutes)
 {
     struct Case {
-        int minutes, speed, size, groups;
+        int minutes, speed, farnsworth, size, groups;
     };
-    const Case cases[] = {{1, 75, 5, 15}, {5, 75, 5, 75}, {1, 100, 5, 20}, {2, 37, 5, 15}, {1, 3, 5, 1}};
+    const Case cases[] = {{1, 100, 75, 5, 15}, {5, 100, 75, 5, 75}, {1, 100, 0, 5, 20},
+                          {2, 60, 37, 5, 15},  {1, 3, 0, 5, 1},     {1, 100, 75, 3, 25}};
     for (const Case& c : cases)
-        EXPECT_EQ(LessonGroupCount(c.minutes, c.speed, c.size), c.groups) << c.minutes << " " << c.speed;
+        EXPECT_EQ(LessonGroupCount(c.minutes, c.speed, c.farnsworth, c.size), c.groups)
+            << c.minutes << " " << c.speed << "/" << c.farnsworth;
 }
 
 // Lessons 1-9 are the generator's selected mode with exactly their symbols;

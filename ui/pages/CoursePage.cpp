@@ -105,31 +105,35 @@ void CoursePage::ShowLesson()
     next_->setEnabled(false);
 }
 
-int CoursePage::Speed() const
+// The lesson's speeds, converted as the settings' speed system says.
+TransmissionSettings CoursePage::LessonSettings() const
 {
     TransmissionSettings lesson = settings_;
-    return RenderSpeed(lesson, course::kLessonSpeedLimit.defaultValue);
+    lesson.NumberSpeed = DigitsOf<3>(course::kLessonSpeedLimit.defaultValue);
+    lesson.FarnsworthSpeed = course::kLessonFarnsworthLimit.defaultValue;
+    return lesson;
+}
+
+int CoursePage::Speed() const
+{
+    const TransmissionSettings lesson = LessonSettings();
+    return RenderSpeed(lesson, lesson.Speed());
 }
 
 int CoursePage::FarnsworthSpeed() const
 {
-    TransmissionSettings lesson = settings_;
-    lesson.FarnsworthSpeed = course::kLessonFarnsworthLimit.defaultValue;
-    return RenderFarnsworthSpeed(lesson, Speed());
+    return RenderFarnsworthSpeed(LessonSettings(), Speed());
 }
 
 void CoursePage::StartLesson()
 {
     const course::KochLadder& ladder = course::LadderOf(Ladder());
-    const int perMinute = FarnsworthSpeed() ? FarnsworthSpeed() : Speed();
-    const int groups = course::LessonGroupCount(minutes_->value(), perMinute, course::kLessonGroupSize);
+    const int groups =
+        course::LessonGroupCount(minutes_->value(), Speed(), FarnsworthSpeed(), course::kLessonGroupSize);
     try {
         sent_ = course::LessonText(ladder, Lesson(), settings_.Number, groups, course::kLessonGroupSize);
-        TransmissionSettings lesson = settings_;
-        lesson.FarnsworthSpeed = course::kLessonFarnsworthLimit.defaultValue;
         const std::filesystem::path path = folder_.MakeFilePath("lesson.mid");
-        RenderParameters parameters = RenderParametersFor(lesson, sent_, path, Speed());
-        WriteMidiFile(parameters);
+        WriteMidiFile(RenderParametersFor(LessonSettings(), sent_, path, Speed()));
         player_.SetFileName(QString::fromStdString(path.string()));
         player_.Open();
         player_.Play();

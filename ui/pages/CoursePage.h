@@ -47,6 +47,7 @@ public slots:
 
 private:
     void ShowLesson();
+    TransmissionSettings LessonSettings() const;
     int Speed() const;
     int FarnsworthSpeed() const;
 
