@@ -2,6 +2,7 @@
 // The core's path from a text number to the bytes of a MIDI file, stage by
 // stage, for the largest automatic text and for a text of about 1 MB.
 
+#include "course/Lesson.h"
 #include "generator/GroupGenerator.h"
 #include "morse/ElementStream.h"
 #include "morse/MidiWriter.h"
@@ -61,6 +62,27 @@ void BM_MidiBytes(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * parameters.text.size()));
 }
 
+// The same with the gaps stretched to a Farnsworth speed of 200.
+void BM_FarnsworthMidiBytes(benchmark::State& state)
+{
+    RenderParameters parameters = Parameters(Generate(ShapeOf(state)));
+    parameters.farnsworthSpeed = 200;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderMidiBytes(parameters));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * parameters.text.size()));
+}
+
+// The longest lesson text, five minutes at 75, by the selected mode
+// (lesson 9) and by the weighted draw (lesson 39).
+void BM_LessonText(benchmark::State& state)
+{
+    const course::KochLadder& ladder = course::LadderOf(course::LadderId::Latin);
+    const int groups = course::LessonGroupCount(5, 100, 75, course::kLessonGroupSize);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(course::LessonText(ladder, static_cast<int>(state.range(0)), {0, 4, 1, 7}, groups,
+                                                    course::kLessonGroupSize));
+}
+
 void BM_Everything(benchmark::State& state)
 {
     for (auto _ : state)
@@ -72,6 +94,8 @@ BENCHMARK(BM_Generate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameAndStream)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MidiBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Everything)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FarnsworthMidiBytes)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LessonText)->Arg(9)->Arg(39)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

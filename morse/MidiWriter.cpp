@@ -6,6 +6,7 @@
 #include "common/Extended.h"
 #include "common/TextFile.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zorvik {
@@ -16,6 +17,9 @@ constexpr int kDotTicks = 16;
 constexpr std::uint16_t kStandardDivision = 255;
 constexpr std::int64_t kLargestTempo = 0xFFFFFF; // three bytes
 constexpr char kVelocityOn = 100;
+constexpr std::int64_t kSignGapShares = 3;
+constexpr std::int64_t kWordGapShares = 7;
+constexpr std::int64_t kLargestDelta = 0x0FFFFFFF; // four bytes of a variable-length quantity
 
 void Require(bool condition, const char* parameter)
 {
@@ -60,6 +64,66 @@ Timing ChooseTiming(int symbolCount, int speed, std::int64_t nominal)
     throw Error(ErrorKind::InvalidParameter, "", "speed");
 }
 
+// The note events of a stream: the sounds and the dot gaps here,
+// `appendGap(bytes, letter)` adding the silence of each sign gap (Q) and
+// word gap (R). The nominal length counts the standard gaps.
+template <class AppendGap>
+NoteEvents AssembleEvents(std::string_view elementStream, int note, int channel, AppendGap appendGap)
+{
+    Require(note >= 0 && note <= 127, "note");
+    Require(channel >= 0 && channel <= 15, "MIDI channel");
+
+    // A sound is a Note On, its length, and a Note On with velocity 0; a
+    // silence is only the delta before the next sound.
+    const std::string on{static_cast<char>(note), kVelocityOn};
+    const std::string off{static_cast<char>(note), '\0'};
+    const std::string dot = on + MidiVarLen(kDotTicks) + off;
+    const std::string dash = on + MidiVarLen(3 * kDotTicks) + off;
+    const std::string dotGap = MidiVarLen(kDotTicks);
+
+    NoteEvents events;
+    events.bytes.reserve(2 + 4 * elementStream.size());
+    events.bytes += '\0';
+    events.bytes += static_cast<char>(0x90 | channel);
+    for (char letter : elementStream) {
+        switch (letter) {
+        case 'D':
+            events.bytes += dot;
+            events.nominal += kDotTicks;
+            break;
+        case 'T':
+            events.bytes += dash;
+            events.nominal += 3 * kDotTicks;
+            break;
+        case 'P':
+            events.bytes += dotGap;
+            events.nominal += kDotTicks;
+            break;
+        case 'Q':
+            appendGap(events.bytes, letter);
+            events.nominal += 3 * kDotTicks;
+            break;
+        case 'R':
+            appendGap(events.bytes, letter);
+            events.nominal += 7 * kDotTicks;
+            break;
+        default:
+            Require(false, "element stream");
+        }
+    }
+    return events;
+}
+
+// Ticks that make the whole text last symbols/farnsworth minutes at the
+// tempo the speed gave, rounded: the tick is tempo/division microseconds.
+std::int64_t FarnsworthTicks(int symbolCount, int farnsworthSpeed, const Timing& timing)
+{
+    constexpr std::int64_t kMicrosecondsAMinute = 60'000'000;
+    const std::int64_t numerator = std::int64_t{symbolCount} * kMicrosecondsAMinute * timing.division;
+    const std::int64_t denominator = std::int64_t{farnsworthSpeed} * timing.tempo;
+    return (2 * numerator + denominator) / (2 * denominator);
+}
+
 } // namespace
 
 std::string MidiVarLen(std::uint32_t value)
@@ -83,38 +147,32 @@ std::string MidiHeader(std::uint32_t trackLength, std::uint16_t division)
 
 NoteEvents BuildNoteEvents(std::string_view elementStream, int note, int channel, int pauseFactor)
 {
-    Require(note >= 0 && note <= 127, "note");
-    Require(channel >= 0 && channel <= 15, "MIDI channel");
     Require(pauseFactor == 3 || pauseFactor == 5 || pauseFactor == 7 || pauseFactor == 9, "pause factor");
+    const std::string signGap = MidiVarLen(kDotTicks * pauseFactor);
+    const std::string wordGap = MidiVarLen(kDotTicks * (2 * pauseFactor + 1));
+    return AssembleEvents(elementStream, note, channel,
+                          [&](std::string& bytes, char gap) { bytes += gap == 'Q' ? signGap : wordGap; });
+}
 
-    // A sound is a Note On, its length, and a Note On with velocity 0; a
-    // silence is only the delta before the next sound.
-    const std::string on{static_cast<char>(note), kVelocityOn};
-    const std::string off{static_cast<char>(note), '\0'};
-    struct Element {
-        std::string bytes;
-        int nominalTicks; // with the standard gaps, whatever the pause factor
-    };
-    constexpr std::string_view kLetters = "DTPQR";
-    const Element elements[] = {
-        {on + MidiVarLen(kDotTicks) + off, kDotTicks},
-        {on + MidiVarLen(3 * kDotTicks) + off, 3 * kDotTicks},
-        {MidiVarLen(kDotTicks), kDotTicks},
-        {MidiVarLen(kDotTicks * pauseFactor), 3 * kDotTicks},
-        {MidiVarLen(kDotTicks * (2 * pauseFactor + 1)), 7 * kDotTicks},
-    };
-
-    NoteEvents events;
-    events.bytes.reserve(2 + 4 * elementStream.size());
-    events.bytes += '\0';
-    events.bytes += static_cast<char>(0x90 | channel);
-    for (char letter : elementStream) {
-        const std::size_t index = kLetters.find(letter);
-        Require(index != std::string_view::npos, "element stream");
-        events.bytes += elements[index].bytes;
-        events.nominal += elements[index].nominalTicks;
-    }
-    return events;
+NoteEvents BuildStretchedNoteEvents(std::string_view elementStream, int note, int channel, std::int64_t extraTicks)
+{
+    Require(extraTicks >= 0, "Farnsworth speed");
+    const std::int64_t signGaps = std::count(elementStream.begin(), elementStream.end(), 'Q');
+    const std::int64_t wordGaps = std::count(elementStream.begin(), elementStream.end(), 'R');
+    const std::int64_t allShares = kSignGapShares * signGaps + kWordGapShares * wordGaps;
+    // Without a gap there is nowhere to put the extra time.
+    const std::int64_t extra = allShares == 0 ? 0 : extraTicks;
+    std::int64_t sharesSoFar = 0;
+    std::int64_t extraSoFar = 0;
+    return AssembleEvents(elementStream, note, channel, [&](std::string& bytes, char gap) {
+        const bool sign = gap == 'Q';
+        sharesSoFar += sign ? kSignGapShares : kWordGapShares;
+        const std::int64_t extraAfter = (2 * extra * sharesSoFar + allShares) / (2 * allShares);
+        const std::int64_t ticks = (sign ? 3 : 7) * kDotTicks + extraAfter - extraSoFar;
+        extraSoFar = extraAfter;
+        Require(ticks <= kLargestDelta, "Farnsworth speed");
+        bytes += MidiVarLen(static_cast<std::uint32_t>(ticks));
+    });
 }
 
 std::string RenderMidiBytes(const RenderParameters& parameters)
@@ -125,12 +183,20 @@ std::string RenderMidiBytes(const RenderParameters& parameters)
     if (parameters.text.size() > kLongestText)
         throw Error(ErrorKind::TextTooLong);
 
+    Require(parameters.farnsworthSpeed >= 0 && parameters.farnsworthSpeed <= parameters.speed, "Farnsworth speed");
+
     const ElementStream stream = BuildElementStream(FrameText(parameters.text, parameters.framing));
-    const NoteEvents events =
+    NoteEvents events =
         BuildNoteEvents(stream.elements, parameters.tone, parameters.channel, parameters.pauseFactor);
     if (stream.elements.empty())
         throw Error(ErrorKind::EmptyText);
+    // The speed sets the tempo of the signs in either case.
     const Timing timing = ChooseTiming(stream.symbolCount, parameters.speed, events.nominal);
+    if (parameters.Stretched()) {
+        const std::int64_t ticks = FarnsworthTicks(stream.symbolCount, parameters.farnsworthSpeed, timing);
+        events = BuildStretchedNoteEvents(stream.elements, parameters.tone, parameters.channel,
+                                          std::max<std::int64_t>(ticks - events.nominal, 0));
+    }
 
     std::string track("\0\xFF\x51\x03", 4);
     AppendBigEndian(track, timing.tempo, 3);
@@ -144,6 +210,26 @@ std::string RenderMidiBytes(const RenderParameters& parameters)
 void WriteMidiFile(const RenderParameters& parameters)
 {
     WriteFileAtomically(parameters.path, RenderMidiBytes(parameters));
+}
+
+double PlayingSeconds(const RenderParameters& parameters)
+{
+    const ElementStream stream = BuildElementStream(FrameText(parameters.text, parameters.framing));
+    const auto& elements = stream.elements;
+    const auto signGaps = std::count(elements.begin(), elements.end(), 'Q');
+    const auto wordGaps = std::count(elements.begin(), elements.end(), 'R');
+    if (elements.empty() || parameters.speed <= 0)
+        return 0.0;
+    const double standardSeconds = 60.0 * stream.symbolCount / parameters.speed;
+    if (parameters.Stretched())
+        return signGaps + wordGaps == 0 ? standardSeconds : 60.0 * stream.symbolCount / parameters.farnsworthSpeed;
+    // Each pause factor step above 3 adds a unit to every sign gap and two to
+    // every word gap.
+    const NoteEvents events =
+        BuildNoteEvents(elements, parameters.tone, parameters.channel, parameters.pauseFactor);
+    const auto nominal = static_cast<double>(events.nominal);
+    const double added = kDotTicks * (parameters.pauseFactor - 3) * static_cast<double>(signGaps + 2 * wordGaps);
+    return standardSeconds * (nominal + added) / nominal;
 }
 
 } // namespace zorvik

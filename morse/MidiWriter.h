@@ -23,7 +23,13 @@ struct RenderParameters {
     int channel = kChannelLimit.defaultValue;   // 0-15
     int program = kProgramLimit.defaultValue;   // 0-127
     int pauseFactor = kPauseLimit.defaultValue; // 3, 5, 7 or 9
+    // Characters per minute of the text as a whole, the signs keeping
+    // `speed`; 0, or the speed itself, is off. Below the speed only the gaps
+    // grow, and the pause factor does not apply.
+    int farnsworthSpeed = 0;
     FramingOptions framing;
+
+    bool Stretched() const { return farnsworthSpeed > 0 && farnsworthSpeed < speed; }
 };
 
 struct NoteEvents {
@@ -35,6 +41,13 @@ struct NoteEvents {
 };
 
 NoteEvents BuildNoteEvents(std::string_view elementStream, int note, int channel, int pauseFactor);
+// The events at the standard gaps with `extraTicks` more silence spread
+// over the gaps by their standard units: 3 shares to a sign gap, 7 to a word
+// gap (the ARRL rule for Farnsworth timing). Each gap gets its running share
+// rounded, so the gaps add up to exactly `extraTicks` more and none is more
+// than a tick from its exact share. `nominal` stays the standard length.
+NoteEvents BuildStretchedNoteEvents(std::string_view elementStream, int note, int channel, std::int64_t extraTicks);
+
 std::string MidiVarLen(std::uint32_t value);
 // "MThd" up to and including the track length field; division is the ticks
 // per quarter note (255 unless the tempo had to be brought into 24 bits).
@@ -42,12 +55,19 @@ std::string MidiHeader(std::uint32_t trackLength, std::uint16_t division = 255);
 
 // The whole file as bytes. Throws Error: EmptyText when nothing of the text
 // is sendable, TextTooLong above kLongestText characters, InvalidParameter
-// for values the file format cannot hold.
+// for values the file format cannot hold (a Farnsworth speed above the
+// speed among them).
 std::string RenderMidiBytes(const RenderParameters& parameters);
 
 // Writes RenderMidiBytes to parameters.path through a temporary file in the
 // same folder and a rename, so a failure leaves any old file as it was.
 // Throws Error (FileWrite with the path, or the errors of RenderMidiBytes).
 void WriteMidiFile(const RenderParameters& parameters);
+
+// How long the file of `parameters` plays, from its first sound to the end
+// of its last: symbols/speed minutes at the standard gaps, longer by the
+// pause factor's gaps, or symbols/Farnsworth speed minutes. 0 for a text
+// with nothing to send.
+double PlayingSeconds(const RenderParameters& parameters);
 
 } // namespace zorvik

@@ -28,6 +28,7 @@ RenderParameters RenderParametersFor(const TransmissionSettings& settings, std::
     parameters.channel = kChannelLimit.Clamped(settings.MidiChanell);
     parameters.program = kProgramLimit.Clamped(settings.MidiPatch);
     parameters.pauseFactor = NearestPauseFactor(settings.PauseDelay);
+    parameters.farnsworthSpeed = RenderFarnsworthSpeed(settings, parameters.speed);
     parameters.framing = settings.framing;
     return parameters;
 }

@@ -14,7 +14,8 @@ namespace zorvik {
 
 // Channel, program and tone into the ranges of their settings, the pause
 // factor to the nearest of 3, 5, 7 and 9 (ties to the shorter pause), the
-// speed to at least 5; the framing as it is.
+// speed to at least 5; the Farnsworth speed converted as the speed is, and
+// off when it is not below the speed; the framing as it is.
 RenderParameters RenderParametersFor(const TransmissionSettings& settings, std::string text,
                                      std::filesystem::path path, int speed);
 

@@ -45,6 +45,8 @@ inline constexpr SettingLimit kPauseLimit{"pause", 3, 9, 3, 2};
 inline constexpr SettingLimit kChannelLimit{"channel", 0, 15, 0, 1, 1};
 inline constexpr SettingLimit kProgramLimit{"program", 0, 127, 70};
 inline constexpr SettingLimit kToneLimit{"tone", 40, 110, 73};
+// In the units of the speed; 0 is off.
+inline constexpr SettingLimit kFarnsworthLimit{"farnsworth", 0, 399, 0};
 
 // What the store takes of a value edited outside the program; most numbers
 // are taken as they are and the arrows bring them round (Indicators).
@@ -67,6 +69,7 @@ inline constexpr int kLowestRenderSpeed = 5;
 inline constexpr std::array kSettingLimits{
     kTextTypeLimit, kTextNumberLimit, kGroupCountLimit, kGroupSizeLimit, kSpeedLimit,  kToneLimit,
     kChannelLimit,  kProgramLimit,    kPauseLimit,      kNoiseTypeLimit, kStartSpeedLimit, kStopSpeedLimit,
+    kFarnsworthLimit,
 };
 
 constexpr bool DefaultsLieInTheirRanges()

@@ -71,6 +71,9 @@ void VisitStoredValues(Record& r, Visitor& v)
     v.Text("Coda text", r.framing.CodaText, Encoding::Cp1251);
     v.Flag("All symbols", r.selection.selectedOnly, Inverted::Yes);
     v.Text("Symbols set", r.selection.text, Encoding::Cp1251);
+    // Added later: a store without it has it off, and it is stored only when
+    // on, so a store that never used it stays as it was.
+    v.Optional("Farnsworth Speed", r.FarnsworthSpeed, kFarnsworthLimit.defaultValue, kFarnsworthLimit.Range());
 }
 
 // Wider first: QVariant's own conversion to int wraps large numbers.
@@ -159,6 +162,15 @@ public:
         field = encoding == Encoding::Cp1251 ? Utf8ToCp1251(utf8) : utf8;
     }
 
+    // Missing, or not a number: the default, and the reading goes on.
+    void Optional(const char* name, int& field, int defaultValue, StoredRange bound)
+    {
+        if (failed_)
+            return;
+        const std::optional<int> number = StoredNumber(settings_.value(QString::fromLatin1(name)));
+        field = number ? std::clamp(*number, bound.lowest, bound.highest) : defaultValue;
+    }
+
 private:
     std::optional<int> ReadNumber(const char* name)
     {
@@ -193,6 +205,14 @@ public:
     {
         const std::string utf8 = encoding == Encoding::Cp1251 ? Cp1251ToUtf8(field) : field;
         settings_.setValue(QString::fromLatin1(name), QString::fromStdString(utf8));
+    }
+
+    void Optional(const char* name, int field, int defaultValue, StoredRange)
+    {
+        if (field == defaultValue)
+            settings_.remove(QString::fromLatin1(name));
+        else
+            settings_.setValue(QString::fromLatin1(name), field);
     }
 
 private:

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The transmission settings kept between runs: 39 named values, read once
-// at start and written once at the end. By default the user's native store
+// The transmission settings kept between runs: 39 named values and the
+// Farnsworth speed when it is on, read once at start and written once at
+// the end. By default the user's native store
 // of "Varnel" / "Zorvik": the registry key \SOFTWARE\Varnel\Zorvik of the
 // current user on Windows, an INI file in the user's configuration folder
 // elsewhere.
@@ -34,7 +35,9 @@ public:
     // TrainTextNeed read so far stay). An unreadable store resets it too.
     // Numbers are taken as they are, except: the text source into -1..1,
     // the tone into its range, the digits of the group count and of the
-    // competition speeds into 0-9, the group size into 0-10; texts are cut
+    // competition speeds into 0-9, the group size into 0-10, the Farnsworth
+    // speed into 0-399 (a store without it, or with no number there, has it
+    // off; it is stored only when on); texts are cut
     // at kMaxTextLength. A store that is not a regular file (a FIFO, a
     // device, a folder) is not read: the record is reset and Error(FileRead)
     // naming it is thrown, for the caller to report.

@@ -58,6 +58,19 @@ int RenderSpeed(const TransmissionSettings& settings, int speed)
     return std::max(EffectiveSpeed(settings, speed), kLowestRenderSpeed);
 }
 
+int RenderFarnsworthSpeed(const TransmissionSettings& settings, int renderSpeed)
+{
+    if (settings.FarnsworthSpeed <= 0)
+        return 0;
+    const int speed = RenderSpeed(settings, settings.FarnsworthSpeed);
+    return speed < renderSpeed ? speed : 0;
+}
+
+bool FarnsworthAboveSpeed(const TransmissionSettings& settings)
+{
+    return settings.FarnsworthSpeed > settings.Speed();
+}
+
 int AutoGroupCount(const TransmissionSettings& settings)
 {
     const int count = settings.GroupCount();

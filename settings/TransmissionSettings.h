@@ -32,6 +32,9 @@ struct TransmissionSettings {
     int MidiChanell = kChannelLimit.defaultValue;
     int MidiPatch = kProgramLimit.defaultValue;
     int Tone = kToneLimit.defaultValue;
+    // The speed of the text as a whole, the signs keeping Speed(): in the
+    // same units, 0 (or the speed itself) off.
+    int FarnsworthSpeed = kFarnsworthLimit.defaultValue;
     TextSource textSource = TextSource::Auto;
     bool ParisSystem = false;
     bool TrainTextNeed = true;
@@ -59,6 +62,14 @@ int EffectiveSpeed(const TransmissionSettings& settings, int speed);
 
 // EffectiveSpeed raised to at least 5: the speed every rendering uses.
 int RenderSpeed(const TransmissionSettings& settings, int speed);
+
+// Characters per minute of the text as a whole for a text at `renderSpeed`
+// (RenderSpeed of the speed): the Farnsworth speed converted as the speed
+// is and raised to at least 5, or 0 when it is off, or not below the speed.
+int RenderFarnsworthSpeed(const TransmissionSettings& settings, int renderSpeed);
+
+// A Farnsworth speed above the speed is refused where it is set.
+bool FarnsworthAboveSpeed(const TransmissionSettings& settings);
 
 // What a group count of 0 stands for in the automatic text.
 inline constexpr int kGroupCountOfZero = 50;

@@ -252,6 +252,85 @@
     </message>
 </context>
 <context>
+    <name>zorvik::ui::CoursePage</name>
+    <message>
+        <source>Начать урок</source>
+        <translation>Start lesson</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Следующий урок</source>
+        <translation>Next lesson</translation>
+    </message>
+    <message>
+        <source>Латиница, 40 знаков</source>
+        <translation>Latin, 40 symbols</translation>
+    </message>
+    <message>
+        <source>Латиница, 41 знак</source>
+        <translation>Latin, 41 symbols</translation>
+    </message>
+    <message>
+        <source>Кириллица</source>
+        <translation>Cyrillic</translation>
+    </message>
+    <message>
+        <source>Цифры и знаки</source>
+        <translation>Figures and signs</translation>
+    </message>
+    <message>
+        <source>Лестница</source>
+        <translation>Ladder</translation>
+    </message>
+    <message>
+        <source>Урок</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Принятый текст</source>
+        <translation>Received text</translation>
+    </message>
+    <message>
+        <source>Лестница:</source>
+        <translation>Ladder:</translation>
+    </message>
+    <message>
+        <source>Урок:</source>
+        <translation>Lesson:</translation>
+    </message>
+    <message>
+        <source>Знаки урока:</source>
+        <translation>Lesson symbols:</translation>
+    </message>
+    <message>
+        <source>Минут:</source>
+        <translation>Minutes:</translation>
+    </message>
+    <message>
+        <source>Сначала начните урок.</source>
+        <translation>Start the lesson first.</translation>
+    </message>
+    <message>
+        <source>Поле приёма пусто: введите то, что услышали.</source>
+        <translation>The received field is empty: type what you heard.</translation>
+    </message>
+    <message>
+        <source>Урок пройден (%1 %) — лестница пройдена до конца</source>
+        <translation>Lesson passed (%1 %) — the ladder is complete</translation>
+    </message>
+    <message>
+        <source>Урок пройден — следующий урок: %1 (%2 %)</source>
+        <translation>Lesson passed — next lesson: %1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>Урок не пройден (%1 %). Ошибки в знаках: %2</source>
+        <translation>Lesson not passed (%1 %). Symbols with errors: %2</translation>
+    </message>
+</context>
+<context>
     <name>zorvik::ui::FileDialogs</name>
     <message>
         <source>Текстовые документы (*.txt *.TXT)</source>

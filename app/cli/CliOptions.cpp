@@ -7,6 +7,7 @@
 #include "callsigns/Ladder.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
+#include "course/Lesson.h"
 #include "generator/GroupGenerator.h"
 #include "morse/SymbolTable.h"
 
@@ -34,20 +35,24 @@ struct OptionInfo {
 
 constexpr OptionInfo kOptions[] = {
     {"file", kGivenText, "FILE", "read the text from FILE (UTF-8 or Windows-1251), - for standard input"},
-    {"type", kGenerator, "",
+    {"type", kGeneratorKind, "",
      "0 Latin, 1 Cyrillic, 2 digits, 3 digits with zero as T, 4 Latin and digits,\n"
      "                          5 Latin, digits and . , ? / =",
      {&kTextTypeLimit}},
-    {"number", kGenerator, "", "text number, four digits", {&kTextNumberLimit, 0, true}},
+    {"number", kTextNumber, "", "text number, four digits", {&kTextNumberLimit, 0, true}},
     {"groups", kGroupCount, "", "number of groups", {&kGroupCountLimit, kGroupCountOfZero}},
-    {"size", kGenerator, "", "symbols in a group", {&kGroupSizeLimit, kGroupSizeOfZero}},
-    {"symbols", kGenerator, "TEXT", "draw only the symbols of TEXT"},
+    {"size", kTextNumber, "", "symbols in a group", {&kGroupSizeLimit, kGroupSizeOfZero}},
+    {"symbols", kGeneratorKind, "TEXT", "draw only the symbols of TEXT"},
     {"speed", kSpeed, "", "speed in characters per minute, or in the PARIS system", {&kSpeedLimit}},
     {"paris", kRender, "", "the speed is in the PARIS system: convert it for the text type"},
     {"tone", kRender, "", "MIDI note number", {&kToneLimit}},
     {"channel", kRender, "", "MIDI channel", {&kChannelLimit}},
     {"program", kRender, "", "MIDI program", {&kProgramLimit}},
     {"pause", kRender, "", "pause factor: the length of the gaps between signs", {&kPauseLimit}},
+    {"farnsworth", kFarnsworth, "",
+     "Farnsworth speed, in the units of --speed: the text as a whole at this speed, the signs\n"
+     "                          at --speed, the gaps stretched (the pause factor then does not apply); 0 is off",
+     {&kFarnsworthLimit}},
     {"no-head", kFraming, "", "send no header"},
     {"head-text", kFraming, "TEXT", "send TEXT as the header instead of vvv="},
     {"no-coda", kFraming, "", "send no ending"},
@@ -86,6 +91,15 @@ constexpr OptionInfo kOptions[] = {
      "print --groups words instead of groups: frequent English or Russian words, or amateur\n"
      "                          abbreviations and Q-codes"},
     {"qso", kAirText, "en|ru", "print a whole contact in English or Russian instead of groups"},
+    // A lesson's own defaults; after the rows of the same names, whose
+    // defaults hold for the commands that do not take these.
+    {"speed", kLessonSpeed, "", "character speed of the lesson, the speed of its signs", {&course::kLessonSpeedLimit}},
+    {"farnsworth", kLessonSpeed, "",
+     "Farnsworth speed of the lesson: the text as a whole; 0 is off, at most --speed",
+     {&course::kLessonFarnsworthLimit}},
+    {"ladder", kCourse, "latin|latin41|cyrillic|figures", "the order of the symbols (default latin)"},
+    {"lesson", kCourse, "N", "the lesson, 1 up to the ladder's length - 1 (default 1)"},
+    {"minutes", kCourse, "", "about how long the lesson's text lasts", {&course::kLessonMinutesLimit}},
 };
 
 const OptionInfo* FindOption(std::string_view name, unsigned groups)
@@ -95,10 +109,15 @@ const OptionInfo* FindOption(std::string_view name, unsigned groups)
     return option == std::end(kOptions) ? nullptr : option;
 }
 
-const NumberForm& NumberFormOf(std::string_view name)
+// The form of a command's own row, or of any row of that name for an option
+// the command does not take (its default then applies).
+const NumberForm& NumberFormOf(std::string_view name, unsigned groups)
 {
+    const auto isNumber = [&](const OptionInfo& o) { return o.name == name && o.number.limit; };
     const auto* option = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                      [&](const OptionInfo& o) { return o.name == name && o.number.limit; });
+                                      [&](const OptionInfo& o) { return isNumber(o) && (o.group & groups); });
+    if (option == std::end(kOptions))
+        option = std::find_if(std::begin(kOptions), std::end(kOptions), isNumber);
     if (option == std::end(kOptions))
         throw std::logic_error("no number option --" + std::string(name));
     return option->number;
@@ -202,6 +221,7 @@ bool CliOptions::AsksForHelp(const std::vector<std::string>& arguments, unsigned
 }
 
 CliOptions::CliOptions(const std::vector<std::string>& arguments, unsigned groups, std::size_t maxPositionals)
+    : groups_(groups)
 {
     Scan scan(arguments, groups);
     if (scan.fault)
@@ -218,7 +238,7 @@ CliOptions::CliOptions(const std::vector<std::string>& arguments, unsigned group
             throw UsageError("--" + std::string(option.name) +
                              " shapes the automatic text: give it without a TEXT or --file");
     ApplyGenerator();
-    ApplyRender();
+    ApplyRender(groups);
     ApplyFraming();
     ApplyCompetition();
     CheckEncoding();
@@ -241,7 +261,7 @@ std::optional<std::string> CliOptions::Value(std::string_view name) const
 
 int CliOptions::Number(std::string_view name) const
 {
-    const NumberForm& form = NumberFormOf(name);
+    const NumberForm& form = NumberFormOf(name, groups_);
     const auto text = Value(name);
     if (!text)
         return form.limit->defaultValue;
@@ -274,7 +294,7 @@ void CliOptions::ApplyGenerator()
     }
 }
 
-void CliOptions::ApplyRender()
+void CliOptions::ApplyRender(unsigned groups)
 {
     settings_.NumberSpeed = DigitsOf<3>(Number("speed"));
     settings_.ParisSystem = Has("paris");
@@ -282,6 +302,13 @@ void CliOptions::ApplyRender()
     settings_.MidiChanell = Number("channel");
     settings_.MidiPatch = Number("program");
     settings_.PauseDelay = Number("pause");
+    settings_.FarnsworthSpeed = Number("farnsworth");
+    // A competition steps its own speed: its texts at or below the
+    // Farnsworth speed are sent without it.
+    if ((groups & (kSpeed | kLessonSpeed)) && FarnsworthAboveSpeed(settings_))
+        throw UsageError("the Farnsworth speed " + std::to_string(settings_.FarnsworthSpeed) +
+                         " is above the speed " + std::to_string(settings_.Speed()) +
+                         ": give --farnsworth at most the speed (0 is off)");
 }
 
 void CliOptions::ApplyFraming()

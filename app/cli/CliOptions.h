@@ -16,7 +16,7 @@ namespace zorvik::cli {
 
 enum OptionGroup : unsigned {
     kGivenText = 1 << 0, // TEXT argument or --file
-    kGenerator = 1 << 1, // --type --number --size --symbols
+    kGeneratorKind = 1 << 1, // --type --symbols
     kRender = 1 << 2,    // --paris --tone --channel --program --pause
     kFraming = 1 << 3,   // --no-head --head-text --no-coda --coda-text
     kOutput = 1 << 4,    // -o
@@ -38,6 +38,11 @@ enum OptionGroup : unsigned {
     kCallNumber = 1 << 20, // --number alone of the generator's options
     kAirText = 1 << 21,    // --words --qso
     kAligned = 1 << 22,    // --aligned
+    kFarnsworth = 1 << 23, // --farnsworth
+    kTextNumber = 1 << 24, // --number --size
+    kGenerator = kGeneratorKind | kTextNumber,
+    kCourse = 1 << 25,      // --ladder --lesson --minutes
+    kLessonSpeed = 1 << 26, // --speed and --farnsworth with a lesson's defaults
 };
 
 // A command that takes any number of TEXT words.
@@ -64,6 +69,10 @@ public:
     bool Has(std::string_view name) const;
     std::optional<std::string> Value(std::string_view name) const; // nothing when not given
 
+    // Whether the options choose a lesson of the course (--ladder, --lesson):
+    // its text is then the automatic one.
+    bool ChoosesLesson() const { return (groups_ & kCourse) != 0; }
+
     // The defaults with every generator, render and framing option applied.
     const TransmissionSettings& Settings() const { return settings_; }
 
@@ -89,12 +98,13 @@ public:
 private:
     struct Scan;
     void ApplyGenerator();
-    void ApplyRender();
+    void ApplyRender(unsigned groups);
     void ApplyFraming();
     void ApplyCompetition();
     void CheckEncoding() const;
     std::optional<std::string> ReadGivenText(bool literalWords) const;
 
+    unsigned groups_ = 0;
     std::map<std::string, std::string, std::less<>> values_; // flags hold ""
     std::vector<std::string> positionals_;
     TransmissionSettings settings_;

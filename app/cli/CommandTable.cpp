@@ -14,11 +14,12 @@ int RunExport(const CliOptions& options, std::ostream& out);
 int RunCompetition(const CliOptions& options, std::ostream& out);
 int RunHistory(const CliOptions& options, std::ostream& out);
 int RunCalls(const CliOptions& options, std::ostream& out);
+int RunCourse(const CliOptions& options, std::ostream& out);
 
 namespace {
 
 // What render, play and export send: a text, or the automatic one.
-constexpr unsigned kTextToSend = kGivenText | kGenerator | kGroupCount | kSpeed | kRender | kFraming;
+constexpr unsigned kTextToSend = kGivenText | kGenerator | kGroupCount | kSpeed | kRender | kFarnsworth | kFraming;
 
 constexpr Command kCommands[] = {
     {"generate", "[options]",
@@ -36,6 +37,12 @@ constexpr Command kCommands[] = {
     {"export", "-o FILE.wav|.flac|.ogg|.mp3 | -o - --format F [options] [TEXT... | - | --file FILE]",
      "render the text, or the automatic text, offline to an audio file, with --noise under it",
      kTextToSend | kOutput | kSound | kAudioFile | kStatus, kAnyWords, &RunExport},
+    {"course", "text|play|export [options] | check [options] SENT_FILE RECEIVED_FILE",
+     "a Koch lesson of --ladder and --lesson: print its text, play it, export it to an audio file,\n"
+     "      or check a received text against the sent one and print the verdict (passed at 90 %)",
+     kCourse | kLessonSpeed | kTextNumber | kRender | kFraming | kOutput | kEncoding | kSound | kDevice |
+         kAudioFile | kStatus,
+     3, &RunCourse},
     {"check", "[options] SENT_FILE RECEIVED_FILE | [generator options] RECEIVED_FILE",
      "print the report comparing a received text with the sent one (a file, or the automatic text;\n"
      "      one of the files may be -), with --aligned along the score's alignment, with --score its errors,\n"
@@ -45,7 +52,7 @@ constexpr Command kCommands[] = {
     {"competition", "[--start S] [--stop E] [--train | --no-train] [--protocol FILE] [-o FILE.wav] [options]",
      "print the texts of a whole competition in the order they sound, write its protocol, and with -o\n"
      "      the whole competition, pauses included, as one audio file (.wav .flac .ogg .mp3)",
-     kCompetition | kGenerator | kRender | kFraming | kOutput | kEncoding | kCompetitionScore | kRecord |
+     kCompetition | kGenerator | kRender | kFarnsworth | kFraming | kOutput | kEncoding | kCompetitionScore | kRecord |
          kHistoryFile,
      0, &RunCompetition},
     {"history", "[--csv] [--db FILE]", "print the recorded checks, newest first, one a line, or as CSV",

@@ -3,6 +3,7 @@
 
 #include "airtexts/AirTexts.h"
 #include "app/cli/UsageError.h"
+#include "app/cli/CourseLesson.h"
 #include "generator/GroupGenerator.h"
 
 namespace zorvik::cli {
@@ -43,6 +44,8 @@ std::string AutomaticText(const CliOptions& options)
 {
     if (auto text = AirText(options))
         return *std::move(text);
+    if (options.ChoosesLesson())
+        return LessonTextOf(options);
     TransmissionSettings settings = options.Settings();
     const auto& n = settings.Number;
     return GenerateGroups(AutoGroupCount(settings), settings.MorseTextType, n[0], n[1], n[2], n[3],

@@ -9,9 +9,10 @@
 
 namespace zorvik::cli {
 
-// The groups of the generator options, or with --words or --qso the words
-// or the contact of the text number. Throws Error(NoSelectableSymbol),
-// UsageError for a --words or --qso that names no list.
+// The groups of the generator options, with --words or --qso the words or
+// the contact of the text number, or the text of the lesson the course
+// options choose. Throws Error(NoSelectableSymbol), or UsageError for a
+// --words or --qso that names no list or a lesson outside its ladder.
 std::string AutomaticText(const CliOptions& options);
 
 // The given text, or the automatic one; an empty text becomes "*" as it does

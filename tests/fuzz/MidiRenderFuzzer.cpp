@@ -4,7 +4,8 @@
 // the file cannot hold and texts with nothing to send are refused with their
 // error, and everything else is one well-formed track whose notes and
 // silences give back the element stream and whose length in time is the
-// symbol count at the speed.
+// symbol count at the speed, or at the Farnsworth speed when one below the
+// speed stretches the gaps.
 
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
@@ -57,10 +58,14 @@ std::int64_t NominalTicks(const std::string& elements)
     return ticks;
 }
 
+// With stretched gaps a sign gap and a word gap are told apart by the
+// stream alone: both read as 'G', longer than the standard gap of their kind.
 char SilenceLetter(std::uint32_t ticks, int pauseFactor)
 {
     if (ticks == 16)
         return 'P';
+    if (pauseFactor == 0)
+        return ticks >= 48 ? 'G' : '?';
     if (ticks == 16u * pauseFactor)
         return 'Q';
     if (ticks == 16u * (2 * pauseFactor + 1))
@@ -101,9 +106,16 @@ void CheckFile(const std::string& bytes, const zorvik::RenderParameters& p, cons
     FUZZ_CHECK(events[0].status == 0xFF && events[0].metaType == 0x51 && events[0].data.size() == 3);
     FUZZ_CHECK(events[1].status == (0xC0 | p.channel) && events[1].data[0] == p.program);
     FUZZ_CHECK(events[0].delta == 0 && events[1].delta == 0 && events.back().delta == 0);
-    FUZZ_CHECK(DecodeElements(events, 2, events.size() - 1, p.channel, p.tone, p.pauseFactor) == stream.elements);
+    const bool stretched = p.Stretched() && stream.elements.find_first_of("QR") != std::string::npos;
+    std::string expected = stream.elements;
+    if (stretched)
+        for (char& e : expected)
+            e = IsGap(e) ? 'G' : e;
+    FUZZ_CHECK(DecodeElements(events, 2, events.size() - 1, p.channel, p.tone, stretched ? 0 : p.pauseFactor) ==
+               expected);
 
-    // The whole text lasts symbol count / speed minutes at standard gaps.
+    // The signs keep the tempo of the speed: the nominal length lasts symbol
+    // count / speed minutes.
     const std::uint32_t tempo = zorvik::fuzz::FirstTempo(smf.file);
     FUZZ_CHECK(tempo >= 1);
     const long double division = smf.file.division;
@@ -113,6 +125,13 @@ void CheckFile(const std::string& bytes, const zorvik::RenderParameters& p, cons
     FUZZ_CHECK(std::fabs(actual - wanted) <= wanted / tempo);
     // A lowered division is the largest whose tempo fits three bytes.
     FUZZ_CHECK(division == 255 || wanted * (division + 1) / nominal > 0xFFFFFF - 1);
+    if (stretched) {
+        // The whole text, within a tick, lasts symbol count / Farnsworth speed minutes.
+        const long double whole = stream.symbolCount * 60.0e6L / p.farnsworthSpeed;
+        const long double tick = tempo / division;
+        const long double played = static_cast<long double>(zorvik::fuzz::TotalTicks(smf.file)) * tick;
+        FUZZ_CHECK(std::fabs(played - whole) <= tick + whole / tempo);
+    }
 }
 
 } // namespace
@@ -126,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.channel = input.IntInRange(-2, 18);
     p.program = input.IntInRange(-2, 130);
     p.pauseFactor = input.IntInRange(0, 11);
+    p.farnsworthSpeed = input.IntInRange(-2, 20000);
     p.framing.HeadNeed = input.Flag();
     p.framing.HeadStandard = input.Flag();
     p.framing.CodaNeed = input.Flag();
@@ -139,7 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool valid = p.speed >= 1 && p.tone >= 0 && p.tone <= 127 && p.channel >= 0 && p.channel <= 15 &&
                        p.program >= 0 && p.program <= 127 &&
-                       (p.pauseFactor == 3 || p.pauseFactor == 5 || p.pauseFactor == 7 || p.pauseFactor == 9);
+                       (p.pauseFactor == 3 || p.pauseFactor == 5 || p.pauseFactor == 7 || p.pauseFactor == 9) &&
+                       p.farnsworthSpeed >= 0 && p.farnsworthSpeed <= p.speed;
     std::string bytes;
     try {
         bytes = zorvik::RenderMidiBytes(p);

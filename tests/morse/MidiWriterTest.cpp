@@ -2,11 +2,13 @@
 #include "morse/MidiWriter.h"
 
 #include "common/Error.h"
+#include "settings/RenderParametersFor.h"
 
 #include "SmfReader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -189,6 +191,8 @@ TEST(MidiWriter, ParametersTheFileCannotHold)
         {"pause 11", [](RenderParameters& p) { p.pauseFactor = 11; }, "pause factor"},
         {"speed 0", [](RenderParameters& p) { p.speed = 0; }, "speed"},
         {"speed -5", [](RenderParameters& p) { p.speed = -5; }, "speed"},
+        {"Farnsworth above the speed", [](RenderParameters& p) { p.farnsworthSpeed = 61; }, "Farnsworth speed"},
+        {"Farnsworth -1", [](RenderParameters& p) { p.farnsworthSpeed = -1; }, "Farnsworth speed"},
     };
     for (const Case& c : cases) {
         RenderParameters parameters = Paris();
@@ -201,6 +205,124 @@ TEST(MidiWriter, ParametersTheFileCannotHold)
             EXPECT_EQ(error.detail(), c.detail) << c.name;
         }
     }
+}
+
+// The silences of a file in order: the delta before each sound after the first.
+std::vector<std::uint32_t> Silences(const std::string& file)
+{
+    const fuzz::SmfResult read = fuzz::ReadSmf(file);
+    std::vector<std::uint32_t> silences;
+    bool sounded = false;
+    for (const fuzz::SmfEvent& event : read.file.events) {
+        const bool noteOn = event.status >= 0x90 && event.status <= 0x9F && event.data.size() == 2 &&
+                            event.data[1] != 0;
+        if (noteOn && sounded)
+            silences.push_back(event.delta);
+        sounded = sounded || noteOn;
+    }
+    return silences;
+}
+
+// With a Farnsworth speed f below the speed c the signs keep the tick of
+// c, and the text lasts symbols/f minutes. The extra time T(f) - T(c) goes
+// into the gaps in shares, 3 a sign gap and 7 a word gap; in seconds, a sign
+// gap is 3 units + 3 (T(f) - T(c)) / shares, a word gap 7 units + 7 (...).
+TEST(MidiWriter, FarnsworthGapsFollowTheFormula)
+{
+    struct Case {
+        const char* text;
+        bool framing;
+        bool paris;
+        int speed;      // in the units of the system
+        int farnsworth; // likewise
+        int pauseFactor;
+    };
+    const Case cases[] = {
+        {"PARIS PARIS PARIS", false, false, 100, 75, 3},
+        {"PARIS PARIS PARIS", false, true, 100, 75, 3}, // 85 and 65 characters a minute
+        {"PARIS", false, false, 100, 50, 3},           // one word: sign gaps only
+        {"KMKKM MMKMK KMMKK", false, false, 150, 40, 9}, // the pause factor does not apply
+        {"ABC DEF", true, false, 399, 5, 3},            // framing on, the widest pair
+        {"QXZ 09", false, true, 60, 59, 5},            // converted: 50 and 50 after rounding off
+        {"E E", false, false, 60, 30, 3},               // a word gap alone
+    };
+    for (const Case& c : cases) {
+        TransmissionSettings settings;
+        settings.ParisSystem = c.paris;
+        settings.NumberSpeed = DigitsOf<3>(c.speed);
+        settings.FarnsworthSpeed = c.farnsworth;
+        settings.PauseDelay = c.pauseFactor;
+        settings.framing = c.framing ? FramingOptions{} : NoFraming();
+        const RenderParameters parameters =
+            RenderParametersFor(settings, c.text, "", RenderSpeed(settings, settings.Speed()));
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(parameters.speed) + "/" +
+                     std::to_string(parameters.farnsworthSpeed));
+
+        const std::string file = RenderMidiBytes(parameters);
+        const Playback playback = Read(file);
+        const ElementStream stream = BuildElementStream(FrameText(parameters.text, parameters.framing));
+        const double standard = 60.0 * stream.symbolCount / parameters.speed;
+        if (!parameters.Stretched()) {
+            // Converted to the same speed: off, pause factor and all.
+            RenderParameters off = parameters;
+            off.farnsworthSpeed = 0;
+            EXPECT_EQ(file, RenderMidiBytes(off));
+            continue;
+        }
+        const double whole = 60.0 * stream.symbolCount / parameters.farnsworthSpeed;
+        EXPECT_NEAR(playback.Seconds(), whole, playback.TickSeconds());
+        EXPECT_NEAR(PlayingSeconds(parameters), whole, 1e-9);
+
+        const auto& elements = stream.elements;
+        const double signGaps = static_cast<double>(std::count(elements.begin(), elements.end(), 'Q'));
+        const double wordGaps = static_cast<double>(std::count(elements.begin(), elements.end(), 'R'));
+        const double nominalUnits = static_cast<double>(BuildNoteEvents(elements, 73, 0, 3).nominal) / 16;
+        const double unit = standard / nominalUnits;
+        const double perShare = (whole - standard) / (3 * signGaps + 7 * wordGaps);
+        const double expected[] = {unit, 3 * unit + 3 * perShare, 7 * unit + 7 * perShare}; // P Q R
+        const std::vector<std::uint32_t> silences = Silences(file);
+        std::size_t next = 0;
+        for (char element : elements) {
+            const std::size_t kind = std::string_view("PQR").find(element);
+            if (kind == std::string_view::npos)
+                continue;
+            ASSERT_LT(next, silences.size());
+            EXPECT_NEAR(silences[next] * playback.TickSeconds(), expected[kind], playback.TickSeconds())
+                << element << " at silence " << next;
+            ++next;
+        }
+        EXPECT_EQ(next, silences.size());
+    }
+}
+
+// Off, or at the speed itself, every byte is as without the setting; on, the
+// file is the same at every pause factor.
+TEST(MidiWriter, FarnsworthOffChangesNoByteAndOnIgnoresThePauseFactor)
+{
+    for (const int pauseFactor : {3, 9}) {
+        RenderParameters parameters = Paris();
+        parameters.pauseFactor = pauseFactor;
+        const std::string off = RenderMidiBytes(parameters);
+        parameters.farnsworthSpeed = parameters.speed;
+        EXPECT_EQ(RenderMidiBytes(parameters), off) << pauseFactor;
+    }
+    RenderParameters three = Paris();
+    three.farnsworthSpeed = 40;
+    RenderParameters nine = three;
+    nine.pauseFactor = 9;
+    EXPECT_EQ(RenderMidiBytes(three), RenderMidiBytes(nine));
+    EXPECT_NE(RenderMidiBytes(three), RenderMidiBytes(Paris()));
+}
+
+// A single sign has no gap to stretch: it keeps the speed.
+TEST(MidiWriter, FarnsworthLeavesATextWithoutGapsAsItIs)
+{
+    RenderParameters parameters = Paris();
+    parameters.text = "K";
+    const std::string off = RenderMidiBytes(parameters);
+    parameters.farnsworthSpeed = 30;
+    EXPECT_EQ(RenderMidiBytes(parameters), off);
+    EXPECT_NEAR(PlayingSeconds(parameters), 1.0, 1e-9);
 }
 
 class MidiFileTest : public testing::Test {

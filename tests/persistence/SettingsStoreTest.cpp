@@ -122,6 +122,23 @@ TEST_F(SettingsStoreTest, KeepsNumbersAndFlagsAsIntegersAndTextsAsUnicode)
     EXPECT_FALSE(ini.contains("false"));
 }
 
+// Off, it is not stored, so a store that never used it is written as before.
+TEST_F(SettingsStoreTest, StoresTheFarnsworthSpeedOnlyWhenOn)
+{
+    TransmissionSettings settings = ChangedRecord();
+    SaveToIni(settings);
+    settings.FarnsworthSpeed = 0;
+    SaveToIni(settings);
+    QFile file(iniPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("Farnsworth")) << "a saved 95 was not taken away";
+    file.close();
+    settings.FarnsworthSpeed = 95;
+    SaveToIni(settings);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Farnsworth%20Speed=95"));
+}
+
 using Expectation = std::function<TransmissionSettings(TransmissionSettings)>;
 
 struct EditCase {
@@ -213,6 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
                  Changed([](TransmissionSettings& s) { s.StartNumberSpeed[1] = 0; })},
         EditCase{"HugeGroupSize", "Char In Groupe", 1000000000,
                  Changed([](TransmissionSettings& s) { s.CharInGroupe = 10; })},
+        // Added later: a store from before it loads whole, with it off.
+        EditCase{"FarnsworthDeleted", "Farnsworth Speed", {},
+                 Changed([](TransmissionSettings& s) { s.FarnsworthSpeed = 0; })},
+        EditCase{"FarnsworthNotANumber", "Farnsworth Speed", QStringLiteral("fast"),
+                 Changed([](TransmissionSettings& s) { s.FarnsworthSpeed = 0; })},
+        EditCase{"FarnsworthAboveRange", "Farnsworth Speed", 5000,
+                 Changed([](TransmissionSettings& s) { s.FarnsworthSpeed = 399; })},
         EditCase{"FlagOtherThanOne", "Paris system", 5,
                  Changed([](TransmissionSettings& s) { s.ParisSystem = true; })}),
     [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });

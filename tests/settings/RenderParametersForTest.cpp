@@ -50,5 +50,36 @@ INSTANTIATE_TEST_SUITE_P(
                     EditedValues{"LowEdges", 0, 0, 40, 3, 5, 0, 0, 40, 3, 5}),
     [](const testing::TestParamInfo<EditedValues>& info) { return info.param.name; });
 
+// The Farnsworth speed is converted as the speed is and is off unless it is
+// below the rendered speed.
+TEST(RenderParametersFor, FarnsworthSpeed)
+{
+    struct Case {
+        bool paris;
+        int textType;
+        int speed;
+        int farnsworth;
+        int expectedSpeed;
+        int expectedFarnsworth;
+    };
+    const Case cases[] = {
+        {false, 0, 100, 75, 100, 75}, {false, 0, 100, 0, 100, 0}, {false, 0, 100, 100, 100, 0},
+        {false, 0, 100, 150, 100, 0}, // from an edited store: off, never a refused file
+        {true, 0, 100, 75, 85, 65},   {true, 2, 100, 75, 55, 40}, {true, 0, 60, 59, 50, 0},
+        {false, 0, 60, 2, 60, 5},     // raised as the speed is
+    };
+    for (const Case& c : cases) {
+        TransmissionSettings settings;
+        settings.ParisSystem = c.paris;
+        settings.MorseTextType = c.textType;
+        settings.NumberSpeed = DigitsOf<3>(c.speed);
+        settings.FarnsworthSpeed = c.farnsworth;
+        const RenderParameters parameters =
+            RenderParametersFor(settings, "PARIS", "", RenderSpeed(settings, settings.Speed()));
+        EXPECT_EQ(parameters.speed, c.expectedSpeed) << c.speed << "/" << c.farnsworth;
+        EXPECT_EQ(parameters.farnsworthSpeed, c.expectedFarnsworth) << c.speed << "/" << c.farnsworth;
+    }
+}
+
 } // namespace
 } // namespace zorvik
