@@ -33,6 +33,7 @@ enum OptionGroup : unsigned {
     kHistoryFile = 1 << 15, // --db
     kCsv = 1 << 16,        // --csv
     kCompetitionScore = 1 << 17, // --score FILE
+    kBand = 1 << 18, // --snr --filter --qsb --flutter --qrm --qrn --band-preset --seed
 };
 
 // A command that takes any number of TEXT words.
@@ -57,7 +58,9 @@ public:
 
     const std::vector<std::string>& Positionals() const { return positionals_; }
     bool Has(std::string_view name) const;
-    std::optional<std::string> Value(std::string_view name) const; // nothing when not given
+    std::optional<std::string> Value(std::string_view name) const; // nothing when not given; the last when repeated
+    // Every value of an option that may be repeated, in the order given.
+    const std::vector<std::string>& Values(std::string_view name) const;
 
     // The defaults with every generator, render and framing option applied.
     const TransmissionSettings& Settings() const { return settings_; }
@@ -91,6 +94,7 @@ private:
     std::optional<std::string> ReadGivenText(bool literalWords) const;
 
     std::map<std::string, std::string, std::less<>> values_; // flags hold ""
+    std::map<std::string, std::vector<std::string>, std::less<>> allValues_;
     std::vector<std::string> positionals_;
     TransmissionSettings settings_;
     std::optional<std::string> givenText_;

@@ -30,10 +30,10 @@ constexpr Command kCommands[] = {
      kTextToSend | kOutput | kStatus, kAnyWords, &RunRender},
     {"play", "[options] [TEXT... | - | --file FILE]",
      "play the text, or the automatic text, through the sound device, with --noise under it",
-     kTextToSend | kSound | kDevice | kStatus, kAnyWords, &RunPlay},
+     kTextToSend | kSound | kBand | kDevice | kStatus, kAnyWords, &RunPlay},
     {"export", "-o FILE.wav|.flac|.ogg|.mp3 | -o - --format F [options] [TEXT... | - | --file FILE]",
      "render the text, or the automatic text, offline to an audio file, with --noise under it",
-     kTextToSend | kOutput | kSound | kAudioFile | kStatus, kAnyWords, &RunExport},
+     kTextToSend | kOutput | kSound | kBand | kAudioFile | kStatus, kAnyWords, &RunExport},
     {"check", "[options] SENT_FILE RECEIVED_FILE | [generator options] RECEIVED_FILE",
      "print the report comparing a received text with the sent one (a file, or the automatic text;\n"
      "      one of the files may be -), with --score its errors, with --record its record in the history",
@@ -41,7 +41,7 @@ constexpr Command kCommands[] = {
     {"competition", "[--start S] [--stop E] [--train | --no-train] [--protocol FILE] [-o FILE.wav] [options]",
      "print the texts of a whole competition in the order they sound, write its protocol, and with -o\n"
      "      the whole competition, pauses included, as one audio file (.wav .flac .ogg .mp3)",
-     kCompetition | kGenerator | kRender | kFraming | kOutput | kEncoding | kCompetitionScore | kRecord |
+     kCompetition | kGenerator | kRender | kFraming | kOutput | kEncoding | kCompetitionScore | kRecord | kBand |
          kHistoryFile,
      0, &RunCompetition},
     {"history", "[--csv] [--db FILE]", "print the recorded checks, newest first, one a line, or as CSV",

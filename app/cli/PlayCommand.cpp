@@ -2,6 +2,7 @@
 // zorvik-cli play: a text through the sound device, with the noise looping
 // under it and the progress on the terminal.
 
+#include "app/cli/BandOptions.h"
 #include "app/cli/CliOptions.h"
 #include "app/cli/ProgressBar.h"
 #include "app/cli/SoundText.h"
@@ -11,6 +12,8 @@
 #include "common/Error.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
+#include "playback/engine/MidiScore.h"
+#include "playback/engine/PreparedText.h"
 #include "playback/engine/ToneShapeCache.h"
 
 #include <QCoreApplication>
@@ -36,6 +39,7 @@ std::string DriverOf(const CliOptions& options)
 int RunPlay(const CliOptions& options, std::ostream&)
 {
     const std::string driver = DriverOf(options);
+    const band::BandSettings band = BandSettingsOf(options);
     // Caught from the start, so that a stop while the SoundFont loads also
     // ends through the clean-up of the temporary file.
     const StopSignals stopSignals;
@@ -51,6 +55,11 @@ int RunPlay(const CliOptions& options, std::ostream&)
     MediaPlayerText text(engine);
     text.SetFileName(QString::fromStdString(midi.Path().string()));
     text.Open();
+    if (const StageMaker stage = BandStageMaker(band, options.Settings(), static_cast<int>(engine.OutputRate()))) {
+        // The same tones as the player's, from the bank that has them now.
+        const auto tones = std::make_shared<const PreparedText>(PrepareText(ReadMidiFile(midi.Path()), engine.Tones()));
+        engine.Mixer().SetStage(stage(SoundingPower({tones})));
+    }
     MediaPlayerNoise noise(engine);
     if (const auto noiseFile = options.Value("noise")) {
         noise.SetFileName(QString::fromStdString(*noiseFile));
@@ -96,7 +105,7 @@ int RunPlay(const CliOptions& options, std::ostream&)
         throw *lost;
     StopSignals::ThrowIfCaught();
     StatusOut(options) << "Played " << midi.Parameters().speed << " characters per minute through "
-                       << engine.DriverName() << ".\n";
+                       << engine.DriverName() << BandNote(band) << ".\n";
     return 0;
 }
 

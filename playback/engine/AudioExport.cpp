@@ -33,6 +33,8 @@ public:
             texts_.push_back(std::make_shared<const PreparedText>(PrepareText(ReadMidiFile(part.midiFile), tones)));
             seconds += part.pauseBefore + static_cast<double>(texts_.back()->lengthFrames) / request.sampleRate;
         }
+        if (request.stage)
+            mixer_.SetStage(request.stage(SoundingPower(texts_)));
         totalFrames_ = seconds * request.sampleRate;
         // The length decides the file's format (a long WAV is RF64).
         writer_.emplace(request.output, request.sampleRate, std::llround(totalFrames_));
