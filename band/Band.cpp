@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "band/Band.h"
 
+#include "band/Biquads.h"
+#include "band/GainControl.h"
+
 #include "common/Error.h"
 #include "generator/GroupGenerator.h"
 
-#include <liquid/liquid.h>
-
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <numbers>
 #include <string>
 
@@ -19,10 +19,10 @@ namespace {
 // The receiver's own pass band, which the noise is heard through.
 constexpr double kFrontLowHz = 100;
 constexpr double kFrontHighHz = 3000;
-constexpr unsigned kFrontOrder = 4;
+constexpr unsigned kFrontOrder = 2;
 // The selectivity filter: a Butterworth band pass of this prototype order
 // is 20 dB down one width from the pitch and rings as a real one does.
-constexpr unsigned kFilterOrder = 6;
+constexpr unsigned kFilterOrder = 5;
 constexpr double kLowestEdgeHz = 50; // a wide filter at a low pitch stops here
 // The gain control follows the level over seconds, not each dot.
 constexpr double kAgcSeconds = 2;
@@ -41,43 +41,6 @@ double DbToPower(double db)
     return std::pow(10.0, db / 10.0);
 }
 
-// A Butterworth band pass -3 dB at `lowHz` and `highHz`. The design takes
-// its prototype's cut-off as the lower edge and a centre where the digital
-// band-pass transformation puts the two edges.
-iirfilt_rrrf BandPass(double lowHz, double highHz, unsigned order, int sampleRate)
-{
-    const double low = 2 * std::numbers::pi * lowHz / sampleRate;
-    const double high = 2 * std::numbers::pi * highHz / sampleRate;
-    const double centre = std::acos(std::cos((high + low) / 2) / std::cos((high - low) / 2)) / (2 * std::numbers::pi);
-    iirfilt_rrrf filter = iirfilt_rrrf_create_prototype(LIQUID_IIRDES_BUTTER, LIQUID_IIRDES_BANDPASS, LIQUID_IIRDES_SOS,
-                                                        order, static_cast<float>(lowHz / sampleRate),
-                                                        static_cast<float>(centre), 1.0f, 60.0f);
-    if (!filter)
-        throw Error(ErrorKind::InvalidParameter, "", "filter");
-    return filter;
-}
-
-double PowerResponse(iirfilt_rrrf filter, double hz, int sampleRate)
-{
-    liquid_float_complex response;
-    iirfilt_rrrf_freqresponse(filter, static_cast<float>(hz / sampleRate), &response);
-    return std::norm(std::complex<double>(response.real(), response.imag()));
-}
-
-// The power a noise of unit variance keeps through the filters between
-// two frequencies (one-sided, 2/rate per hertz, summed in 1 Hz steps).
-double PassedPower(std::initializer_list<iirfilt_rrrf> filters, double fromHz, double toHz, int sampleRate)
-{
-    double sum = 0;
-    for (double hz = std::max(0.5, fromHz + 0.5); hz < toHz; hz += 1) {
-        double power = 1;
-        for (iirfilt_rrrf filter : filters)
-            power *= PowerResponse(filter, hz, sampleRate);
-        sum += power;
-    }
-    return sum * 2.0 / sampleRate;
-}
-
 std::string StationText(std::uint64_t seed, std::size_t index, bool calling)
 {
     BandRandom random = BandRandom::For(seed, "station-text", index);
@@ -90,18 +53,9 @@ std::string StationText(std::uint64_t seed, std::size_t index, bool calling)
 } // namespace
 
 struct Band::Filters {
-    iirfilt_rrrf front = nullptr;
-    iirfilt_rrrf receiver = nullptr;
-    agc_rrrf agc = nullptr;
-    ~Filters()
-    {
-        if (front)
-            iirfilt_rrrf_destroy(front);
-        if (receiver)
-            iirfilt_rrrf_destroy(receiver);
-        if (agc)
-            agc_rrrf_destroy(agc);
-    }
+    std::optional<Biquads> front;
+    std::optional<Biquads> receiver;
+    std::optional<GainControl> agc;
 };
 
 std::vector<Station> OtherStations(const BandSettings& settings, const BandContext& context)
@@ -147,12 +101,14 @@ Band::Band(const BandSettings& settings, const BandContext& context, const std::
     const double half = kSnrBandHz / 2;
     double noisePower = 0; // of the noise as heard, before the selectivity filter
     if (settings.snrDb) {
-        filters_->front = BandPass(kFrontLowHz, std::min(std::max(kFrontHighHz, context.pitchHz + 2 * half), nyquistRoom),
-                                   kFrontOrder, rate);
-        const double inBand = PassedPower({filters_->front}, context.pitchHz - half, context.pitchHz + half, rate);
+        filters_->front.emplace(kFrontLowHz,
+                                std::min(std::max(kFrontHighHz, context.pitchHz + 2 * half), nyquistRoom), kFrontOrder,
+                                rate);
+        const Biquads* front = &*filters_->front;
+        const double inBand = PassedPower({front}, context.pitchHz - half, context.pitchHz + half, rate);
         const double wantedInBand = context.wantedPower / DbToPower(*settings.snrDb);
         noiseDeviation_ = std::sqrt(wantedInBand / inBand);
-        noisePower = wantedInBand / inBand * PassedPower({filters_->front}, 0, rate / 2.0, rate);
+        noisePower = wantedInBand / inBand * PassedPower({front}, 0, rate / 2.0, rate);
     }
     double stationPeaks = 0;
     double stationPower = 0;
@@ -163,17 +119,14 @@ Band::Band(const BandSettings& settings, const BandContext& context, const std::
     if (settings.filterHz) {
         const double low = std::max(kLowestEdgeHz, context.pitchHz - *settings.filterHz / 2);
         const double high = std::min(nyquistRoom, context.pitchHz + *settings.filterHz / 2);
-        filters_->receiver = BandPass(low, high, kFilterOrder, rate);
-        filters_->agc = agc_rrrf_create();
-        agc_rrrf_set_bandwidth(filters_->agc, static_cast<float>(1.0 / (kAgcSeconds * rate)));
-        agc_rrrf_squelch_disable(filters_->agc);
+        filters_->receiver.emplace(low, high, kFilterOrder, rate);
         // Started where it would settle, so that the first seconds sound as the rest.
         double passedNoise = 0;
         if (filters_->front)
             passedNoise = noiseDeviation_ * noiseDeviation_ *
-                          PassedPower({filters_->front, filters_->receiver}, 0, rate / 2.0, rate);
+                          PassedPower({&*filters_->front, &*filters_->receiver}, 0, rate / 2.0, rate);
         const double expected = context.wantedPower / 2 + stationPower / 2 + passedNoise;
-        agc_rrrf_set_signal_level(filters_->agc, static_cast<float>(std::sqrt(std::max(expected, 1e-9))));
+        filters_->agc.emplace(kAgcSeconds, kAgcLevel, expected, rate);
     } else {
         const double peaks = wantedAmplitude + stationPeaks + kNoisePeaks * std::sqrt(noisePower) +
                              (settings.qrn ? wantedAmplitude * std::pow(10.0, settings.qrn->levelDb / 20) : 0);
@@ -202,7 +155,7 @@ void Band::ProcessChunk(float* mix, const float* under, int frames)
         const auto deviation = static_cast<float>(noiseDeviation_);
         for (int i = 0; i < frames; ++i)
             noise_[i] = deviation * noiseRandom_.RoughNormal();
-        iirfilt_rrrf_execute_block(filters_->front, noise_.data(), static_cast<unsigned>(frames), noise_.data());
+        filters_->front->Run(noise_.data(), frames);
         for (int i = 0; i < frames; ++i)
             mix[i] += noise_[i];
     }
@@ -211,10 +164,8 @@ void Band::ProcessChunk(float* mix, const float* under, int frames)
     for (int i = 0; i < frames; ++i)
         mix[i] += under[i];
     if (filters_->receiver) {
-        iirfilt_rrrf_execute_block(filters_->receiver, mix, static_cast<unsigned>(frames), mix);
-        agc_rrrf_execute_block(filters_->agc, mix, static_cast<unsigned>(frames), mix);
-        for (int i = 0; i < frames; ++i)
-            mix[i] *= static_cast<float>(kAgcLevel);
+        filters_->receiver->Run(mix, frames);
+        filters_->agc->Run(mix, frames);
     } else if (outputGain_ != 1) {
         for (int i = 0; i < frames; ++i)
             mix[i] *= static_cast<float>(outputGain_);

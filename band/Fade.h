@@ -10,6 +10,8 @@
 #include "band/BandRandom.h"
 
 #include <array>
+#include <complex>
+#include <cstdint>
 
 namespace zorvik::band {
 
@@ -25,16 +27,18 @@ public:
 
 private:
     static constexpr int kPaths = 8;
-    static constexpr int kStep = 32; // samples between two worked-out gains
 
-    double GainAt(std::int64_t frame) const;
+    // The gain a step on from the last; the sine fade's at `frame`.
+    double NextGain(std::int64_t frame);
 
     Kind kind_;
     double rateHz_;
     double depthDb_;
     int sampleRate_;
-    std::array<double, 2 * kPaths> frequency_{}; // of each path, in and out of phase
-    std::array<double, 2 * kPaths> phase_{};
+    std::int64_t step_; // samples between two worked-out gains: fifty a period of the rate
+    // Each path's phasor, in phase and in quadrature, and its turn a step.
+    std::array<std::complex<double>, 2 * kPaths> path_{};
+    std::array<std::complex<double>, 2 * kPaths> turn_{};
     std::int64_t frame_ = 0;
     double gain_ = 1;     // at frame_ rounded down to a step
     double nextGain_ = 1; // a step later

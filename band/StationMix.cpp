@@ -4,6 +4,7 @@
 #include "common/Error.h"
 #include "morse/ElementStream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -96,18 +97,40 @@ float StationMix::Envelope(const Keyed& station, const KeyDown& key) const
 void StationMix::AddTo(float* mix, int frames)
 {
     for (Keyed& station : keyed_) {
-        for (int i = 0; i < frames; ++i, ++station.position) {
-            station.phase *= station.turn;
-            if (station.position < 0)
-                continue;
-            if (station.position >= station.passFrames + station.gap)
-                EndPass(station);
-            while (station.next < station.keyDowns.size() && station.keyDowns[station.next].to <= station.position)
-                ++station.next;
-            if (station.next == station.keyDowns.size() || station.keyDowns[station.next].from > station.position)
-                continue;
-            mix[i] += station.amplitude * Envelope(station, station.keyDowns[station.next]) *
-                      static_cast<float>(station.phase.imag());
+        for (int i = 0; i < frames;) {
+            // Up to the next change: the station's start, the end of its
+            // pass and pause, a key down or a key up.
+            std::int64_t until = station.passFrames + station.gap;
+            bool sounding = false;
+            if (station.position < 0) {
+                until = 0;
+            } else {
+                if (station.position >= until) {
+                    EndPass(station);
+                    until = station.passFrames + station.gap;
+                }
+                while (station.next < station.keyDowns.size() &&
+                       station.keyDowns[station.next].to <= station.position)
+                    ++station.next;
+                if (station.next < station.keyDowns.size()) {
+                    const KeyDown& key = station.keyDowns[station.next];
+                    sounding = key.from <= station.position;
+                    until = sounding ? key.to : key.from;
+                }
+            }
+            const int run = static_cast<int>(std::min<std::int64_t>(frames - i, until - station.position));
+            if (sounding) {
+                const KeyDown& key = station.keyDowns[station.next];
+                for (int j = 0; j < run; ++j, ++station.position) {
+                    station.phase *= station.turn;
+                    mix[i + j] += station.amplitude * Envelope(station, key) * static_cast<float>(station.phase.imag());
+                }
+            } else {
+                // The carrier runs on while the key is up, as a transmitter's does.
+                station.phase *= std::polar(1.0, std::arg(station.turn) * run);
+                station.position += run;
+            }
+            i += run;
         }
         station.phase /= std::abs(station.phase); // no drift of the level over hours
     }
