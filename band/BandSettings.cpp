@@ -13,34 +13,15 @@ struct Check {
     double value;
 };
 
-BandSettings Weak()
+BandSettings Conditions(double snrDb, double filterHz, Fading qsb, std::vector<OtherStation> qrm = {},
+                        std::optional<Static> qrn = std::nullopt)
 {
     BandSettings band;
-    band.snrDb = 0;
-    band.filterHz = 500;
-    band.qsb = Fading{0.1, 6, false};
-    return band;
-}
-
-BandSettings EveningOn40()
-{
-    BandSettings band;
-    band.snrDb = 6;
-    band.filterHz = 500;
-    band.qsb = Fading{0.2, 15, false};
-    band.qrm = {{350, -6, 90, false}, {-620, -12, 130, true}};
-    band.qrn = Static{3, 6};
-    return band;
-}
-
-BandSettings Contest()
-{
-    BandSettings band;
-    band.snrDb = 10;
-    band.filterHz = 800;
-    band.qsb = Fading{0.1, 6, false};
-    band.qrm = {{180, -3, 150, true}, {-260, -8, 120, true}, {420, -10, 200, false}, {-700, -15, 110, true}};
-    band.qrn = Static{1, 0};
+    band.snrDb = snrDb;
+    band.filterHz = filterHz;
+    band.qsb = qsb;
+    band.qrm = std::move(qrm);
+    band.qrn = qrn;
     return band;
 }
 
@@ -48,9 +29,11 @@ const std::array<BandPreset, 4>& Presets()
 {
     static const std::array<BandPreset, 4> presets{{
         {"clean", {}},
-        {"weak", Weak()},
-        {"evening40", EveningOn40()},
-        {"contest", Contest()},
+        {"weak", Conditions(0, 500, {0.1, 6, false})},
+        {"evening40", Conditions(6, 500, {0.2, 15, false}, {{350, -6, 90, false}, {-620, -12, 130, true}}, Static{3, 6})},
+        {"contest", Conditions(10, 800, {0.1, 6, false},
+                               {{180, -3, 150, true}, {-260, -8, 120, true}, {420, -10, 200, false}, {-700, -15, 110, true}},
+                               Static{1, 0})},
     }};
     return presets;
 }

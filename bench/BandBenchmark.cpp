@@ -30,7 +30,7 @@ BandSettings Whole()
     return settings;
 }
 
-void RunSeconds(benchmark::State& state, const BandSettings& settings)
+void RunSeconds(benchmark::State& state, BandSettings settings)
 {
     Band band(settings, {kRate, 700, 0.125, 1});
     std::vector<float> tone(kBlock);
@@ -50,52 +50,27 @@ void RunSeconds(benchmark::State& state, const BandSettings& settings)
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_WholeBand(benchmark::State& state)
+BandSettings Part(void (*keep)(BandSettings& part, const BandSettings& whole))
 {
-    RunSeconds(state, Whole());
+    BandSettings part;
+    keep(part, Whole());
+    return part;
 }
-BENCHMARK(BM_WholeBand)->Unit(benchmark::kMillisecond);
 
-void BM_NoiseOnly(benchmark::State& state)
-{
-    BandSettings settings;
-    settings.snrDb = 5;
-    RunSeconds(state, settings);
-}
-BENCHMARK(BM_NoiseOnly)->Unit(benchmark::kMillisecond);
-
-void BM_FourStations(benchmark::State& state)
-{
-    BandSettings settings;
-    settings.qrm = Whole().qrm;
-    RunSeconds(state, settings);
-}
-BENCHMARK(BM_FourStations)->Unit(benchmark::kMillisecond);
-
-void BM_FilterAndGainControl(benchmark::State& state)
-{
-    BandSettings settings;
-    settings.filterHz = 500;
-    RunSeconds(state, settings);
-}
-BENCHMARK(BM_FilterAndGainControl)->Unit(benchmark::kMillisecond);
-
-void BM_FadingAndFlutter(benchmark::State& state)
-{
-    BandSettings settings;
-    settings.qsb = Whole().qsb;
-    settings.flutterHz = Whole().flutterHz;
-    RunSeconds(state, settings);
-}
-BENCHMARK(BM_FadingAndFlutter)->Unit(benchmark::kMillisecond);
-
-void BM_Static(benchmark::State& state)
-{
-    BandSettings settings;
-    settings.qrn = Whole().qrn;
-    RunSeconds(state, settings);
-}
-BENCHMARK(BM_Static)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunSeconds, WholeBand, Whole())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunSeconds, NoiseOnly, Part([](BandSettings& p, const BandSettings& w) { p.snrDb = w.snrDb; }))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunSeconds, FourStations, Part([](BandSettings& p, const BandSettings& w) { p.qrm = w.qrm; }))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunSeconds, FilterAndGainControl,
+                  Part([](BandSettings& p, const BandSettings& w) { p.filterHz = w.filterHz; }))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunSeconds, FadingAndFlutter, Part([](BandSettings& p, const BandSettings& w) {
+                      p.qsb = w.qsb;
+                      p.flutterHz = w.flutterHz;
+                  }))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunSeconds, Static, Part([](BandSettings& p, const BandSettings& w) { p.qrn = w.qrn; }))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
