@@ -80,7 +80,7 @@ constexpr OptionInfo kOptions[] = {
      "                          (-30 to 10), speed (20-399); call: now and then (up to 8 times)"},
     {"qrn", kBand, "RATE_PER_S:LEVEL_DB", "static crashes at this rate (0.1-20) and level (-30 to 20)"},
     {"band-preset", kBand, "NAME", "clean, weak, evening40 or contest; other band options change it"},
-    {"seed", kBand, "N", "the band's seed (default: the text number), 0-4294967295"},
+    {"seed", kBand, "SEED", "the band's seed, 0-4294967295 (default: the text number)"},
 };
 
 const OptionInfo* FindOption(std::string_view name, unsigned groups)
