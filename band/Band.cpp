@@ -3,6 +3,7 @@
 
 #include "band/Biquads.h"
 #include "band/GainControl.h"
+#include "band/SpectrumPower.h"
 
 #include "common/Error.h"
 #include "generator/GroupGenerator.h"
@@ -58,6 +59,16 @@ struct Band::Filters {
     std::optional<GainControl> agc;
 };
 
+void MeasureRecording(BandContext& context, const std::vector<float>& recording)
+{
+    const double half = kSnrBandHz / 2;
+    context.recordingInBand = PowerWithin(recording, context.sampleRate, context.pitchHz - half, context.pitchHz + half);
+    double sum = 0;
+    for (const float sample : recording)
+        sum += static_cast<double>(sample) * sample;
+    context.recordingPower = recording.empty() ? 0 : sum / static_cast<double>(recording.size());
+}
+
 std::vector<Station> OtherStations(const BandSettings& settings, const BandContext& context)
 {
     std::vector<Station> stations;
@@ -100,7 +111,11 @@ Band::Band(const BandSettings& settings, const BandContext& context, const std::
     const double nyquistRoom = 0.45 * rate;
     const double half = kSnrBandHz / 2;
     double noisePower = 0; // of the noise as heard, before the selectivity filter
-    if (settings.snrDb) {
+    if (settings.snrDb && context.recordingInBand > 0) {
+        const double scale = context.wantedPower / DbToPower(*settings.snrDb) / context.recordingInBand;
+        recordingGain_ = static_cast<float>(std::sqrt(scale));
+        noisePower = scale * context.recordingPower;
+    } else if (settings.snrDb) {
         filters_->front.emplace(kFrontLowHz,
                                 std::min(std::max(kFrontHighHz, context.pitchHz + 2 * half), nyquistRoom), kFrontOrder,
                                 rate);
@@ -162,7 +177,7 @@ void Band::ProcessChunk(float* mix, const float* under, int frames)
     if (static_)
         static_->AddTo(mix, frames);
     for (int i = 0; i < frames; ++i)
-        mix[i] += under[i];
+        mix[i] += recordingGain_ * under[i];
     if (filters_->receiver) {
         filters_->receiver->Run(mix, frames);
         filters_->agc->Run(mix, frames);

@@ -25,7 +25,15 @@ struct BandContext {
     double pitchHz = 0;     // of the wanted tone
     double wantedPower = 0; // the wanted tone's mean power while it sounds
     std::uint64_t seed = 0;
+    // A noise recording under the tones, brought to the ratio instead of the
+    // band's own noise: its power within the ratio's band, and in all.
+    // Nothing when the recording keeps its own level.
+    double recordingInBand = 0;
+    double recordingPower = 0;
 };
+
+// The recording's powers for BandContext, at the pitch.
+void MeasureRecording(BandContext& context, const std::vector<float>& recording);
 
 // The other stations of the settings: each with a text of its own drawn
 // from the seed and its place in the list, at its offset from the pitch
@@ -60,6 +68,7 @@ private:
     BandRandom noiseRandom_;
     double noiseDeviation_ = 0;
     double outputGain_ = 1;
+    float recordingGain_ = 1;
     std::vector<float> noise_;
 };
 

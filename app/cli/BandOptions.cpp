@@ -144,12 +144,14 @@ StageMaker BandStageMaker(const band::BandSettings& band, const TransmissionSett
     const band::BandContext context{.sampleRate = sampleRate,
                                     .pitchHz = PitchOf(settings.Tone),
                                     .seed = band.seed.value_or(static_cast<std::uint32_t>(textNumber))};
-    return [band, context](double wantedPower) -> std::shared_ptr<MixStage> {
-        if (band.snrDb && !(wantedPower > 0))
+    return [band, context](const StageSource& source) -> std::shared_ptr<MixStage> {
+        if (band.snrDb && !(source.wantedPower > 0))
             throw UsageError("--snr needs a text that sounds: the ratio is measured against its tone");
-        band::BandContext withPower = context;
-        withPower.wantedPower = wantedPower;
-        return std::make_shared<band::Band>(band, withPower);
+        band::BandContext ready = context;
+        ready.wantedPower = source.wantedPower;
+        if (band.snrDb && source.noiseLoop)
+            band::MeasureRecording(ready, *source.noiseLoop);
+        return std::make_shared<band::Band>(band, ready);
     };
 }
 

@@ -17,11 +17,12 @@ namespace zorvik::cli {
 // a value out of its range, a malformed one or an unknown preset.
 band::BandSettings BandSettingsOf(const CliOptions& options);
 
-// Makes the band for the wanted tone's power once the text is ready; empty
-// when the band is off. The band's seed is --seed, else the text number.
-// The maker throws UsageError when an SNR is asked of a text that sounds
-// no tone.
-using StageMaker = std::function<std::shared_ptr<MixStage>(double wantedPower)>;
+// Makes the band once the text and the noise are ready; empty when the band
+// is off. The band's seed is --seed, else the text number; a noise
+// recording under an SNR is brought to the ratio in place of the band's
+// own noise. The maker throws UsageError when an SNR is asked of a text
+// that sounds no tone.
+using StageMaker = std::function<std::shared_ptr<MixStage>(const StageSource& source)>;
 StageMaker BandStageMaker(const band::BandSettings& band, const TransmissionSettings& settings, int sampleRate);
 
 // ", on a band" for the status line when the band is on.

@@ -13,6 +13,8 @@
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
 #include "playback/engine/MidiScore.h"
+#include "playback/engine/NoiseLoop.h"
+#include "playback/engine/NoiseRecording.h"
 #include "playback/engine/PreparedText.h"
 #include "playback/engine/ToneShapeCache.h"
 
@@ -58,7 +60,10 @@ int RunPlay(const CliOptions& options, std::ostream&)
     if (const StageMaker stage = BandStageMaker(band, options.Settings(), static_cast<int>(engine.OutputRate()))) {
         // The same tones as the player's, from the bank that has them now.
         const auto tones = std::make_shared<const PreparedText>(PrepareText(ReadMidiFile(midi.Path()), engine.Tones()));
-        engine.Mixer().SetStage(stage(SoundingPower({tones})));
+        std::shared_ptr<const NoiseLoop> loop; // the noise player's own, to measure
+        if (const auto noiseFile = options.Value("noise"))
+            loop = NoiseLoop::Make(*NoiseRecording::Load(*noiseFile), engine.OutputRate(), *noiseFile);
+        engine.Mixer().SetStage(stage({SoundingPower({tones}), loop ? &loop->Samples() : nullptr}));
     }
     MediaPlayerNoise noise(engine);
     if (const auto noiseFile = options.Value("noise")) {

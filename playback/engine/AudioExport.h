@@ -34,9 +34,9 @@ struct ExportRequest {
     std::filesystem::path output;   // the format follows the extension
     int sampleRate = 44100;
     std::filesystem::path soundFont; // empty for Debian's default
-    // The stage the mix passes through (a band), made once the texts are
-    // ready from their tones' mean power while they sound; none when empty.
-    std::function<std::shared_ptr<MixStage>(double wantedPower)> stage;
+    // The stage the mix passes through (a band), made once the texts and
+    // the noise are ready; none when empty.
+    std::function<std::shared_ptr<MixStage>(const StageSource& source)> stage;
 };
 
 // Called now and then with the fraction done, from the calling thread.

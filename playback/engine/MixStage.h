@@ -5,7 +5,17 @@
 // loop), so that the stage can treat the wanted signal on its own. It runs
 // on the rendering thread: it must neither lock nor allocate.
 
+#include <vector>
+
 namespace zorvik {
+
+// What a stage is made from once the sound is ready: the mean power of the
+// text's tones while they sound, and the noise loop that will sound under
+// them (none when there is none).
+struct StageSource {
+    double wantedPower = 0;
+    const std::vector<float>* noiseLoop = nullptr;
+};
 
 class MixStage {
 public:

@@ -4,8 +4,10 @@ noise by its definition, the receiver filter's response, the depth of the
 fading, the pitch and level of other stations, the same samples from the
 same seed, and the options' bad values.
 
-Usage: /usr/bin/python3 test_band.py ZORVIK_CLI"""
+Usage: /usr/bin/python3 test_band.py ZORVIK_CLI NOISE_FOLDER"""
 
+import os
+import sys
 import wave
 
 import numpy
@@ -16,6 +18,7 @@ from cli_driver import FolderTest, run
 RATE = 48000
 TONE = "79"  # MIDI key of 784 Hz
 PITCH = 440.0 * 2 ** ((79 - 69) / 12)
+NOISE_FOLDER = None
 DASHES = ["--no-head", "--no-coda", "--speed", "60", " ".join(["TTTTT"] * 6)]
 
 
@@ -68,6 +71,18 @@ class BandTest(FolderTest):
                 wanted, noise = self.wanted_and_rest("--snr", str(snr), "--seed", "11")
                 tone = numpy.mean(wanted[key_down(wanted)] ** 2)
                 measured = 10 * numpy.log10(tone / band_power(noise, PITCH - 250, PITCH + 250))
+                self.assertAlmostEqual(measured, snr, delta=0.5)
+
+    def test_noise_recording_is_brought_to_the_ratio(self):
+        for loop, snr in (("hiss.wav", 0), ("crackle.wav", 10)):
+            with self.subTest(loop=loop):
+                noise = os.path.join(NOISE_FOLDER, loop)
+                clean = samples(self.export("clean.wav"))
+                banded = samples(self.export("band.wav", "--snr", str(snr), "--noise", noise))
+                gain = numpy.dot(banded, clean) / numpy.dot(clean, clean)
+                wanted = gain * clean
+                tone = numpy.mean(wanted[key_down(wanted)] ** 2)
+                measured = 10 * numpy.log10(tone / band_power(banded - wanted, PITCH - 250, PITCH + 250))
                 self.assertAlmostEqual(measured, snr, delta=0.5)
 
     def test_filter_passes_its_width_around_the_pitch(self):
@@ -152,4 +167,5 @@ class BandTest(FolderTest):
 
 
 if __name__ == "__main__":
+    NOISE_FOLDER = sys.argv.pop(2)
     cli_driver.main()
