@@ -61,6 +61,9 @@ zorvik_compress(${ZORVIK_PACKAGING_DIR}/changelog ${ZORVIK_GENERATED_DIR}/doc/ch
 install(FILES ${ZORVIK_GENERATED_DIR}/doc/changelog.gz ${ZORVIK_PACKAGING_DIR}/copyright
         ${PROJECT_SOURCE_DIR}/docs/guide.en.md ${PROJECT_SOURCE_DIR}/docs/guide.ru.md
         DESTINATION ${ZORVIK_DOC_DESTINATION})
+# The guide's spectrograms of the band presets (scripts/band-spectrogram.sh).
+install(FILES ${PROJECT_SOURCE_DIR}/docs/band-evening40.png ${PROJECT_SOURCE_DIR}/docs/band-contest.png
+        DESTINATION ${ZORVIK_DOC_DESTINATION})
 # The guide's pictures of the pages, at their natural size.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots/
         DESTINATION ${ZORVIK_DOC_DESTINATION}/screenshots

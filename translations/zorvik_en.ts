@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>BandPage</name>
+    <message>
+        <source>Чистый приём</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Слабый сигнал</source>
+        <translation>Weak signal</translation>
+    </message>
+    <message>
+        <source>Вечер на 40 м</source>
+        <translation>Evening on 40 m</translation>
+    </message>
+    <message>
+        <source>Соревнование</source>
+        <translation>Contest</translation>
+    </message>
+    <message>
+        <source>Условия:</source>
+        <translation>Conditions:</translation>
+    </message>
+    <message>
+        <source>Шум: сигнал/шум, дБ</source>
+        <translation>Noise: signal to noise, dB</translation>
+    </message>
+    <message>
+        <source>Фильтр приёмника, Гц</source>
+        <translation>Receiver filter, Hz</translation>
+    </message>
+    <message>
+        <source>Замирания: частота, Гц</source>
+        <translation>Fading: rate, Hz</translation>
+    </message>
+    <message>
+        <source>глубина, дБ</source>
+        <translation>depth, dB</translation>
+    </message>
+    <message>
+        <source>правильная синусоида</source>
+        <translation>a regular sine</translation>
+    </message>
+    <message>
+        <source>Флаттер, Гц</source>
+        <translation>Flutter, Hz</translation>
+    </message>
+    <message>
+        <source>Атмосферные помехи: в секунду</source>
+        <translation>Static: crashes a second</translation>
+    </message>
+    <message>
+        <source>уровень, дБ</source>
+        <translation>level, dB</translation>
+    </message>
+    <message>
+        <source>Другие станции:</source>
+        <translation>Other stations:</translation>
+    </message>
+    <message>
+        <source>Сдвиг, Гц</source>
+        <translation>Offset, Hz</translation>
+    </message>
+    <message>
+        <source>Уровень, дБ</source>
+        <translation>Level, dB</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Зовёт</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>Прослушать</source>
+        <translation>Listen</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Панель</source>

@@ -100,6 +100,17 @@ constexpr OptionInfo kOptions[] = {
     {"ladder", kCourse, "latin|latin41|cyrillic|figures", "the order of the symbols (default latin)"},
     {"lesson", kCourse, "N", "the lesson, 1 up to the ladder's length - 1 (default 1)"},
     {"minutes", kCourse, "", "about how long the lesson's text lasts", {&course::kLessonMinutesLimit}},
+    {"snr", kBand, "DB", "noise at this signal-to-noise ratio: the tone's power while it sounds over\n"
+     "                          the noise's power within 500 Hz around its pitch (-10 to 30)"},
+    {"filter", kBand, "HZ", "the receiver's filter this wide around the pitch, with gain control (100-3000)"},
+    {"qsb", kBand, "RATE_HZ:DEPTH_DB[:sine]", "fading at this rate (0.05-1) and depth (0-30), random or a sine"},
+    {"flutter", kBand, "HZ", "fast fading at this rate (3-30), as on polar paths"},
+    {"qrm", kBand, "OFFSET_HZ:LEVEL_DB:SPEED[:call]",
+     "another station: its offset (-1000 to 1000), level against the text\n"
+     "                          (-30 to 10), speed (20-399); call: now and then (up to 8 times)"},
+    {"qrn", kBand, "RATE_PER_S:LEVEL_DB", "static crashes at this rate (0.1-20) and level (-30 to 20)"},
+    {"band-preset", kBand, "NAME", "clean, weak, evening40 or contest; other band options change it"},
+    {"seed", kBand, "SEED", "the band's seed, 0-4294967295 (default: the text number)"},
 };
 
 const OptionInfo* FindOption(std::string_view name, unsigned groups)
@@ -159,6 +170,7 @@ std::string ArgumentToCp1251(std::string_view argument)
 // kept, not thrown, so that --help after it still wins.
 struct CliOptions::Scan {
     std::map<std::string, std::string, std::less<>> values;
+    std::map<std::string, std::vector<std::string>, std::less<>> allValues;
     std::vector<std::string> positionals;
     bool wordsAfterDashes = false;
     bool help = false;
@@ -204,6 +216,7 @@ struct CliOptions::Scan {
         if (!inlineValue && !next)
             return Fault("option --" + name + " needs a value (" + ValueText(*option) + ")");
         values[name] = inlineValue ? *inlineValue : *next;
+        allValues[name].push_back(values[name]);
         return !inlineValue;
     }
 
@@ -227,6 +240,7 @@ CliOptions::CliOptions(const std::vector<std::string>& arguments, unsigned group
     if (scan.fault)
         throw UsageError(*scan.fault);
     values_ = std::move(scan.values);
+    allValues_ = std::move(scan.allValues);
     positionals_ = std::move(scan.positionals);
     if (positionals_.size() > maxPositionals)
         throw UsageError("unexpected argument '" + positionals_[maxPositionals] + "'");
@@ -257,6 +271,13 @@ std::optional<std::string> CliOptions::Value(std::string_view name) const
     if (found == values_.end())
         return std::nullopt;
     return found->second;
+}
+
+const std::vector<std::string>& CliOptions::Values(std::string_view name) const
+{
+    static const std::vector<std::string> kNone;
+    const auto found = allValues_.find(name);
+    return found == allValues_.end() ? kNone : found->second;
 }
 
 int CliOptions::Number(std::string_view name) const

@@ -43,6 +43,7 @@ enum OptionGroup : unsigned {
     kGenerator = kGeneratorKind | kTextNumber,
     kCourse = 1 << 25,      // --ladder --lesson --minutes
     kLessonSpeed = 1 << 26, // --speed and --farnsworth with a lesson's defaults
+    kBand = 1 << 27, // --snr --filter --qsb --flutter --qrm --qrn --band-preset --seed
 };
 
 // A command that takes any number of TEXT words.
@@ -67,7 +68,9 @@ public:
 
     const std::vector<std::string>& Positionals() const { return positionals_; }
     bool Has(std::string_view name) const;
-    std::optional<std::string> Value(std::string_view name) const; // nothing when not given
+    std::optional<std::string> Value(std::string_view name) const; // nothing when not given; the last when repeated
+    // Every value of an option that may be repeated, in the order given.
+    const std::vector<std::string>& Values(std::string_view name) const;
 
     // Whether the options choose a lesson of the course (--ladder, --lesson):
     // its text is then the automatic one.
@@ -106,6 +109,7 @@ private:
 
     unsigned groups_ = 0;
     std::map<std::string, std::string, std::less<>> values_; // flags hold ""
+    std::map<std::string, std::vector<std::string>, std::less<>> allValues_;
     std::vector<std::string> positionals_;
     TransmissionSettings settings_;
     std::optional<std::string> givenText_;

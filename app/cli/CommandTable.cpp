@@ -33,14 +33,14 @@ constexpr Command kCommands[] = {
      kTextToSend | kOutput | kStatus, kAnyWords, &RunRender},
     {"play", "[options] [TEXT... | - | --file FILE]",
      "play the text, or the automatic text, through the sound device, with --noise under it",
-     kTextToSend | kSound | kDevice | kStatus, kAnyWords, &RunPlay},
+     kTextToSend | kSound | kBand | kDevice | kStatus, kAnyWords, &RunPlay},
     {"export", "-o FILE.wav|.flac|.ogg|.mp3 | -o - --format F [options] [TEXT... | - | --file FILE]",
      "render the text, or the automatic text, offline to an audio file, with --noise under it",
-     kTextToSend | kOutput | kSound | kAudioFile | kStatus, kAnyWords, &RunExport},
+     kTextToSend | kOutput | kSound | kBand | kAudioFile | kStatus, kAnyWords, &RunExport},
     {"course", "text|play|export [options] | check [options] SENT_FILE RECEIVED_FILE",
      "a Koch lesson of --ladder and --lesson: print its text, play it, export it to an audio file,\n"
      "      or check a received text against the sent one and print the verdict (passed at 90 %)",
-     kCourse | kLessonSpeed | kTextNumber | kRender | kFraming | kOutput | kEncoding | kSound | kDevice |
+     kCourse | kLessonSpeed | kTextNumber | kRender | kFraming | kOutput | kEncoding | kSound | kBand | kDevice |
          kAudioFile | kStatus,
      3, &RunCourse},
     {"check", "[options] SENT_FILE RECEIVED_FILE | [generator options] RECEIVED_FILE",
@@ -52,7 +52,7 @@ constexpr Command kCommands[] = {
     {"competition", "[--start S] [--stop E] [--train | --no-train] [--protocol FILE] [-o FILE.wav] [options]",
      "print the texts of a whole competition in the order they sound, write its protocol, and with -o\n"
      "      the whole competition, pauses included, as one audio file (.wav .flac .ogg .mp3)",
-     kCompetition | kGenerator | kRender | kFarnsworth | kFraming | kOutput | kEncoding | kCompetitionScore | kRecord |
+     kCompetition | kGenerator | kRender | kFarnsworth | kFraming | kOutput | kEncoding | kCompetitionScore | kRecord | kBand |
          kHistoryFile,
      0, &RunCompetition},
     {"history", "[--csv] [--db FILE]", "print the recorded checks, newest first, one a line, or as CSV",

@@ -67,6 +67,7 @@ int RunCompetition(const CliOptions& options, std::ostream& out)
     const auto protocolPath = options.Value("protocol");
     if (protocolPath && protocolPath->empty())
         throw UsageError("the protocol file is missing: give --protocol FILE");
+    const band::BandSettings band = BandSettingsOf(options);
     const auto given = options.Value("date");
     const std::string date = given ? ArgumentToCp1251(*given) : TodayForProtocol();
     CheckHistoryOption(options);
@@ -77,7 +78,7 @@ int RunCompetition(const CliOptions& options, std::ostream& out)
     if (options.Has("output")) {
         const std::string output = options.OutputPath();
         const StopSignals stopSignals;
-        ExportCompetition(recorder.Texts(), options.Settings(), std::u8string(output.begin(), output.end()),
+        ExportCompetition(recorder.Texts(), options.Settings(), band, std::u8string(output.begin(), output.end()),
                           &StopSignals::ThrowIfCaughtAt);
     }
     if (protocolPath)

@@ -9,12 +9,14 @@
 namespace zorvik::cli {
 
 void ExportCompetition(const std::vector<RecordedText>& texts, const TransmissionSettings& settings,
-                       const std::filesystem::path& output, const ExportProgress& progress)
+                       const band::BandSettings& band, const std::filesystem::path& output,
+                       const ExportProgress& progress)
 {
     // The rendered texts live only as long as the export needs them.
     PrivateFolder folder;
     ExportRequest request;
     request.output = output;
+    request.stage = BandStageMaker(band, settings, request.sampleRate);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::filesystem::path midiFile = folder.MakeFilePath("text" + std::to_string(i) + ".mid");
         WriteMidiFile(RenderParametersFor(settings, texts[i].text, midiFile, texts[i].speed));

@@ -4,6 +4,7 @@
 // renders it, with the seconds of its pause in silence before it, so that
 // a competition can be received away from the computer.
 
+#include "app/cli/BandOptions.h"
 #include "app/cli/CompetitionRecorder.h"
 #include "playback/engine/AudioExport.h"
 
@@ -11,9 +12,11 @@
 
 namespace zorvik::cli {
 
-// The format follows the extension (.wav .flac .ogg .mp3). Throws Error,
-// and what `progress` throws; then no output file is left behind.
+// The format follows the extension (.wav .flac .ogg .mp3); the whole
+// competition on the band of `band`. Throws Error, and what `progress`
+// throws; then no output file is left behind.
 void ExportCompetition(const std::vector<RecordedText>& texts, const TransmissionSettings& settings,
-                       const std::filesystem::path& output, const ExportProgress& progress);
+                       const band::BandSettings& band, const std::filesystem::path& output,
+                       const ExportProgress& progress);
 
 } // namespace zorvik::cli

@@ -2,6 +2,7 @@
 // zorvik-cli export: a text rendered offline to an audio file, the same
 // sound as play, much faster than real time.
 
+#include "app/cli/BandOptions.h"
 #include "app/cli/CliOptions.h"
 #include "app/cli/ProgressBar.h"
 #include "app/cli/SoundText.h"
@@ -50,6 +51,7 @@ int RunExport(const CliOptions& options, std::ostream&)
     const std::string output = options.OutputPath();
     const auto streamedFormat = StandardOutputFormat(options, output);
     const int rate = options.Number("rate");
+    const band::BandSettings band = BandSettingsOf(options);
     const StopSignals stopSignals;
     const TemporaryMidi midi(options);
     ExportRequest request;
@@ -58,6 +60,7 @@ int RunExport(const CliOptions& options, std::ostream&)
     request.output = std::u8string(output.begin(), output.end());
     request.sampleRate = rate;
     request.soundFont = options.Value("soundfont").value_or("");
+    request.stage = BandStageMaker(band, options.Settings(), rate);
     // Audio for standard output is made whole in a private folder first: a
     // file's header holds its length, known only at the end.
     PrivateFolder folder;
@@ -76,7 +79,7 @@ int RunExport(const CliOptions& options, std::ostream&)
     std::snprintf(length, sizeof length, "%.1f", seconds);
     StatusOut(options) << "Wrote " << OutputName(output) << ": " << length << " seconds at "
                        << midi.Parameters().speed << " characters per minute, " << rate << " Hz"
-                       << (request.noiseFile.empty() ? "" : ", with noise") << ".\n";
+                       << (request.noiseFile.empty() ? "" : ", with noise") << BandNote(band) << ".\n";
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // zorvik-cli play: a text through the sound device, with the noise looping
 // under it and the progress on the terminal.
 
+#include "app/cli/BandOptions.h"
 #include "app/cli/CliOptions.h"
 #include "app/cli/ProgressBar.h"
 #include "app/cli/SoundText.h"
@@ -10,6 +11,10 @@
 #include "common/Error.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
+#include "playback/engine/MidiScore.h"
+#include "playback/engine/NoiseLoop.h"
+#include "playback/engine/NoiseRecording.h"
+#include "playback/engine/PreparedText.h"
 #include "playback/engine/ToneShapeCache.h"
 
 #include <QCoreApplication>
@@ -23,6 +28,7 @@ namespace zorvik::cli {
 int RunPlay(const CliOptions& options, std::ostream&)
 {
     const std::string driver = SoundDriver(options);
+    const band::BandSettings band = BandSettingsOf(options);
     // Caught from the start, so that a stop while the SoundFont loads also
     // ends through the clean-up of the temporary file.
     const StopSignals stopSignals;
@@ -38,6 +44,14 @@ int RunPlay(const CliOptions& options, std::ostream&)
     MediaPlayerText text(engine);
     text.SetFileName(QString::fromStdString(midi.Path().string()));
     text.Open();
+    if (const StageMaker stage = BandStageMaker(band, options.Settings(), static_cast<int>(engine.OutputRate()))) {
+        // The same tones as the player's, from the bank that has them now.
+        const auto tones = std::make_shared<const PreparedText>(PrepareText(ReadMidiFile(midi.Path()), engine.Tones()));
+        std::shared_ptr<const NoiseLoop> loop; // the noise player's own, to measure
+        if (const auto noiseFile = options.Value("noise"))
+            loop = NoiseLoop::Make(*NoiseRecording::Load(*noiseFile), engine.OutputRate(), *noiseFile);
+        engine.Mixer().SetStage(stage({SoundingPower({tones}), loop ? &loop->Samples() : nullptr}));
+    }
     MediaPlayerNoise noise(engine);
     if (const auto noiseFile = options.Value("noise")) {
         noise.SetFileName(QString::fromStdString(*noiseFile));
@@ -83,7 +97,7 @@ int RunPlay(const CliOptions& options, std::ostream&)
         throw *lost;
     StopSignals::ThrowIfCaught();
     StatusOut(options) << "Played " << midi.Parameters().speed << " characters per minute through "
-                       << engine.DriverName() << ".\n";
+                       << engine.DriverName() << BandNote(band) << ".\n";
     return 0;
 }
 

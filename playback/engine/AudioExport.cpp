@@ -33,13 +33,17 @@ public:
             texts_.push_back(std::make_shared<const PreparedText>(PrepareText(ReadMidiFile(part.midiFile), tones)));
             seconds += part.pauseBefore + static_cast<double>(texts_.back()->lengthFrames) / request.sampleRate;
         }
+        std::shared_ptr<const NoiseLoop> noise;
+        if (!request.noiseFile.empty())
+            noise = NoiseLoop::Make(*NoiseRecording::Load(request.noiseFile), request.sampleRate,
+                                    request.noiseFile.string());
+        if (request.stage)
+            mixer_.SetStage(request.stage({SoundingPower(texts_), noise ? &noise->Samples() : nullptr}));
+        if (noise)
+            mixer_.StartNoise(std::move(noise), 0, 1);
         totalFrames_ = seconds * request.sampleRate;
         // The length decides the file's format (a long WAV is RF64).
         writer_.emplace(request.output, request.sampleRate, std::llround(totalFrames_));
-        if (!request.noiseFile.empty()) {
-            const std::string name = request.noiseFile.string();
-            mixer_.StartNoise(NoiseLoop::Make(*NoiseRecording::Load(request.noiseFile), request.sampleRate, name), 0, 1);
-        }
     }
 
     void Run()

@@ -13,8 +13,11 @@
 // The file appears only when complete: it is written beside the target
 // under a temporary name and renamed at the end.
 
+#include "playback/engine/MixStage.h"
+
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace zorvik {
@@ -31,6 +34,9 @@ struct ExportRequest {
     std::filesystem::path output;   // the format follows the extension
     int sampleRate = 44100;
     std::filesystem::path soundFont; // empty for Debian's default
+    // The stage the mix passes through (a band), made once the texts and
+    // the noise are ready; none when empty.
+    std::function<std::shared_ptr<MixStage>(const StageSource& source)> stage;
 };
 
 // Called now and then with the fraction done, from the calling thread.

@@ -29,4 +29,17 @@ PreparedText PrepareText(const MidiScore& score, ToneBank& bank)
     return text;
 }
 
+double SoundingPower(const std::vector<std::shared_ptr<const PreparedText>>& texts)
+{
+    double sum = 0;
+    double samples = 0;
+    for (const auto& text : texts)
+        for (const TonePlacement& placement : text->placements) {
+            for (const float sample : *placement.tone)
+                sum += static_cast<double>(sample) * sample;
+            samples += static_cast<double>(placement.tone->size());
+        }
+    return samples > 0 ? sum / samples : 0;
+}
+
 } // namespace zorvik

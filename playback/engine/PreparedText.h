@@ -26,4 +26,7 @@ struct PreparedText {
 // Each note with the program its channel has at the note's start.
 PreparedText PrepareText(const MidiScore& score, ToneBank& bank);
 
+// The mean power of the texts' tones while they sound; 0 when none sounds.
+double SoundingPower(const std::vector<std::shared_ptr<const PreparedText>>& texts);
+
 } // namespace zorvik

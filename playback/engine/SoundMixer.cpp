@@ -9,6 +9,10 @@
 
 namespace zorvik {
 
+namespace {
+constexpr int kStageSlot = 2;
+} // namespace
+
 float SoftLimit(float sample)
 {
     const float size = std::abs(sample);
@@ -43,32 +47,38 @@ std::optional<std::int64_t> SoundMixer::PlayMark::FrameOf(std::uint64_t wanted) 
 void SoundMixer::StartText(std::shared_ptr<const PreparedText> text, std::int64_t fromFrame, std::uint64_t play)
 {
     const void* item = text.get();
-    Send({Command::Kind::StartText, item, fromFrame, play}, std::move(text), Track::Text);
+    Send({Command::Kind::StartText, item, fromFrame, play}, std::move(text), static_cast<int>(Track::Text));
 }
 
 void SoundMixer::StopText()
 {
-    Send({Command::Kind::StopText}, nullptr, Track::Text);
+    Send({Command::Kind::StopText}, nullptr, static_cast<int>(Track::Text));
 }
 
 void SoundMixer::StartNoise(std::shared_ptr<const NoiseLoop> noise, std::int64_t fromFrame, std::uint64_t play)
 {
     const void* item = noise.get();
-    Send({Command::Kind::StartNoise, item, fromFrame, play}, std::move(noise), Track::Noise);
+    Send({Command::Kind::StartNoise, item, fromFrame, play}, std::move(noise), static_cast<int>(Track::Noise));
 }
 
 void SoundMixer::StopNoise()
 {
-    Send({Command::Kind::StopNoise}, nullptr, Track::Noise);
+    Send({Command::Kind::StopNoise}, nullptr, static_cast<int>(Track::Noise));
 }
 
-void SoundMixer::Send(Command command, std::shared_ptr<const void> keep, Track track)
+void SoundMixer::SetStage(std::shared_ptr<MixStage> stage)
+{
+    const void* item = stage.get();
+    Send({Command::Kind::SetStage, item}, std::move(stage), kStageSlot);
+}
+
+void SoundMixer::Send(Command command, std::shared_ptr<const void> keep, int slot)
 {
     FreeWhatIsDone();
     if (!commands_.Push(command))
         throw Error(ErrorKind::SoundLost, "the output takes no more commands"); // its thread has stalled
     ++sent_;
-    auto& held = held_[static_cast<int>(track)];
+    auto& held = held_[slot];
     if (held)
         retired_.push_back({std::move(held), sent_});
     held = std::move(keep);
@@ -121,6 +131,9 @@ void SoundMixer::Take(const Command& command)
         break;
     case Command::Kind::StopNoise:
         noise_ = nullptr;
+        break;
+    case Command::Kind::SetStage:
+        stage_ = static_cast<MixStage*>(const_cast<void*>(command.item));
         break;
     }
 }
@@ -182,8 +195,14 @@ void SoundMixer::Render(float* interleaved, int frames)
         std::fill_n(mono_, block, 0.0f);
         if (text_)
             RenderText(mono_, block);
-        if (noise_)
+        if (stage_) {
+            std::fill_n(under_, block, 0.0f);
+            if (noise_)
+                RenderNoise(under_, block);
+            stage_->Process(mono_, under_, block);
+        } else if (noise_) {
             RenderNoise(mono_, block);
+        }
         for (int i = 0; i < block; ++i)
             interleaved[2 * (done + i)] = interleaved[2 * (done + i) + 1] = SoftLimit(mono_[i]);
         rendered_.fetch_add(block, std::memory_order_release);

@@ -12,6 +12,7 @@
 // the commanding side and freed there once the renderer has moved past them.
 
 #include "playback/engine/HandOverQueue.h"
+#include "playback/engine/MixStage.h"
 #include "playback/engine/NoiseLoop.h"
 #include "playback/engine/PreparedText.h"
 
@@ -40,6 +41,9 @@ public:
     void StopText();
     void StartNoise(std::shared_ptr<const NoiseLoop> noise, std::int64_t fromFrame, std::uint64_t play);
     void StopNoise();
+    // Passes the mix through the stage from the next refill on, before the
+    // limiter; nothing for none.
+    void SetStage(std::shared_ptr<MixStage> stage);
 
     // Where that play stands in its text or loop, as last rendered; nothing
     // before the renderer has begun it.
@@ -56,7 +60,7 @@ public:
 
 private:
     struct Command {
-        enum class Kind : std::uint8_t { StartText, StopText, StartNoise, StopNoise } kind = Kind::StopText;
+        enum class Kind : std::uint8_t { StartText, StopText, StartNoise, StopNoise, SetStage } kind = Kind::StopText;
         const void* item = nullptr;
         std::int64_t fromFrame = 0;
         std::uint64_t play = 0;
@@ -72,14 +76,14 @@ private:
         std::optional<std::int64_t> FrameOf(std::uint64_t play) const;
     };
 
-    void Send(Command command, std::shared_ptr<const void> keep, Track track);
+    void Send(Command command, std::shared_ptr<const void> keep, int slot);
     void FreeWhatIsDone();
     void Take(const Command& command);
     void RenderText(float* mono, int frames);
     void RenderNoise(float* mono, int frames);
 
     // Commanding side only.
-    std::shared_ptr<const void> held_[2];
+    std::shared_ptr<const void> held_[3]; // text, noise, stage
     struct Retired {
         std::shared_ptr<const void> item;
         std::uint64_t afterCommand;
@@ -105,8 +109,10 @@ private:
     std::uint64_t noisePlay_ = 0;
     std::size_t noiseFrame_ = 0;
     bool noiseStarting_ = false;
+    MixStage* stage_ = nullptr;
     static constexpr int kMaxBlock = 4096;
     float mono_[kMaxBlock] = {};
+    float under_[kMaxBlock] = {}; // the noise apart from the tones, for a stage
 };
 
 } // namespace zorvik

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mixer on its own: tones placed exactly at their frames in any block
-// size, a text resumed in the middle, and a sum that never reaches full scale.
+// size, a text resumed in the middle, a stage that takes the tones and the
+// noise apart, and a sum that never reaches full scale.
 #include "playback/engine/SoundMixer.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,43 @@ TEST(Mixer, AStoppedTextFallsSilentAtOnceAndReportsNoEnd)
     const std::vector<float> left = RenderLeft(mixer, {5000});
     EXPECT_TRUE(std::all_of(left.begin(), left.end(), [](float sample) { return sample == 0; }));
     EXPECT_FALSE(mixer.TextEndFrame(1));
+}
+
+// Keeps the tones and the noise it was given, and gives back the tones
+// doubled less the noise, which no sum of the two could be.
+class RecordingStage final : public MixStage {
+public:
+    void Process(float* wanted, const float* under, int frames) override
+    {
+        for (int i = 0; i < frames; ++i) {
+            tones.push_back(wanted[i]);
+            noise.push_back(under[i]);
+            wanted[i] = 2 * wanted[i] - under[i];
+        }
+    }
+    std::vector<float> tones;
+    std::vector<float> noise;
+};
+
+TEST(Mixer, AStageGetsTheTonesApartAndItsResultIsWhatSounds)
+{
+    SoundMixer mixer;
+    auto stage = std::make_shared<RecordingStage>();
+    mixer.SetStage(stage);
+    mixer.StartText(OverlappingText(), 0, 1);
+    const std::vector<float> left = RenderLeft(mixer, {3, 4997});
+    ASSERT_EQ(stage->tones.size(), 5000u);
+    EXPECT_FLOAT_EQ(stage->tones[2], 0.3f + 0.01f);
+    EXPECT_FLOAT_EQ(stage->tones[4801], 0.01f);
+    EXPECT_TRUE(std::all_of(stage->noise.begin(), stage->noise.end(), [](float x) { return x == 0; }))
+        << "without a noise loop the stage hears silence under the tones";
+    for (std::size_t i = 0; i < left.size(); ++i)
+        ASSERT_FLOAT_EQ(left[i], 2 * stage->tones[i]) << "frame " << i;
+    mixer.SetStage(nullptr);
+    mixer.StartText(OverlappingText(), 0, 2);
+    const std::vector<float> after = RenderLeft(mixer, {3});
+    EXPECT_EQ(stage->tones.size(), 5000u) << "a stage taken away is no longer called";
+    EXPECT_FLOAT_EQ(after[2], 0.3f + 0.01f);
 }
 
 TEST(SoftLimiter, LeavesTheTextAloneAndNeverReachesFullScale)

@@ -1,0 +1,171 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The band measured on the files zorvik-cli exports: the ratio of tone to
+noise by its definition, the receiver filter's response, the depth of the
+fading, the pitch and level of other stations, the same samples from the
+same seed, and the options' bad values.
+
+Usage: /usr/bin/python3 test_band.py ZORVIK_CLI NOISE_FOLDER"""
+
+import os
+import sys
+import wave
+
+import numpy
+
+import cli_driver
+from cli_driver import FolderTest, run
+
+RATE = 48000
+TONE = "79"  # MIDI key of 784 Hz
+PITCH = 440.0 * 2 ** ((79 - 69) / 12)
+NOISE_FOLDER = None
+DASHES = ["--no-head", "--no-coda", "--speed", "60", " ".join(["TTTTT"] * 6)]
+
+
+def samples(path):
+    with wave.open(path, "rb") as w:
+        frames = w.readframes(w.getnframes())
+        channels = w.getnchannels()
+    data = numpy.frombuffer(frames, dtype="<i2").astype(numpy.float64) / 32768.0
+    return data[::channels]
+
+
+def key_down(signal, share=0.5):
+    """Where a keyed tone is up: its envelope over a millisecond above half its peak."""
+    window = RATE // 1000
+    envelope = numpy.sqrt(numpy.convolve(signal ** 2, numpy.ones(window) / window, mode="same") * 2)
+    return envelope > share * envelope.max()
+
+
+def band_power(signal, low, high):
+    spectrum = numpy.fft.rfft(signal)
+    frequencies = numpy.fft.rfftfreq(len(signal), 1.0 / RATE)
+    inside = (frequencies >= low) & (frequencies < high)
+    return 2 * numpy.sum(numpy.abs(spectrum[inside]) ** 2) / len(signal) ** 2
+
+
+def welch(signal, size=8192):
+    window = numpy.hanning(size)
+    segments = [signal[i:i + size] * window for i in range(0, len(signal) - size, size // 2)]
+    power = numpy.mean([numpy.abs(numpy.fft.rfft(s)) ** 2 for s in segments], axis=0)
+    return numpy.fft.rfftfreq(size, 1.0 / RATE), power
+
+
+class BandTest(FolderTest):
+    def export(self, name, *options, text=DASHES):
+        path = self.path(name)
+        code, _, err = run("export", "--rate", str(RATE), "--tone", TONE, "--quiet", *options, "-o", path, *text)
+        self.assertEqual(code, 0, err)
+        return path
+
+    def wanted_and_rest(self, *options):
+        """The wanted tone as it sounds in the band, and everything else."""
+        clean = samples(self.export("clean.wav"))
+        banded = samples(self.export("band.wav", *options))
+        gain = numpy.dot(banded, clean) / numpy.dot(clean, clean)
+        return gain * clean, banded - gain * clean
+
+    def test_ratio_of_tone_to_noise_is_the_one_asked_for(self):
+        for snr in (-5, 0, 10, 20):
+            with self.subTest(snr=snr):
+                wanted, noise = self.wanted_and_rest("--snr", str(snr), "--seed", "11")
+                tone = numpy.mean(wanted[key_down(wanted)] ** 2)
+                measured = 10 * numpy.log10(tone / band_power(noise, PITCH - 250, PITCH + 250))
+                self.assertAlmostEqual(measured, snr, delta=0.5)
+
+    def test_noise_recording_is_brought_to_the_ratio(self):
+        for loop, snr in (("hiss.wav", 0), ("crackle.wav", 10)):
+            with self.subTest(loop=loop):
+                noise = os.path.join(NOISE_FOLDER, loop)
+                clean = samples(self.export("clean.wav"))
+                banded = samples(self.export("band.wav", "--snr", str(snr), "--noise", noise))
+                gain = numpy.dot(banded, clean) / numpy.dot(clean, clean)
+                wanted = gain * clean
+                tone = numpy.mean(wanted[key_down(wanted)] ** 2)
+                measured = 10 * numpy.log10(tone / band_power(banded - wanted, PITCH - 250, PITCH + 250))
+                self.assertAlmostEqual(measured, snr, delta=0.5)
+
+    def test_filter_passes_its_width_around_the_pitch(self):
+        for width in (150, 300, 500):
+            with self.subTest(width=width):
+                frequencies, power = welch(samples(self.export("f.wav", "--snr", "-10", "--filter", str(width))))
+
+                def level(hz, span=6.0):
+                    near = numpy.abs(frequencies - hz) <= span
+                    return 10 * numpy.log10(numpy.mean(power[near]))
+
+                middle = (numpy.abs(frequencies - PITCH) <= width / 4) & (numpy.abs(frequencies - PITCH) > 15)
+                reference = 10 * numpy.log10(numpy.mean(power[middle]))
+                for side in (-1, 1):
+                    self.assertAlmostEqual(level(PITCH + side * width / 2) - reference, -3, delta=1)
+                    self.assertLessEqual(level(PITCH + side * width) - reference, -20)
+
+    def test_fade_reaches_its_depth(self):
+        for fade, depth in (("0.5:6:sine", 6), ("0.5:20:sine", 20), ("1:12", 12)):
+            with self.subTest(fade=fade):
+                text = ["--no-head", "--no-coda", "--speed", "200", " ".join(["TTTTT"] * 40)]
+                signal = samples(self.export("q.wav", "--qsb", fade, "--seed", "3", text=text))
+                up = key_down(samples(self.export("c.wav", text=text)))
+                window = RATE // 100
+                envelope = numpy.sqrt(numpy.convolve(signal ** 2, numpy.ones(window) / window, mode="same"))
+                levels = 20 * numpy.log10(envelope[up & (numpy.convolve(up.astype(int), numpy.ones(window), "same") == window)])
+                self.assertAlmostEqual(levels.max() - levels.min(), depth, delta=2)
+
+    def test_other_station_sounds_at_its_offset_and_level(self):
+        for offset, level in ((300, -6), (-500, 0), (800, -20)):
+            with self.subTest(offset=offset, level=level):
+                wanted, station = self.wanted_and_rest("--qrm", "%d:%d:100" % (offset, level), "--seed", "5")
+                spectrum = numpy.abs(numpy.fft.rfft(station * numpy.hanning(len(station))))
+                frequencies = numpy.fft.rfftfreq(len(station), 1.0 / RATE)
+                near = numpy.abs(frequencies - (PITCH + offset)) <= 50
+                peak = numpy.flatnonzero(near)[numpy.argmax(spectrum[near])]
+                a, b, c = numpy.log(spectrum[peak - 1:peak + 2])
+                heard = frequencies[peak] + 0.5 * (a - c) / (a - 2 * b + c) * (frequencies[1] - frequencies[0])
+                self.assertAlmostEqual(heard, PITCH + offset, delta=2)
+                ratio = numpy.mean(station[key_down(station)] ** 2) / numpy.mean(wanted[key_down(wanted)] ** 2)
+                self.assertAlmostEqual(10 * numpy.log10(ratio), level, delta=1)
+
+    def test_same_seed_gives_the_same_file_and_another_seed_other_noise(self):
+        options = ["--band-preset", "evening40", "--qrm", "250:-3:120:call"]
+        first = self.export("1.wav", *options, "--seed", "417")
+        again = self.export("2.wav", *options, "--seed", "417")
+        other = self.export("3.wav", *options, "--seed", "418")
+        by_number = self.export("4.wav", *options, "--number", "0417", text=["--groups", "3"])
+        by_number_again = self.export("5.wav", *options, "--number", "0417", text=["--groups", "3"])
+        read = lambda path: open(path, "rb").read()
+        self.assertEqual(read(first), read(again))
+        self.assertNotEqual(read(first), read(other))
+        self.assertEqual(read(by_number), read(by_number_again))
+
+    def test_band_off_leaves_the_sound_as_it_was(self):
+        plain = self.export("plain.wav")
+        clean = self.export("clean.wav", "--band-preset", "clean")
+        self.assertEqual(open(plain, "rb").read(), open(clean, "rb").read())
+
+    def test_bad_band_options_are_refused(self):
+        cases = (
+            (["--snr", "31"], "--snr"),
+            (["--snr", "loud"], "--snr"),
+            (["--filter", "50"], "--filter"),
+            (["--qsb", "2:10"], "--qsb"),
+            (["--qsb", "0.5:10:square"], "--qsb"),
+            (["--flutter", "1"], "--flutter"),
+            (["--qrm", "300:-6"], "--qrm"),
+            (["--qrm", "1200:-6:100"], "--qrm"),
+            (["--qrm", "300:-6:100.5"], "--qrm"),
+            (["--qrn", "2"], "--qrn"),
+            (["--band-preset", "moonbounce"], "--band-preset"),
+            (["--seed", "-1"], "--seed"),
+        )
+        for options, named in cases:
+            with self.subTest(options=options):
+                code, _, err = run("export", *options, "-o", self.path("x.wav"), "TEST")
+                self.assertEqual(code, 2)
+                self.assertIn(named, err)
+        code, _, err = run("export", *(["--qrm", "100:0:100"] * 9), "-o", self.path("x.wav"), "TEST")
+        self.assertEqual(code, 2, err)
+
+
+if __name__ == "__main__":
+    NOISE_FOLDER = sys.argv.pop(2)
+    cli_driver.main()
