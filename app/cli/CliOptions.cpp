@@ -163,13 +163,21 @@ struct CliOptions::Scan {
         if (option->value.empty() && !option->number.limit) {
             if (inlineValue)
                 return Fault("option --" + name + " takes no value");
-            values[name] = "";
+            Keep(argument, name, "");
             return false;
         }
         if (!inlineValue && !next)
             return Fault("option --" + name + " needs a value (" + ValueText(*option) + ")");
-        values[name] = inlineValue ? *inlineValue : *next;
+        Keep(argument, name, inlineValue ? *inlineValue : *next);
         return !inlineValue;
+    }
+
+    // An option given twice is a mistake either way: taking the last would
+    // drop the first without a word.
+    void Keep(const std::string& argument, const std::string& name, std::string value)
+    {
+        if (!values.emplace(name, std::move(value)).second)
+            Fault("option " + argument.substr(0, argument.find('=')) + " is given more than once");
     }
 
     bool Fault(std::string message)

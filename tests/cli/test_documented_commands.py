@@ -26,7 +26,7 @@ SOURCE, MANUAL, NOISE = None, None, None
 SET_UP = ("sudo ", "bash scripts/", "cmake ", "(cd build/default && cpack", "ctest ")
 RUNNABLE = ("zorvik-cli ", "echo ", "fluidsynth ")
 ADAPTED = [
-    (re.compile(r"\bzorvik-cli play\b"), "zorvik-cli play --driver null"),
+    (re.compile(r"\bzorvik-cli play\b(?!.*--driver)"), "zorvik-cli play --driver null"),
     (re.compile(r"^fluidsynth -ni\b"), "fluidsynth -ni -F fluidsynth.wav"),
 ]
 
