@@ -59,6 +59,10 @@ OutputFile::OutputFile(const std::filesystem::path& target) : target_(target)
         Fail("a folder, not a file");
     if (exists && !S_ISREG(named.st_mode))
         Fail("neither a file, a FIFO nor a character device");
+    // As cp and editors do: a file the user may not write is not replaced
+    // behind his back (root may, as everywhere in Unix).
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        Fail("the file is read-only; it is left as it is");
     replaced_ = target;
     if (link) {
         std::error_code error;
