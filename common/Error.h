@@ -45,9 +45,14 @@ enum class ErrorKind {
     HistoryNoFolder,             // the history's folder cannot be made
     HistoryTooNew,               // written by a later version (detail: its schema version)
     HistoryNotMovedAside,        // damaged, and it cannot be moved aside
+    HistoryNotOurs,              // not a history of the program (another file, folder or device); untouched
+    HistoryEmptyCheck,           // a check of an empty sent or received text is not recorded
     // Not a failure: the notice that the damaged history was moved aside
     // and a new one started (detail: the path it was moved to).
     HistoryMovedAside,
+    // Not a failure: the history's file was removed or replaced by another
+    // while it was open, and a new one was started at its place.
+    HistoryRestarted,
 };
 
 // A detail that names a file rather than giving a reason in the words of

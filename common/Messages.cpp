@@ -130,6 +130,12 @@ std::string EnglishMessage(ErrorKind kind, const std::string& path, const std::s
         return "the history " + path + " is damaged and cannot be moved aside";
     case ErrorKind::HistoryMovedAside:
         return "the history " + path + " was damaged; it was moved to " + detail + " and a new one started";
+    case ErrorKind::HistoryNotOurs:
+        return "the file " + path + " is not a history of this program; it is left as it is";
+    case ErrorKind::HistoryEmptyCheck:
+        return "the sent or the received text is empty; the check is not recorded";
+    case ErrorKind::HistoryRestarted:
+        return "the history " + path + " was removed or replaced; a new one was started at its place";
     }
     return "Unknown error.";
 }
@@ -206,6 +212,14 @@ std::string RussianMessage(ErrorKind kind, const std::string& path, const std::s
                " повреждена, и её не удалось перенести. Проверка работает, но не записывается.";
     case ErrorKind::HistoryMovedAside:
         return "История проверок " + path + " была повреждена. Она перенесена в " + detail + ", начата новая.";
+    case ErrorKind::HistoryNotOurs:
+        return "Файл " + path +
+               " не является историей проверок этой программы; он оставлен как есть. "
+               "Проверка работает, но не записывается.";
+    case ErrorKind::HistoryEmptyCheck:
+        return "Переданный или принятый текст пуст; проверка не записана.";
+    case ErrorKind::HistoryRestarted:
+        return "История проверок " + path + " была удалена или заменена; на её месте начата новая.";
     }
     return "Неизвестная ошибка.";
 }

@@ -68,6 +68,7 @@ constexpr OptionInfo kOptions[] = {
     {"score", kCompetitionScore, "FILE",
      "score the texts received in FILE, one paragraph a text in the order they sounded"},
     {"record", kRecord, "", "add the result to the history of checks"},
+    {"replace-last", kReplaceLast, "", "with --record: the result takes the place of the newest record"},
     {"db", kHistoryFile, "FILE", "use the history FILE (default ~/.local/share/Varnel/Zorvik/history.sqlite)"},
     {"csv", kCsv, "", "print the history as CSV with a header row"},
 };

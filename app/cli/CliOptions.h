@@ -33,6 +33,7 @@ enum OptionGroup : unsigned {
     kHistoryFile = 1 << 15, // --db
     kCsv = 1 << 16,        // --csv
     kCompetitionScore = 1 << 17, // --score FILE
+    kReplaceLast = 1 << 18,      // --replace-last
 };
 
 // A command that takes any number of TEXT words.

@@ -37,7 +37,8 @@ constexpr Command kCommands[] = {
     {"check", "[options] SENT_FILE RECEIVED_FILE | [generator options] RECEIVED_FILE",
      "print the report comparing a received text with the sent one (a file, or the automatic text;\n"
      "      one of the files may be -), with --score its errors, with --record its record in the history",
-     kEncoding | kGenerator | kGroupCount | kSpeed | kRender | kScore | kRecord | kHistoryFile, 2, &RunCheck},
+     kEncoding | kGenerator | kGroupCount | kSpeed | kRender | kScore | kRecord | kReplaceLast | kHistoryFile, 2,
+     &RunCheck},
     {"competition", "[--start S] [--stop E] [--train | --no-train] [--protocol FILE] [-o FILE.wav] [options]",
      "print the texts of a whole competition in the order they sound, write its protocol, and with -o\n"
      "      the whole competition, pauses included, as one audio file (.wav .flac .ogg .mp3)",

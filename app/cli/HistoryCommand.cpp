@@ -5,6 +5,7 @@
 #include "app/cli/CliOptions.h"
 #include "app/cli/HistoryAccess.h"
 #include "app/cli/ScoreText.h"
+#include "history/HistoryCodes.h"
 #include "history/HistoryCsv.h"
 
 #include <iostream>
@@ -17,7 +18,7 @@ namespace {
 // "2024-03-01T08:30:00Z  automatic, type 1, text 1234  60 cpm  Errors: ..."
 std::string Line(const history::CheckRecord& record)
 {
-    std::string text = record.time.toUTC().toString(Qt::ISODate).toStdString() + "  ";
+    std::string text = history::IsoTime(record.time).toStdString() + "  ";
     if (record.origin == history::TextOrigin::Automatic)
         text += "automatic, type " + std::to_string(record.textType.value_or(0)) + ", text " +
                 record.textNumber.toStdString();
@@ -31,15 +32,27 @@ std::string Line(const history::CheckRecord& record)
 
 int RunHistory(const CliOptions& options, std::ostream& out)
 {
-    const bool read = UseHistory(options, std::cerr, [&](history::HistoryStore& store) {
-        const std::vector<history::CheckRecord> records = store.Checks();
-        if (options.Has("csv")) {
-            out << history::ChecksAsCsv(records).toStdString();
-            return;
-        }
-        for (const history::CheckRecord& record : records)
-            out << Line(record) << '\n';
-    });
+    const bool csv = options.Has("csv");
+    const bool read = UseHistory(options, history::HistoryStore::Use::Reading, std::cerr,
+                                 [&](history::HistoryStore& store) {
+                                     // The header once the history reads, as a new
+                                     // history's only row when there is none yet.
+                                     bool headed = !csv;
+                                     const auto head = [&](int) {
+                                         out << history::CsvHeader().toStdString();
+                                         headed = true;
+                                     };
+                                     // Row by row: a long history is never held whole.
+                                     store.ForEachCheck(head, [&](const history::CheckRecord& record) {
+                                         if (csv)
+                                             out << history::CsvRow(record).toStdString();
+                                         else
+                                             out << Line(record) << '\n';
+                                         return true;
+                                     });
+                                     if (!headed)
+                                         head(0);
+                                 });
     return read ? 0 : 1;
 }
 
