@@ -426,6 +426,23 @@ TEST_F(HistoryStoreTest, WeakestSymbolsOverTheRecentChecks)
     EXPECT_EQ(weakest[1].errors, 1);
 }
 
+TEST_F(HistoryStoreTest, WeakestSymbolsAreRankedByTheirErrorRateNotTheirErrorCount)
+{
+    HistoryStore store(path);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    // K: 4 wrong of 40 (a tenth), M: 3 wrong of 5 (three fifths), R: 2 of 10.
+    const QString k = QStringLiteral("KKKKK ").repeated(8).trimmed();
+    QString received = k;
+    for (int i : {0, 6, 12, 18})
+        received[i] = QLatin1Char('X');
+    store.AddCheck(Check(k + QStringLiteral(" MMMMM RRRRR RRRRR"), received + QStringLiteral(" MXXXM RRXRR RRRXR"),
+                         now.addSecs(-60)));
+    QStringList ranked;
+    for (const WeakSymbol& weak : store.WeakestSymbols(now.addDays(-1), 5, 8))
+        ranked << QStringLiteral("%1 %2/%3").arg(weak.symbol).arg(weak.errors).arg(weak.sent);
+    EXPECT_EQ(ranked, (QStringList{"M 3/5", "R 2/10", "K 4/40"}));
+}
+
 TEST_F(HistoryStoreTest, TheDaySumsFollowEveryCheckWrittenAndReplaced)
 {
     const QDateTime noon(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
@@ -558,15 +575,49 @@ TEST_F(HistoryStoreTest, ProgressFilterAndCompetitions)
     EXPECT_EQ(other.Value(QStringLiteral("SELECT SUM(passed) FROM competition_steps")).toInt(), 1);
 }
 
-TEST(HistoryCsv, QuotesWhatNeedsIt)
+TEST(HistoryCsv, TheHeaderAndEveryColumnInItsPlace)
 {
-    CheckRecord record = Check(QStringLiteral("A, \"B\"\r\nC"), QStringLiteral("ABC"),
+    CheckRecord record = Check(QStringLiteral("ABCD"), QStringLiteral("ABC"),
                                QDateTime(QDate(2024, 3, 1), QTime(8, 30), Qt::UTC));
     const QString csv = QString::fromUtf8(ChecksAsCsv({record}));
     const QStringList lines = csv.split(QStringLiteral("\r\n"));
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("time,origin,text_type,")));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2024-03-01T08:30:00Z,automatic,1,1234,50,cpm,3,50,5,,4,1,0,")));
-    EXPECT_TRUE(csv.contains(QStringLiteral(",\"A, \"\"B\"\"\r\nC\",ABC\r\n")));
+    EXPECT_EQ(lines[1], QStringLiteral("2024-03-01T08:30:00Z,automatic,1,1234,50,cpm,3,50,5,,4,1,0,1,ABCD,ABC"));
+    EXPECT_EQ(lines.size(), 3);
+}
+
+// How a received text comes out as the last field of its row.
+QString ReceivedField(const QString& received)
+{
+    const QString row = QString::fromUtf8(CsvRow(Check(QStringLiteral("ABC"), received)));
+    const QString start = QStringLiteral(",ABC,");
+    return row.mid(row.lastIndexOf(start) + start.size()).chopped(2);
+}
+
+TEST(HistoryCsv, AFieldIsQuotedForEachOfItsSignsAloneAndAFormulaIsNeutralised)
+{
+    const struct {
+        const char* received;
+        const char* field;
+    } cases[] = {
+        {"A,B", "\"A,B\""},
+        {"A\"B", "\"A\"\"B\""},
+        {"A\rB", "\"A\rB\""},
+        {"A\nB", "\"A\nB\""},
+        {"AB", "AB"},
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+CMD", "\"'+CMD\""},
+        {"-CMD|X", "\"'-CMD|X\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\t=1", "\"'\t=1\""},
+        {"\r=1", "\"'\r=1\""},
+        {"A=B", "A=B"},
+        {"-5", "-5"}, // a number stays a number
+        {"+12.5", "+12.5"},
+        {"-", "\"'-\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReceivedField(QString::fromLatin1(c.received)), QString::fromLatin1(c.field)) << c.received;
 }
 
 } // namespace
