@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Cp1251.h"
 #include "common/Messages.h"
+#include "history/CsvExport.h"
 #include "history/HistoryCsv.h"
 #include "history/HistoryStore.h"
 
@@ -16,8 +17,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <thread>
 
 namespace zorvik::history {
 namespace {
@@ -573,6 +576,71 @@ TEST_F(HistoryStoreTest, ProgressFilterAndCompetitions)
     EXPECT_EQ(competitions[0].highestPassed, 100);
     OtherProgram other(path);
     EXPECT_EQ(other.Value(QStringLiteral("SELECT SUM(passed) FROM competition_steps")).toInt(), 1);
+}
+
+class CsvExportTest : public HistoryStoreTest {
+protected:
+    void SetUp() override
+    {
+        HistoryStore store(path);
+        const QDateTime start = QDateTime::currentDateTimeUtc();
+        for (int i = 0; i < 30; ++i)
+            store.AddCheck(Check(QStringLiteral("TEXT %1").arg(i), QStringLiteral("=TEXT, \"%1\"").arg(i),
+                                 start.addSecs(i)));
+        expected = ChecksAsCsv(store.Checks());
+    }
+
+    static QByteArray Contents(const std::filesystem::path& file)
+    {
+        QFile in(QString::fromStdString(file.string()));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(missing)");
+    }
+
+    std::filesystem::path target = (folder.filePath(QStringLiteral("out")) + QStringLiteral("/checks.csv")).toStdString();
+    QByteArray expected;
+};
+
+TEST_F(CsvExportTest, AWorkerThreadWritesWhatTheWholeHistoryGives)
+{
+    QDir().mkpath(folder.filePath(QStringLiteral("out")));
+    std::vector<std::pair<int, int>> told;
+    bool done = false;
+    std::thread worker([&] {
+        CsvExport exporter(path);
+        done = exporter.WriteTo(target, [&](int written, int total) { told.emplace_back(written, total); });
+    });
+    worker.join();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Contents(target), expected);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), std::make_pair(0, 30));
+    EXPECT_EQ(told.back(), std::make_pair(30, 30));
+}
+
+TEST_F(CsvExportTest, ACancelledExportLeavesTheFileAsItWasAndNothingBeside)
+{
+    const QString out = folder.filePath(QStringLiteral("out"));
+    QDir().mkpath(out);
+    Put(QString::fromStdString(target.string()), "OLD");
+    CsvExport exporter(path);
+    EXPECT_FALSE(exporter.WriteTo(target, [&](int, int) { exporter.Cancel(); }));
+    EXPECT_EQ(Contents(target), "OLD");
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"checks.csv"});
+}
+
+TEST_F(CsvExportTest, ACheckRecordedWhileItRunsIsNotHalfInIt)
+{
+    QDir().mkpath(folder.filePath(QStringLiteral("out")));
+    HistoryStore writer(path);
+    CsvExport exporter(path);
+    ASSERT_TRUE(exporter.WriteTo(target, [&](int written, int) {
+        if (written == 0)
+            writer.AddCheck(Check(QStringLiteral("LATE"), QStringLiteral("LATE"),
+                                  QDateTime::currentDateTimeUtc().addDays(1)));
+    }));
+    EXPECT_EQ(Contents(target), expected); // the history as it was when the export began
+    EXPECT_EQ(writer.CheckCount(), 31);
 }
 
 TEST(HistoryCsv, TheHeaderAndEveryColumnInItsPlace)
