@@ -4,6 +4,7 @@
 #include "history/CsvExport.h"
 #include "history/HistoryCsv.h"
 #include "history/HistoryStore.h"
+#include "history/HistoryWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace zorvik::history {
@@ -379,6 +382,50 @@ TEST_F(HistoryStoreTest, ALockedFileIsReportedAndKeepsWhatItHeld)
     EXPECT_EQ(Received(store), (QStringList{"THIRD", "SECOND", "FIRST"}));
     store.AddCheck(Check(QStringLiteral("FOURTH"), QStringLiteral("FOURTH")));
     EXPECT_EQ(store.CheckCount(), 4);
+}
+
+TEST_F(HistoryStoreTest, TheWriterNeverKeepsItsCallerWaitingForALockAndLosesNothing)
+{
+    {
+        HistoryStore store(path);
+        store.AddCheck(Check(QStringLiteral("FIRST"), QStringLiteral("FIRST")));
+    }
+    std::mutex mutex;
+    std::condition_variable toldOne;
+    std::vector<HistoryWriter::Outcome> told;
+    const auto waitFor = [&](std::size_t count) {
+        std::unique_lock lock(mutex);
+        toldOne.wait(lock, [&] { return told.size() >= count; });
+    };
+    HistoryWriter writer(path, [&](const HistoryWriter::Outcome& outcome) {
+        const std::lock_guard lock(mutex);
+        told.push_back(outcome);
+        toldOne.notify_all();
+    }, 1000);
+    {
+        OtherProgram other(path);
+        ASSERT_TRUE(other.Exec(QStringLiteral("BEGIN IMMEDIATE")));
+        writer.Record(Check(QStringLiteral("SECOND"), QStringLiteral("SECOND")), 7);
+        {
+            const std::lock_guard lock(mutex);
+            EXPECT_TRUE(told.empty()); // back at once, while the writer still waits for the lock
+        }
+        waitFor(1);
+        ASSERT_TRUE(told[0].failure.has_value());
+        EXPECT_EQ(told[0].failure->kind(), ErrorKind::HistoryUnwritableInUse);
+        EXPECT_EQ(told[0].play, 7u);
+        EXPECT_EQ(told[0].unrecorded, 1u);
+        ASSERT_TRUE(other.Exec(QStringLiteral("ROLLBACK")));
+    }
+    writer.RecordAgain();
+    writer.Record(Check(QStringLiteral("THIRD"), QStringLiteral("THIRD")), 8);
+    waitFor(3);
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_FALSE(told[i].failure.has_value()) << told[i].failure->what();
+        EXPECT_EQ(told[i].unrecorded, 0u);
+    }
+    HistoryStore reader(path, 200, HistoryStore::Use::Reading);
+    EXPECT_EQ(Received(reader), (QStringList{"THIRD", "SECOND", "FIRST"}));
 }
 
 TEST_F(HistoryStoreTest, AReadOnlyFileIsReported)
