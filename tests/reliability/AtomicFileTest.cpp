@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -216,6 +217,31 @@ TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsNotReplacedButRootReplacesIt)
     fs::permissions(file, fs::perms::owner_read);
     WriteFileAtomically(file, "NEW");
     EXPECT_EQ(Contents(file), "NEW");
+}
+
+TEST_F(AtomicFileTest, AStaleTemporaryOfTheSameFileGoesAndNothingElse)
+{
+    const struct {
+        const char* name;
+        int hours;
+        bool goes;
+    } entries[] = {
+        {"out.mid.tmp-0123abcd", 48, true}, // a killed write's
+        {"out.mid.tmp-89abcdef", 2, false}, // perhaps still being written
+        {"out.mid.tmp-mine", 48, false},    // not a name of ours
+        {"other.mid.tmp-0123abcd", 48, false},
+        {"out.mid.tmp-0123abcde", 48, false},
+    };
+    for (const auto& entry : entries) {
+        Put(folder_ / entry.name, "OLD");
+        const timespec times[2] = {{std::time(nullptr) - entry.hours * 3600, 0},
+                                   {std::time(nullptr) - entry.hours * 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (folder_ / entry.name).c_str(), times, 0), 0);
+    }
+    WriteFileAtomically(folder_ / "out.mid", "NEW");
+    EXPECT_EQ(Contents(folder_ / "out.mid"), "NEW");
+    for (const auto& entry : entries)
+        EXPECT_EQ(fs::exists(folder_ / entry.name), !entry.goes) << entry.name;
 }
 
 TEST_F(AtomicFileTest, StandardOutputThroughItsLinkReceivesTheBytesAndTheLinkStays)

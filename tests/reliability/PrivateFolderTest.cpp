@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -114,6 +118,45 @@ TEST_F(PrivateFolderTest, SweptAwayItIsMadeAgainAndAtTheEndItGoesWithItsFiles)
         fs::remove_all(second.parent_path());
     }
     EXPECT_TRUE(fs::is_empty(Place("tmp")));
+}
+
+// Sets the time of the entry's last change `hours` back.
+void Age(const fs::path& entry, int hours)
+{
+    const timespec times[2] = {{std::time(nullptr) - hours * 3600, 0}, {std::time(nullptr) - hours * 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, entry.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << entry;
+}
+
+TEST_F(PrivateFolderTest, AStaleFolderOfAKilledRunGoesAndNothingElse)
+{
+    const fs::path tmp = Place("tmp");
+    fs::create_directories(tmp);
+    const PlacesOverride places(tmp, Place("missing"), Place("missing"));
+    PrivateFolder running; // another run's folder, in use however old
+    const fs::path inUse = running.MakeFilePath("temp.mid").parent_path();
+    Age(inUse, 48);
+    const struct {
+        const char* name;
+        int hours;
+        bool goes;
+    } entries[] = {
+        {"zorvik-a1B2c3", 48, true},     // a killed run's
+        {"zorvik-d4E5f6", 12, false},    // not a day old
+        {"zorvik-notours", 48, false},   // not a name of ours
+        {"other-a1B2c3", 48, false},
+        {"zorvik-g7H8i9.txt", 48, false},
+    };
+    for (const auto& entry : entries) {
+        fs::create_directories(tmp / entry.name / "inside");
+        std::ofstream(tmp / entry.name / "inside" / "temp.mid") << "MThd";
+        Age(tmp / entry.name, entry.hours);
+    }
+    PrivateFolder later;
+    const fs::path made = later.MakeFilePath("temp.mid").parent_path();
+    for (const auto& entry : entries)
+        EXPECT_EQ(fs::exists(tmp / entry.name), !entry.goes) << entry.name;
+    EXPECT_TRUE(fs::is_directory(inUse));
+    EXPECT_TRUE(fs::is_directory(made));
 }
 
 } // namespace
