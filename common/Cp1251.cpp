@@ -200,6 +200,18 @@ std::string TextFileToCp1251(std::string_view bytes, std::size_t* unkept)
         return Utf16ToCp1251(bytes.substr(kUtf16LeByteOrderMark.size()), false, unkept);
     if (bytes.starts_with(kUtf16BeByteOrderMark))
         return Utf16ToCp1251(bytes.substr(kUtf16BeByteOrderMark.size()), true, unkept);
+    // Without its mark, UTF-16 gives itself away by its zero bytes, which
+    // no Windows-1251 text holds: the upper half of every Latin letter,
+    // digit, space and line break. They stand first in big endian.
+    if (bytes.find('\0') != std::string_view::npos) {
+        std::size_t zerosFirst = 0;
+        std::size_t zerosSecond = 0;
+        for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+            zerosFirst += bytes[at] == '\0';
+            zerosSecond += bytes[at + 1] == '\0';
+        }
+        return Utf16ToCp1251(bytes, zerosFirst > zerosSecond, unkept);
+    }
     if (!IsUtf8WithNonAscii(bytes))
         return std::string(bytes);
     // A byte order mark is not part of the text; kept, it would become a

@@ -18,7 +18,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -234,9 +233,7 @@ TEST_F(AtomicFileTest, AStaleTemporaryOfTheSameFileGoesAndNothingElse)
     };
     for (const auto& entry : entries) {
         Put(folder_ / entry.name, "OLD");
-        const timespec times[2] = {{std::time(nullptr) - entry.hours * 3600, 0},
-                                   {std::time(nullptr) - entry.hours * 3600, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, (folder_ / entry.name).c_str(), times, 0), 0);
+        test::MakeOlder(folder_ / entry.name, entry.hours);
     }
     WriteFileAtomically(folder_ / "out.mid", "NEW");
     EXPECT_EQ(Contents(folder_ / "out.mid"), "NEW");

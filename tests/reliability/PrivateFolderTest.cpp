@@ -11,11 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -120,13 +116,6 @@ TEST_F(PrivateFolderTest, SweptAwayItIsMadeAgainAndAtTheEndItGoesWithItsFiles)
     EXPECT_TRUE(fs::is_empty(Place("tmp")));
 }
 
-// Sets the time of the entry's last change `hours` back.
-void Age(const fs::path& entry, int hours)
-{
-    const timespec times[2] = {{std::time(nullptr) - hours * 3600, 0}, {std::time(nullptr) - hours * 3600, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, entry.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << entry;
-}
-
 TEST_F(PrivateFolderTest, AStaleFolderOfAKilledRunGoesAndNothingElse)
 {
     const fs::path tmp = Place("tmp");
@@ -134,7 +123,7 @@ TEST_F(PrivateFolderTest, AStaleFolderOfAKilledRunGoesAndNothingElse)
     const PlacesOverride places(tmp, Place("missing"), Place("missing"));
     PrivateFolder running; // another run's folder, in use however old
     const fs::path inUse = running.MakeFilePath("temp.mid").parent_path();
-    Age(inUse, 48);
+    test::MakeOlder(inUse, 48);
     const struct {
         const char* name;
         int hours;
@@ -149,7 +138,7 @@ TEST_F(PrivateFolderTest, AStaleFolderOfAKilledRunGoesAndNothingElse)
     for (const auto& entry : entries) {
         fs::create_directories(tmp / entry.name / "inside");
         std::ofstream(tmp / entry.name / "inside" / "temp.mid") << "MThd";
-        Age(tmp / entry.name, entry.hours);
+        test::MakeOlder(tmp / entry.name, entry.hours);
     }
     PrivateFolder later;
     const fs::path made = later.MakeFilePath("temp.mid").parent_path();
