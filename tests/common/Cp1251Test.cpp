@@ -157,6 +157,7 @@ TEST(Cp1251, TextFileContents)
         {"UTF-16 BE without a mark", "\x04\x1F\x04\x40\0 \0A"s, "\xCF\xF0 A"},
         {"UTF-16 LE of Latin letters alone", "C\0Q\0\r\0\n\0"s, "CQ\r\n"},
         {"UTF-16 BE of Latin letters alone", "\0C\0Q\0\r\0\n"s, "CQ\r\n"},
+        {"binary bytes, zeros among them", "A\0\x01\x02\x03\x05\x06\x07"s, "A\0\x01\x02\x03\x05\x06\x07"s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextFileToCp1251(c.file), c.text) << c.name;
