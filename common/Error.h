@@ -20,6 +20,7 @@ enum class ErrorKind {
     // The sound engine's failures.
     NoSoundFont,         // no SoundFont at the paths tried (path: the paths, comma-separated)
     SoundFontUnloadable, // the SoundFont found cannot be loaded
+    SoundFontNotAFile,   // the SoundFont named is a folder, FIFO or device (detail: "folder", "fifo", "device")
     SynthesiserFailed,   // the synthesiser or the tone converter refuses to start
     NoSoundDevice,       // no sound output opens (path: the drivers tried)
     MissingFile,         // the file to play does not exist

@@ -86,6 +86,10 @@ std::string EnglishMessage(ErrorKind kind, const std::string& path, const std::s
                "). Install the package timgm6mb-soundfont or name an .sf2 file.";
     case ErrorKind::SoundFontUnloadable:
         return "Cannot load the SoundFont \"" + path + "\". Check the file or install timgm6mb-soundfont.";
+    case ErrorKind::SoundFontNotAFile:
+        return "The SoundFont \"" + path + "\" is " +
+               (detail == "folder" ? "a folder" : detail == "fifo" ? "a FIFO" : "a device") +
+               ", not a file. Name an .sf2 file.";
     case ErrorKind::SynthesiserFailed:
         return WithDetail("The synthesiser cannot start", detail) + ". Reinstall the package libfluidsynth3.";
     case ErrorKind::NoSoundDevice:
@@ -165,6 +169,10 @@ std::string RussianMessage(ErrorKind kind, const std::string& path, const std::s
     case ErrorKind::SoundFontUnloadable:
         return "Не удалось загрузить звуковой шрифт «" + path +
                "». Проверьте файл или установите пакет timgm6mb-soundfont.";
+    case ErrorKind::SoundFontNotAFile:
+        return "Звуковой шрифт «" + path + "» — это " +
+               (detail == "folder" ? "папка" : detail == "fifo" ? "канал FIFO" : "устройство") +
+               ", а не файл. Укажите файл .sf2.";
     case ErrorKind::SynthesiserFailed:
         return WithDetail("Синтезатор не запускается", detail) + ". Переустановите пакет libfluidsynth3.";
     case ErrorKind::NoSoundDevice:
