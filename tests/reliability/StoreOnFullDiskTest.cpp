@@ -5,12 +5,12 @@
 
 #include "ScratchFolder.h"
 #include "SmallDisk.h"
+#include "SqlApplication.h"
 
 #include "common/Error.h"
 #include "history/HistoryStore.h"
 #include "settings/SettingsStore.h"
 
-#include <QCoreApplication>
 
 #include <QSettings>
 #include <QString>
@@ -72,12 +72,7 @@ TEST_F(StoreOnFullDiskTest, AFailedSaveSaysSoAndKeepsTheOldFileWhole)
 
 TEST_F(StoreOnFullDiskTest, ACheckRecordedOntoAFullDiskSaysSoAndIsKeptForAnotherTry)
 {
-    // Qt SQL finds its SQLite driver through the application object.
-    static int argc = 1;
-    static char name[] = "reliability_store_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
-
+    test::EnsureSqlApplication();
     test::SmallDisk disk((folder_ / "full").string(), "1m"); // room for a new history and its journals
     if (!disk.Mounted())
         GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
