@@ -22,25 +22,25 @@ bool CsvExport::WriteTo(const std::filesystem::path& target, const Progress& pro
 {
     HistoryStore store(historyPath_, HistoryStore::kDefaultWaitMilliseconds, HistoryStore::Use::Reading);
     OutputFile file(target);
-    std::string piece = CsvHeader().toStdString();
+    QByteArray piece = CsvHeader();
     int total = 0;
     int written = 0;
     const auto tell = [&] {
         if (progress)
             progress(written, total);
     };
-    store.ForEachCheck(
+    store.ForEachStoredCheck(
         [&](int count) {
             total = count;
             tell();
         },
-        [&](const CheckRecord& record) {
+        [&](const StoredCheck& check) {
             if (cancelled_)
                 return false;
-            piece += CsvRow(record).toStdString();
+            AppendCsvRow(check, piece);
             ++written;
-            if (piece.size() >= kPieceBytes) {
-                file.Write(piece);
+            if (static_cast<std::size_t>(piece.size()) >= kPieceBytes) {
+                file.Write({piece.constData(), static_cast<std::size_t>(piece.size())});
                 piece.clear();
                 tell();
             }
@@ -48,7 +48,7 @@ bool CsvExport::WriteTo(const std::filesystem::path& target, const Progress& pro
         });
     if (cancelled_)
         return false; // the temporary goes with the file
-    file.Write(piece);
+    file.Write({piece.constData(), static_cast<std::size_t>(piece.size())});
     file.Commit();
     tell();
     return true;

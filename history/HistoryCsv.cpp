@@ -4,7 +4,6 @@
 #include "history/HistoryCodes.h"
 
 #include <QRegularExpression>
-#include <QStringList>
 
 namespace zorvik::history {
 
@@ -18,15 +17,44 @@ bool ReadsAsFormula(const QString& text)
            !plainNumber.match(text).hasMatch();
 }
 
-QString Field(const QString& text)
+// Appends the text's UTF-8; ASCII, which most fields are, straight.
+void AppendUtf8(QStringView text, bool ascii, QByteArray& row)
 {
-    const bool formula = ReadsAsFormula(text);
-    if (!formula && !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return QLatin1Char('"') + (formula ? QStringLiteral("'") : QString()) + quoted + QLatin1Char('"');
+    if (!ascii) {
+        row += text.toUtf8();
+        return;
+    }
+    const qsizetype at = row.size();
+    row.resize(at + text.size());
+    char* out = row.data() + at;
+    for (const QChar c : text)
+        *out++ = static_cast<char>(c.unicode());
+}
+
+// The field as RFC 4180 wants it, its formula start neutralised.
+void AppendField(const QString& text, QByteArray& row)
+{
+    bool quoted = ReadsAsFormula(text);
+    bool ascii = true;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        quoted = quoted || u == u',' || u == u'"' || u == u'\n' || u == u'\r';
+        ascii = ascii && u < 0x80;
+    }
+    if (!quoted) {
+        AppendUtf8(text, ascii, row);
+        return;
+    }
+    row += '"';
+    if (ReadsAsFormula(text))
+        row += '\'';
+    qsizetype from = 0;
+    for (qsizetype quote; (quote = text.indexOf(QLatin1Char('"'), from)) >= 0; from = quote + 1) {
+        AppendUtf8(QStringView(text).mid(from, quote + 1 - from), ascii, row);
+        row += '"'; // a quote inside is doubled
+    }
+    AppendUtf8(QStringView(text).mid(from), ascii, row);
+    row += '"';
 }
 
 QString Number(const std::optional<int>& value)
@@ -34,22 +62,31 @@ QString Number(const std::optional<int>& value)
     return value ? QString::number(*value) : QString();
 }
 
-const QString kLineEnd = QStringLiteral("\r\n");
+constexpr char kLineEnd[] = "\r\n";
 
 } // namespace
 
 QByteArray CsvHeader()
 {
-    return (QStringLiteral("time,origin,text_type,text_number,speed,speed_system,pause_factor,group_count,"
-                           "group_size,symbol_selection,symbols,errors,errors_at_most,positional_differences,"
-                           "sent,received") +
-            kLineEnd)
-        .toUtf8();
+    return QByteArrayLiteral("time,origin,text_type,text_number,speed,speed_system,pause_factor,group_count,"
+                             "group_size,symbol_selection,symbols,errors,errors_at_most,positional_differences,"
+                             "sent,received") +
+           kLineEnd;
+}
+
+void AppendCsvRow(const StoredCheck& check, QByteArray& row)
+{
+    for (std::size_t i = 0; i < check.size(); ++i) {
+        if (i > 0)
+            row += ',';
+        AppendField(check[i], row);
+    }
+    row += kLineEnd;
 }
 
 QByteArray CsvRow(const CheckRecord& r)
 {
-    const QString fields[] = {
+    const StoredCheck stored = {
         IsoTime(r.time),
         OriginCode(r.origin),
         Number(r.textType),
@@ -67,10 +104,9 @@ QByteArray CsvRow(const CheckRecord& r)
         r.sent,
         r.received,
     };
-    QStringList quoted;
-    for (const QString& field : fields)
-        quoted << Field(field);
-    return (quoted.join(QLatin1Char(',')) + kLineEnd).toUtf8();
+    QByteArray row;
+    AppendCsvRow(stored, row);
+    return row;
 }
 
 QByteArray ChecksAsCsv(const std::vector<CheckRecord>& records)

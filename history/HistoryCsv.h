@@ -18,6 +18,8 @@ namespace zorvik::history {
 QByteArray CsvHeader();
 // One check's row, with its line end.
 QByteArray CsvRow(const CheckRecord& record);
+// The same of a check as it is stored, appended to `row`.
+void AppendCsvRow(const StoredCheck& check, QByteArray& row);
 
 // The header and a row for each record.
 QByteArray ChecksAsCsv(const std::vector<CheckRecord>& records);

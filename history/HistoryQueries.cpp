@@ -63,6 +63,13 @@ public:
         return record;
     }
 
+    // In the order of the table, which is that of StoredCheck.
+    void Texts(const QSqlQuery& query, StoredCheck& texts) const
+    {
+        for (std::size_t i = 0; i < kStoredCheckColumns; ++i)
+            texts[i] = query.value(at_[i]).toString();
+    }
+
 private:
     enum Column {
         kTime, kOrigin, kTextType, kTextNumber, kSpeed, kSpeedSystem, kPauseFactor, kGroupCount, kGroupSize,
@@ -73,6 +80,7 @@ private:
         "group_size", "symbol_selection", "symbols", "errors", "errors_at_most", "positional_differences", "sent",
         "received",
     };
+    static_assert(std::size(kNames) == kStoredCheckColumns);
     int at_[std::size(kNames)] = {};
 };
 
@@ -95,8 +103,8 @@ std::vector<CheckRecord> HistoryStore::Checks()
     return records;
 }
 
-void HistoryStore::ForEachCheck(const std::function<void(int count)>& begin,
-                                const std::function<bool(const CheckRecord&)>& row)
+void HistoryStore::EachCheckRow(const std::function<void(int count)>& begin,
+                                const std::function<bool(QSqlQuery&)>& row)
 {
     Read([&](QSqlQuery& query) {
         // One read transaction: the count and the rows see the same moment.
@@ -109,12 +117,35 @@ void HistoryStore::ForEachCheck(const std::function<void(int count)>& begin,
         if (begin)
             begin(count);
         Exec(query, QStringLiteral("SELECT %1 FROM checks ORDER BY time DESC, id DESC").arg(kCheckColumns));
-        const CheckColumns columns(query.record());
         while (query.next())
-            if (!row(columns.Of(query)))
+            if (!row(query))
                 break;
         if (query.lastError().isValid())
             throw SqlFailure{query.lastError()};
+    });
+}
+
+void HistoryStore::ForEachCheck(const std::function<void(int count)>& begin,
+                                const std::function<bool(const CheckRecord&)>& row)
+{
+    std::optional<CheckColumns> columns;
+    EachCheckRow(begin, [&](QSqlQuery& query) {
+        if (!columns)
+            columns.emplace(query.record());
+        return row(columns->Of(query));
+    });
+}
+
+void HistoryStore::ForEachStoredCheck(const std::function<void(int count)>& begin,
+                                      const std::function<bool(const StoredCheck&)>& row)
+{
+    std::optional<CheckColumns> columns;
+    StoredCheck stored;
+    EachCheckRow(begin, [&](QSqlQuery& query) {
+        if (!columns)
+            columns.emplace(query.record());
+        columns->Texts(query, stored);
+        return row(stored);
     });
 }
 

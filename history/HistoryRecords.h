@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,12 @@ struct CheckRecord {
     QString received;
     ReceptionScore score; // read back without the symbols' tallies
 };
+
+// A check as the history stores it: the texts of its columns (empty for
+// none) in the order of the table and of the CSV export, the time in ISO
+// 8601 and the origin and speed system as their codes.
+inline constexpr std::size_t kStoredCheckColumns = 16;
+using StoredCheck = std::array<QString, kStoredCheckColumns>;
 
 // The record of a check of `sent` (Windows-1251) against `received` under
 // the settings it was sent with, timed now.

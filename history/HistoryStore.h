@@ -84,6 +84,10 @@ public:
     // first; `row` returns false to stop.
     void ForEachCheck(const std::function<void(int count)>& begin,
                       const std::function<bool(const CheckRecord&)>& row);
+    // The same, each check as it is stored: what an export writes, without
+    // the cost of making a record of it.
+    void ForEachStoredCheck(const std::function<void(int count)>& begin,
+                            const std::function<bool(const StoredCheck&)>& row);
     // Oldest first: each check, or when there are more than mostPoints of
     // them, the mean of each day (at its noon, UTC).
     std::vector<ProgressPoint> Progress(const ProgressFilter& filter, int mostPoints);
@@ -126,6 +130,8 @@ private:
     // Runs body on a forward-only query; false, without running it, when
     // there is no history to read yet.
     bool Read(const std::function<void(QSqlQuery&)>& body);
+    // Runs row on each check, newest first, in one read transaction.
+    void EachCheckRow(const std::function<void(int count)>& begin, const std::function<bool(QSqlQuery&)>& row);
 
     QString path_;
     int waitMilliseconds_;

@@ -28,31 +28,43 @@ std::string Line(const history::CheckRecord& record)
     return text + "  " + ErrorsLine(record.score);
 }
 
+// Row by row, so that a long history is never held whole: the header once
+// the history reads (a new history's only row when there is none yet).
+void WriteCsv(history::HistoryStore& store, std::ostream& out)
+{
+    const QByteArray header = history::CsvHeader();
+    bool headed = false;
+    QByteArray row;
+    store.ForEachStoredCheck(
+        [&](int) {
+            out.write(header.constData(), header.size());
+            headed = true;
+        },
+        [&](const history::StoredCheck& check) {
+            row.clear();
+            history::AppendCsvRow(check, row);
+            out.write(row.constData(), row.size());
+            return true;
+        });
+    if (!headed)
+        out.write(header.constData(), header.size());
+}
+
+void WriteLines(history::HistoryStore& store, std::ostream& out)
+{
+    store.ForEachCheck({}, [&](const history::CheckRecord& record) {
+        out << Line(record) << '\n';
+        return true;
+    });
+}
+
 } // namespace
 
 int RunHistory(const CliOptions& options, std::ostream& out)
 {
     const bool csv = options.Has("csv");
     const bool read = UseHistory(options, history::HistoryStore::Use::Reading, std::cerr,
-                                 [&](history::HistoryStore& store) {
-                                     // The header once the history reads, as a new
-                                     // history's only row when there is none yet.
-                                     bool headed = !csv;
-                                     const auto head = [&](int) {
-                                         out << history::CsvHeader().toStdString();
-                                         headed = true;
-                                     };
-                                     // Row by row: a long history is never held whole.
-                                     store.ForEachCheck(head, [&](const history::CheckRecord& record) {
-                                         if (csv)
-                                             out << history::CsvRow(record).toStdString();
-                                         else
-                                             out << Line(record) << '\n';
-                                         return true;
-                                     });
-                                     if (!headed)
-                                         head(0);
-                                 });
+                                 [&](history::HistoryStore& store) { csv ? WriteCsv(store, out) : WriteLines(store, out); });
     return read ? 0 : 1;
 }
 
