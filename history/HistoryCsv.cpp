@@ -3,63 +3,69 @@
 
 #include "history/HistoryCodes.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+#include <string>
 
 namespace zorvik::history {
 
 namespace {
 
-// Starts a spreadsheet reads as a formula, or (tab, CR) strips before it.
-bool ReadsAsFormula(const QString& text)
+// A number as a spreadsheet reads it, which a leading sign does not make a
+// formula of.
+bool IsPlainNumber(std::string_view text)
 {
-    static const QRegularExpression plainNumber(QStringLiteral("^[+-]?[0-9]+([.,][0-9]+)?$"));
-    return !text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()) &&
-           !plainNumber.match(text).hasMatch();
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t point = text.find_first_of(".,");
+    return point == std::string_view::npos ? digits(text)
+                                           : digits(text.substr(0, point)) && digits(text.substr(point + 1));
 }
 
-// Appends the text's UTF-8; ASCII, which most fields are, straight.
-void AppendUtf8(QStringView text, bool ascii, QByteArray& row)
+// Starts a spreadsheet reads as a formula, or (tab, CR) strips before it.
+bool ReadsAsFormula(std::string_view text)
 {
-    if (!ascii) {
-        row += text.toUtf8();
-        return;
-    }
-    const qsizetype at = row.size();
-    row.resize(at + text.size());
-    char* out = row.data() + at;
-    for (const QChar c : text)
-        *out++ = static_cast<char>(c.unicode());
+    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos &&
+           !IsPlainNumber(text);
+}
+
+void Append(QByteArray& row, std::string_view bytes)
+{
+    row.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 // The field as RFC 4180 wants it, its formula start neutralised.
-void AppendField(const QString& text, QByteArray& row)
+void AppendField(std::string_view text, QByteArray& row)
 {
-    bool quoted = ReadsAsFormula(text);
-    bool ascii = true;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        quoted = quoted || u == u',' || u == u'"' || u == u'\n' || u == u'\r';
-        ascii = ascii && u < 0x80;
-    }
-    if (!quoted) {
-        AppendUtf8(text, ascii, row);
+    const bool formula = ReadsAsFormula(text);
+    // One pass over the bytes (find_first_of would search the set for each).
+    const bool special = std::any_of(text.begin(), text.end(),
+                                     [](char c) { return c == ',' || c == '"' || c == '\n' || c == '\r'; });
+    if (!formula && !special) {
+        Append(row, text);
         return;
     }
     row += '"';
-    if (ReadsAsFormula(text))
+    if (formula)
         row += '\'';
-    qsizetype from = 0;
-    for (qsizetype quote; (quote = text.indexOf(QLatin1Char('"'), from)) >= 0; from = quote + 1) {
-        AppendUtf8(QStringView(text).mid(from, quote + 1 - from), ascii, row);
+    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos; text.remove_prefix(quote + 1)) {
+        Append(row, text.substr(0, quote + 1));
         row += '"'; // a quote inside is doubled
     }
-    AppendUtf8(QStringView(text).mid(from), ascii, row);
+    Append(row, text);
     row += '"';
 }
 
-QString Number(const std::optional<int>& value)
+std::string Number(const std::optional<int>& value)
 {
-    return value ? QString::number(*value) : QString();
+    return value ? std::to_string(*value) : std::string();
+}
+
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
 }
 
 constexpr char kLineEnd[] = "\r\n";
@@ -86,24 +92,26 @@ void AppendCsvRow(const StoredCheck& check, QByteArray& row)
 
 QByteArray CsvRow(const CheckRecord& r)
 {
-    const StoredCheck stored = {
-        IsoTime(r.time),
-        OriginCode(r.origin),
+    const std::string texts[kStoredCheckColumns] = {
+        Utf8(IsoTime(r.time)),
+        Utf8(OriginCode(r.origin)),
         Number(r.textType),
-        r.textNumber,
-        QString::number(r.speed),
-        SpeedSystemCode(r.parisSystem),
-        QString::number(r.pauseFactor),
+        Utf8(r.textNumber),
+        std::to_string(r.speed),
+        Utf8(SpeedSystemCode(r.parisSystem)),
+        std::to_string(r.pauseFactor),
         Number(r.groupCount),
         Number(r.groupSize),
-        r.symbolSelection,
-        QString::number(r.score.symbols),
-        QString::number(r.score.errors),
-        r.score.errorsAtMost ? QStringLiteral("1") : QStringLiteral("0"),
-        QString::number(r.score.positionalDifferences),
-        r.sent,
-        r.received,
+        Utf8(r.symbolSelection),
+        std::to_string(r.score.symbols),
+        std::to_string(r.score.errors),
+        r.score.errorsAtMost ? "1" : "0",
+        std::to_string(r.score.positionalDifferences),
+        Utf8(r.sent),
+        Utf8(r.received),
     };
+    StoredCheck stored;
+    std::copy(std::begin(texts), std::end(texts), stored.begin());
     QByteArray row;
     AppendCsvRow(stored, row);
     return row;

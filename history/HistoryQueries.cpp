@@ -5,8 +5,14 @@
 #include "history/HistorySql.h"
 #include "history/HistoryStore.h"
 
+#include <QSqlDriver>
 #include <QSqlRecord>
 #include <QVariant>
+
+#include <sqlite3.h>
+
+#include <array>
+#include <string_view>
 
 namespace zorvik::history {
 
@@ -63,12 +69,9 @@ public:
         return record;
     }
 
-    // In the order of the table, which is that of StoredCheck.
-    void Texts(const QSqlQuery& query, StoredCheck& texts) const
-    {
-        for (std::size_t i = 0; i < kStoredCheckColumns; ++i)
-            texts[i] = query.value(at_[i]).toString();
-    }
+    // The name of the column at `i` in the order of the table, which is
+    // that of StoredCheck.
+    static const char* Name(std::size_t i) { return kNames[i]; }
 
 private:
     enum Column {
@@ -139,13 +142,54 @@ void HistoryStore::ForEachCheck(const std::function<void(int count)>& begin,
 void HistoryStore::ForEachStoredCheck(const std::function<void(int count)>& begin,
                                       const std::function<bool(const StoredCheck&)>& row)
 {
-    std::optional<CheckColumns> columns;
-    StoredCheck stored;
-    EachCheckRow(begin, [&](QSqlQuery& query) {
-        if (!columns)
-            columns.emplace(query.record());
-        columns->Texts(query, stored);
-        return row(stored);
+    Read([&](QSqlQuery& query) {
+        // Straight from SQLite, in its own UTF-8: an export of a long history
+        // is mostly the cost of reading it, which Qt's values would double.
+        const QVariant handle = query.driver()->handle();
+        if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            throw SqlFailure{QSqlError(QStringLiteral("not a SQLite connection"))};
+        sqlite3* database = *static_cast<sqlite3* const*>(handle.constData());
+        Exec(query, QStringLiteral("BEGIN"));
+        struct End {
+            QSqlQuery& query;
+            sqlite3_stmt* statement = nullptr;
+            ~End()
+            {
+                sqlite3_finalize(statement);
+                query.exec(QStringLiteral("COMMIT"));
+            }
+        } end{query};
+        const int count = Single(query, QStringLiteral("SELECT COUNT(*) FROM checks")).toInt();
+        if (begin)
+            begin(count);
+        const QByteArray select =
+            QStringLiteral("SELECT %1 FROM checks ORDER BY time DESC, id DESC").arg(kCheckColumns).toUtf8();
+        const auto failure = [&] {
+            return SqlFailure{QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(database)), QSqlError::StatementError,
+                                        QString::number(sqlite3_extended_errcode(database)))};
+        };
+        if (sqlite3_prepare_v2(database, select.constData(), static_cast<int>(select.size()), &end.statement,
+                               nullptr) != SQLITE_OK)
+            throw failure();
+        std::array<int, kStoredCheckColumns> at{};
+        for (std::size_t i = 0; i < kStoredCheckColumns; ++i)
+            for (int column = 0; column < sqlite3_column_count(end.statement); ++column)
+                if (std::string_view(sqlite3_column_name(end.statement, column)) == CheckColumns::Name(i))
+                    at[i] = column;
+        StoredCheck stored;
+        int step;
+        while ((step = sqlite3_step(end.statement)) == SQLITE_ROW) {
+            for (std::size_t i = 0; i < kStoredCheckColumns; ++i) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(end.statement, at[i]));
+                stored[i] = text ? std::string_view(text, static_cast<std::size_t>(
+                                                              sqlite3_column_bytes(end.statement, at[i])))
+                                 : std::string_view();
+            }
+            if (!row(stored))
+                return;
+        }
+        if (step != SQLITE_DONE)
+            throw failure();
     });
 }
 
