@@ -4,6 +4,8 @@
 // query (medians of 5, the two alternating), each with its peak memory, and
 // the window's export (CsvExport) in this process with its memory growth:
 //   build/default/bench/history_csv_bench
+#include "HistoryFill.h"
+
 #include "history/CsvExport.h"
 #include "history/HistoryStore.h"
 
@@ -38,16 +40,8 @@ constexpr int kRounds = 5;
 // transaction straight into the store's schema.
 void Fill(const QString& path)
 {
-    {
-        zorvik::history::HistoryStore store(path);
-        store.CheckCount(); // makes the schema
-    }
-    auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-    db.setDatabaseName(path);
-    db.open();
-    {
+    zorvik::bench::FillHistory(path, [](QSqlDatabase& db) {
         QSqlQuery query(db);
-        query.exec(QStringLiteral("BEGIN"));
         std::mt19937 random(4);
         const QString letters = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЫЬЭЮЯ0123456789");
         const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-365);
@@ -70,11 +64,7 @@ void Fill(const QString& path)
                 query.addBindValue(value);
             query.exec();
         }
-        query.exec(QStringLiteral("COMMIT"));
-    }
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    });
 }
 
 struct Run {
