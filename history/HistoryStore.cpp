@@ -46,6 +46,15 @@ bool IsBlank(const QString& text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
+// The same text sent with the same settings: what a correction of a check
+// has in common with the check.
+bool SentTheSameWay(const CheckRecord& a, const CheckRecord& b)
+{
+    return a.sent == b.sent && a.origin == b.origin && a.textType == b.textType && a.textNumber == b.textNumber &&
+           a.speed == b.speed && a.parisSystem == b.parisSystem && a.pauseFactor == b.pauseFactor &&
+           a.groupCount == b.groupCount && a.groupSize == b.groupSize && a.symbolSelection == b.symbolSelection;
+}
+
 // Why a file at the path cannot be opened as a history: what is the matter
 // with it, as the store found it.
 enum class Finding { Usable, Damaged, NotOurs, TooNew };
@@ -206,7 +215,7 @@ void HistoryStore::NoticeReplacedFile()
     if (!open_ || IdentityOf(path_) == identity_)
         return;
     Close();
-    lastPlay_ = kNoPlay;
+    lastWritten_.reset();
     notice_ = Error(ErrorKind::HistoryRestarted, path_.toStdString());
 }
 
@@ -283,9 +292,10 @@ void HistoryStore::WriteCheck(const CheckRecord& record, const Replacing& replac
             const QVariant newest = Single(query, QStringLiteral("SELECT id FROM checks ORDER BY time DESC, id DESC LIMIT 1"));
             if (newest.isValid())
                 replaced = newest.toLongLong();
-        } else if (replacing.kind == Replacing::Kind::PlayRecord && replacing.play != kNoPlay &&
-                   replacing.play == lastPlay_) {
-            replaced = lastPlayRecord_;
+        } else if (lastWritten_ && (replacing.kind == Replacing::Kind::PlayRecord
+                                        ? replacing.play != kNoPlay && replacing.play == lastWritten_->play
+                                        : SentTheSameWay(record, lastWritten_->record))) {
+            replaced = lastWritten_->id;
         }
         if (replaced) {
             Prepare(query, QStringLiteral("DELETE FROM checks WHERE id = ?"));
@@ -336,10 +346,7 @@ void HistoryStore::WriteCheck(const CheckRecord& record, const Replacing& replac
             }
         }
     });
-    if (replacing.kind == Replacing::Kind::PlayRecord) {
-        lastPlay_ = replacing.play;
-        lastPlayRecord_ = id.toLongLong();
-    }
+    lastWritten_ = Written{id.toLongLong(), replacing.play, record};
 }
 
 void HistoryStore::AddCompetition(const CompetitionRecord& record)

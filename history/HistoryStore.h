@@ -55,8 +55,12 @@ public:
 
     const QString& Path() const { return path_; }
 
-    // Adds the check as a record of its own. A check of an empty sent or
-    // received text (nothing but spaces and line breaks) is refused with
+    // Adds the check as a record of its own, unless it is the check this
+    // store wrote last checked again: the same text sent the same way (the
+    // same origin, text, speed, pause and groups), which takes its place.
+    // So every check of another program, or of the same text at another
+    // speed, is a record. A check of an empty sent or received text
+    // (nothing but spaces and line breaks) is refused with
     // HistoryEmptyCheck. A check that fails to be written is kept (see
     // Unrecorded) before the failure is thrown.
     void AddCheck(const CheckRecord& record);
@@ -105,7 +109,7 @@ public:
 private:
     // Which record a check takes the place of.
     struct Replacing {
-        enum class Kind { Nothing, Newest, PlayRecord } kind = Kind::Nothing;
+        enum class Kind { OwnLastSentTheSameWay, Newest, PlayRecord } kind = Kind::OwnLastSentTheSameWay;
         PlayNumber play = kNoPlay;
     };
     struct Pending {
@@ -141,9 +145,13 @@ private:
     std::optional<FileIdentity> identity_;
     std::optional<Error> notice_;
     std::vector<Pending> unrecorded_;
-    // The play whose check was written last, and its record.
-    PlayNumber lastPlay_ = kNoPlay;
-    qint64 lastPlayRecord_ = 0;
+    // The check this store wrote last, its record and its play.
+    struct Written {
+        qint64 id = 0;
+        PlayNumber play = kNoPlay;
+        CheckRecord record;
+    };
+    std::optional<Written> lastWritten_;
 };
 
 } // namespace zorvik::history

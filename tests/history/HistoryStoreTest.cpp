@@ -138,17 +138,24 @@ QStringList Received(HistoryStore& store)
 
 TEST_F(HistoryStoreTest, OnlyACorrectionOfTheSamePlayOrOfTheLastCheckTakesAnEarlierRecordsPlace)
 {
-    enum Way { kAdd, kPlay1, kPlay2, kReplaceLast };
+    enum Way { kAdd, kAddFaster, kAddElsewhere, kPlay1, kPlay2, kReplaceLast };
     const struct {
         const char* name;
         std::vector<std::pair<Way, const char*>> checks; // the received texts, the sent one is always "PARIS"
         QStringList held;                                 // newest first
     } cases[] = {
-        {"the same text at rising speeds", {{kAdd, "PARS"}, {kAdd, "PARIS"}, {kAdd, "PAR"}}, {"PAR", "PARIS", "PARS"}},
+        {"the same text at rising speeds", {{kAdd, "PARS"}, {kAddFaster, "PARIS"}, {kAdd, "PAR"}},
+         {"PAR", "PARIS", "PARS"}},
+        {"the same text sent the same way, checked again", {{kAdd, "PARS"}, {kAdd, "PARIS"}}, {"PARIS"}},
+        // Another program's check is a record of its own, and the
+        // correction still takes the place of this store's own.
+        {"the same text of another program between", {{kAdd, "PARS"}, {kAddElsewhere, "PARIS"}, {kAdd, "PARI"}},
+         {"PARI", "PARIS"}},
         {"a play checked again", {{kPlay1, "PARS"}, {kPlay1, "PARIS"}}, {"PARIS"}},
         {"each play its own record", {{kPlay1, "PARS"}, {kPlay2, "PARIS"}, {kPlay2, "PARI"}}, {"PARI", "PARS"}},
         {"a play again after another", {{kPlay1, "PARS"}, {kPlay2, "PARIS"}, {kPlay1, "PAR"}}, {"PAR", "PARIS", "PARS"}},
-        {"the last check replaced", {{kAdd, "PARS"}, {kAdd, "PARI"}, {kReplaceLast, "PARIS"}}, {"PARIS", "PARS"}},
+        {"the last check replaced", {{kAddElsewhere, "PARS"}, {kAddElsewhere, "PARI"}, {kReplaceLast, "PARIS"}},
+         {"PARIS", "PARS"}},
         {"replacing in an empty history adds", {{kReplaceLast, "PARIS"}}, {"PARIS"}},
     };
     for (const auto& c : cases) {
@@ -157,10 +164,14 @@ TEST_F(HistoryStoreTest, OnlyACorrectionOfTheSamePlayOrOfTheLastCheckTakesAnEarl
         HistoryStore store(path);
         QDateTime time = QDateTime::currentDateTimeUtc();
         for (const auto& [way, received] : c.checks) {
-            const CheckRecord record = Check(QStringLiteral("PARIS"), QString::fromLatin1(received), time);
+            CheckRecord record = Check(QStringLiteral("PARIS"), QString::fromLatin1(received), time);
             time = time.addSecs(10);
-            if (way == kAdd)
+            if (way == kAddFaster)
+                record.speed += 10;
+            if (way == kAdd || way == kAddFaster)
                 store.AddCheck(record);
+            else if (way == kAddElsewhere)
+                HistoryStore(path).AddCheck(record);
             else if (way == kReplaceLast)
                 store.ReplaceLastCheck(record);
             else
