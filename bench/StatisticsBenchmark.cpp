@@ -3,6 +3,8 @@
 // history is made once in a temporary folder, then the page is built and
 // read as the window does when it is shown. Offscreen:
 //   QT_QPA_PLATFORM=offscreen build/default/bench/statistics_bench
+#include "HistoryFill.h"
+
 #include "history/HistoryStore.h"
 #include "ui/form/FileDialogs.h"
 #include "ui/form/FormMessages.h"
@@ -31,16 +33,7 @@ struct NoMessages : zorvik::ui::MessageReporter {
 // into the store's schema (whose triggers sum them by day).
 void Fill(const QString& path)
 {
-    {
-        zorvik::history::HistoryStore store(path);
-        store.CheckCount(); // makes the schema
-    }
-    auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-    db.setDatabaseName(path);
-    db.open();
-    {
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("BEGIN"));
+    zorvik::bench::FillHistory(path, [](QSqlDatabase& db) {
         std::mt19937 random(4);
         const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-365);
         QSqlQuery check(db), tally(db), confusion(db);
@@ -69,11 +62,7 @@ void Fill(const QString& path)
                 confusion.exec();
             }
         }
-        query.exec(QStringLiteral("COMMIT"));
-    }
-    db.close();
-    db = {};
-    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    });
 }
 
 } // namespace

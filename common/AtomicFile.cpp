@@ -2,11 +2,14 @@
 #include "common/AtomicFile.h"
 
 #include "common/Error.h"
+#include "common/LeftOvers.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,11 +22,24 @@ namespace {
 // A name already taken is retried with another; any other failure is final.
 constexpr int kNameAttempts = 64;
 
+// A temporary is named after its file: "out.mid.tmp-0123abcd".
+constexpr const char* kTemporaryInfix = ".tmp-";
+constexpr std::size_t kSuffixDigits = 8;
+
 std::string RandomSuffix(std::random_device& random)
 {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
     return suffix;
+}
+
+// The temporaries of this target, as CreateTemporary names them.
+bool IsTemporaryOf(const std::filesystem::path& target, std::string_view name)
+{
+    const std::string prefix = target.filename().string() + kTemporaryInfix;
+    return name.size() == prefix.size() + kSuffixDigits && name.starts_with(prefix) &&
+           std::all_of(name.begin() + prefix.size(), name.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 } // namespace
@@ -59,6 +75,10 @@ OutputFile::OutputFile(const std::filesystem::path& target) : target_(target)
         Fail("a folder, not a file");
     if (exists && !S_ISREG(named.st_mode))
         Fail("neither a file, a FIFO nor a character device");
+    // As cp and editors do: a file the user may not write is not replaced
+    // behind his back (root may, as everywhere in Unix).
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        Fail("the file is read-only; it is left as it is");
     replaced_ = target;
     if (link) {
         std::error_code error;
@@ -92,10 +112,13 @@ void OutputFile::OpenStream()
 
 void OutputFile::CreateTemporary(unsigned mode, bool keepMode)
 {
+    // Those of an earlier write of the same file that was killed.
+    RemoveLeftOvers(replaced_.parent_path().empty() ? "." : replaced_.parent_path(),
+                    [&](std::string_view name) { return IsTemporaryOf(replaced_, name); });
     std::random_device random;
     for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
         std::filesystem::path candidate = replaced_;
-        candidate += ".tmp-" + RandomSuffix(random);
+        candidate += kTemporaryInfix + RandomSuffix(random);
         fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd_ >= 0)
             temporary_ = candidate;

@@ -10,7 +10,8 @@
 // end; the link stays a link. A FIFO or a character device, or a link to
 // one, is written into directly as a stream (so `-o /dev/stdout` works): a
 // rename would replace the node itself. A folder, a block device, a socket
-// and a link that leads nowhere are refused.
+// and a link that leads nowhere are refused, and so is a file that the user
+// has no right to write.
 
 #include <filesystem>
 #include <string>

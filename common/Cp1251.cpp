@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Cp1251.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -134,6 +135,30 @@ std::string Utf16ToCp1251(std::string_view bytes, bool bigEndian, std::size_t* u
     return out;
 }
 
+// Without its mark, UTF-16 gives itself away by its zero bytes, which no
+// Windows-1251 text holds, and by its upper halves: nearly all 0x00 (Latin
+// letters, digits, spaces, line breaks) or 0x04 (Cyrillic). They stand
+// first in big endian. Nothing when the bytes are not such a text (a
+// binary file has zeros too, but no such halves).
+std::optional<bool> Utf16WithoutMark(std::string_view bytes)
+{
+    if (bytes.find('\0') == std::string_view::npos || bytes.size() < 2)
+        return std::nullopt;
+    const auto isUpperHalf = [](char byte) { return byte == '\0' || byte == '\x04'; };
+    std::size_t upperFirst = 0;
+    std::size_t upperSecond = 0;
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        upperFirst += isUpperHalf(bytes[at]);
+        upperSecond += isUpperHalf(bytes[at + 1]);
+    }
+    const std::size_t units = bytes.size() / 2;
+    const bool bigEndian = upperFirst > upperSecond;
+    // Three in four: room for a dash or a quotation mark of another half.
+    if (4 * std::max(upperFirst, upperSecond) < 3 * units)
+        return std::nullopt;
+    return bigEndian;
+}
+
 } // namespace
 
 char UpperCase1251(char c)
@@ -200,6 +225,8 @@ std::string TextFileToCp1251(std::string_view bytes, std::size_t* unkept)
         return Utf16ToCp1251(bytes.substr(kUtf16LeByteOrderMark.size()), false, unkept);
     if (bytes.starts_with(kUtf16BeByteOrderMark))
         return Utf16ToCp1251(bytes.substr(kUtf16BeByteOrderMark.size()), true, unkept);
+    if (const auto bigEndian = Utf16WithoutMark(bytes))
+        return Utf16ToCp1251(bytes, *bigEndian, unkept);
     if (!IsUtf8WithNonAscii(bytes))
         return std::string(bytes);
     // A byte order mark is not part of the text; kept, it would become a

@@ -28,7 +28,9 @@ std::string Utf8ToCp1251(std::string_view utf8, std::size_t* unkept = nullptr);
 bool IsUtf8WithNonAscii(std::string_view bytes);
 
 // The contents of a text file as Windows-1251: decoded from UTF-16 (little
-// or big endian) when it begins with that byte order mark, from UTF-8 when
+// or big endian) when it begins with that byte order mark or holds zero
+// bytes (UTF-16 without its mark; the endianness from where the zeros
+// stand), from UTF-8 when
 // IsUtf8WithNonAscii (a leading byte order mark dropped), taken as they are
 // otherwise. Characters that Windows-1251 lacks become a space, counted in
 // `unkept` when given.

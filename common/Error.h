@@ -22,6 +22,7 @@ enum class ErrorKind {
     // The sound engine's failures.
     NoSoundFont,         // no SoundFont at the paths tried (path: the paths, comma-separated)
     SoundFontUnloadable, // the SoundFont found cannot be loaded
+    SoundFontNotAFile,   // the SoundFont named is a folder, FIFO or device (detail: "folder", "fifo", "device")
     SynthesiserFailed,   // the synthesiser or the tone converter refuses to start
     NoSoundDevice,       // no sound output opens (path: the drivers tried)
     MissingFile,         // the file to play does not exist
@@ -50,9 +51,13 @@ enum class ErrorKind {
     // A user's list of calls (path: the list's file).
     CallListBadLines, // lines that hold no call (detail: their numbers, comma-separated)
     CallListEmpty,    // the list holds no call
+    HistoryNotOurs,              // not a history of the program (another file, folder or device); untouched
     // Not a failure: the notice that the damaged history was moved aside
     // and a new one started (detail: the path it was moved to).
     HistoryMovedAside,
+    // Not a failure: the history's file was removed or replaced by another
+    // while it was open, and a new one was started at its place.
+    HistoryRestarted,
 };
 
 // A detail that names a file rather than giving a reason in the words of

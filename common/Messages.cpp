@@ -91,6 +91,10 @@ std::string EnglishMessage(ErrorKind kind, const std::string& path, const std::s
                "). Install the package timgm6mb-soundfont or name an .sf2 file.";
     case ErrorKind::SoundFontUnloadable:
         return "Cannot load the SoundFont \"" + path + "\". Check the file or install timgm6mb-soundfont.";
+    case ErrorKind::SoundFontNotAFile:
+        return "The SoundFont \"" + path + "\" is " +
+               (detail == "folder" ? "a folder" : detail == "fifo" ? "a FIFO" : "a device") +
+               ", not a file. Name an .sf2 file.";
     case ErrorKind::SynthesiserFailed:
         return WithDetail("The synthesiser cannot start", detail) + ". Reinstall the package libfluidsynth3.";
     case ErrorKind::NoSoundDevice:
@@ -141,6 +145,10 @@ std::string EnglishMessage(ErrorKind kind, const std::string& path, const std::s
                ". Correct them and load the list again.";
     case ErrorKind::CallListEmpty:
         return "The list of calls \"" + path + "\" is empty; write one call a line.";
+    case ErrorKind::HistoryNotOurs:
+        return "the file " + path + " is not a history of this program; it is left as it is";
+    case ErrorKind::HistoryRestarted:
+        return "the history " + path + " was removed or replaced; a new one was started at its place";
     }
     return "Unknown error.";
 }
@@ -174,6 +182,10 @@ std::string RussianMessage(ErrorKind kind, const std::string& path, const std::s
     case ErrorKind::SoundFontUnloadable:
         return "Не удалось загрузить звуковой шрифт «" + path +
                "». Проверьте файл или установите пакет timgm6mb-soundfont.";
+    case ErrorKind::SoundFontNotAFile:
+        return "Звуковой шрифт «" + path + "» — это " +
+               (detail == "folder" ? "папка" : detail == "fifo" ? "канал FIFO" : "устройство") +
+               ", а не файл. Укажите файл .sf2.";
     case ErrorKind::SynthesiserFailed:
         return WithDetail("Синтезатор не запускается", detail) + ". Переустановите пакет libfluidsynth3.";
     case ErrorKind::NoSoundDevice:
@@ -227,6 +239,12 @@ std::string RussianMessage(ErrorKind kind, const std::string& path, const std::s
                ". Исправьте их и загрузите список снова.";
     case ErrorKind::CallListEmpty:
         return "Список позывных «" + path + "» пуст; напишите по одному позывному в строке.";
+    case ErrorKind::HistoryNotOurs:
+        return "Файл " + path +
+               " не является историей проверок этой программы; он оставлен как есть. "
+               "Проверка работает, но не записывается.";
+    case ErrorKind::HistoryRestarted:
+        return "История проверок " + path + " была удалена или заменена; на её месте начата новая.";
     }
     return "Неизвестная ошибка.";
 }

@@ -9,7 +9,9 @@
 // program runs, so the folder is checked at every use and made again, under
 // a new name, where it can be: in the temporary folder ($TMPDIR, or /tmp),
 // else in the user's runtime folder ($XDG_RUNTIME_DIR), else in the user's
-// cache folder ($XDG_CACHE_HOME, or ~/.cache).
+// cache folder ($XDG_CACHE_HOME, or ~/.cache). A folder of a run that was
+// killed is removed by a later one when it is stale (see LeftOvers.h): the
+// folder in use holds a lock on its own file that tells it apart.
 
 #include <filesystem>
 #include <string>
@@ -32,7 +34,10 @@ public:
     std::filesystem::path Current() const;
 
 private:
+    void Release();
+
     std::filesystem::path folder_;
+    int lock_ = -1; // the descriptor that holds the folder's lock of use
 };
 
 } // namespace zorvik

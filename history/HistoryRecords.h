@@ -10,7 +10,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace zorvik::history {
@@ -35,6 +37,13 @@ struct CheckRecord {
     QString received;
     ReceptionScore score; // read back without the symbols' tallies
 };
+
+// A check as the history stores it: the UTF-8 texts of its columns (empty
+// for none) in the order of the table and of the CSV export, the time in
+// ISO 8601 and the origin and speed system as their codes. The texts last
+// as long as the row being read.
+inline constexpr std::size_t kStoredCheckColumns = 16;
+using StoredCheck = std::array<std::string_view, kStoredCheckColumns>;
 
 // The record of a check of `sent` (Windows-1251) against `received` under
 // the settings it was sent with, timed now.

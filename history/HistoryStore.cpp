@@ -1,198 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/HistoryStore.h"
 
+#include "check/ReceptionCheck.h"
 #include "common/Cp1251.h"
+#include "history/HistoryCodes.h"
 #include "history/HistoryFailure.h"
+#include "history/HistorySchema.h"
+#include "history/HistorySql.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
-#include <vector>
 
 namespace zorvik::history {
 
 namespace {
-
-// The statements that bring the schema from each version to the next: a new
-// file runs them all, a file of an earlier version those after its own.
-const std::vector<std::vector<const char*>> kMigrations = {
-    {
-        "CREATE TABLE checks ("
-        " id INTEGER PRIMARY KEY,"
-        " time TEXT NOT NULL," // UTC, ISO 8601
-        " origin TEXT NOT NULL CHECK (origin IN ('automatic', 'given')),"
-        " text_type INTEGER,"
-        " text_number TEXT,"
-        " speed INTEGER NOT NULL," // characters per minute as sent
-        " speed_system TEXT NOT NULL CHECK (speed_system IN ('cpm', 'paris')),"
-        " pause_factor INTEGER NOT NULL,"
-        " group_count INTEGER,"
-        " group_size INTEGER,"
-        " symbol_selection TEXT,"
-        " symbols INTEGER NOT NULL,"
-        " errors INTEGER NOT NULL,"
-        " errors_at_most INTEGER NOT NULL,"
-        " positional_differences INTEGER NOT NULL,"
-        " sent TEXT NOT NULL,"
-        " received TEXT NOT NULL)",
-        "CREATE INDEX checks_by_time ON checks (time)",
-        "CREATE TABLE symbol_tallies ("
-        " check_id INTEGER NOT NULL REFERENCES checks (id) ON DELETE CASCADE,"
-        " symbol TEXT NOT NULL,"
-        " sent INTEGER NOT NULL,"
-        " replaced INTEGER NOT NULL,"
-        " dropped INTEGER NOT NULL,"
-        " PRIMARY KEY (check_id, symbol)) WITHOUT ROWID",
-        "CREATE TABLE confusions ("
-        " check_id INTEGER NOT NULL REFERENCES checks (id) ON DELETE CASCADE,"
-        " symbol TEXT NOT NULL,"
-        " received TEXT NOT NULL,"
-        " times INTEGER NOT NULL,"
-        " PRIMARY KEY (check_id, symbol, received)) WITHOUT ROWID",
-        "CREATE TABLE competitions ("
-        " id INTEGER PRIMARY KEY,"
-        " time TEXT NOT NULL,"
-        " highest_passed INTEGER)",
-        "CREATE INDEX competitions_by_time ON competitions (time)",
-        "CREATE TABLE competition_steps ("
-        " competition_id INTEGER NOT NULL REFERENCES competitions (id) ON DELETE CASCADE,"
-        " step INTEGER NOT NULL,"
-        " speed INTEGER NOT NULL,"
-        " training INTEGER NOT NULL,"
-        " received INTEGER NOT NULL,"
-        " symbols INTEGER NOT NULL,"
-        " errors INTEGER NOT NULL,"
-        " errors_at_most INTEGER NOT NULL,"
-        " passed INTEGER NOT NULL,"
-        " PRIMARY KEY (competition_id, step)) WITHOUT ROWID",
-    },
-    {
-        // The checks, their tallies and confusions summed by UTC day, so that
-        // the progress of a long history and the weakest symbols of a month
-        // read a few rows a day instead of every check's. Triggers keep them
-        // in step with each check written or replaced, inside its
-        // transaction.
-        "CREATE TABLE check_days ("
-        " day TEXT NOT NULL," // yyyy-MM-dd, UTC
-        " origin TEXT NOT NULL,"
-        " text_type INTEGER NOT NULL," // -1 for given texts, which have none
-        " checks INTEGER NOT NULL,"
-        " speeds INTEGER NOT NULL," // the sum of the checks' speeds
-        " symbols INTEGER NOT NULL,"
-        " errors INTEGER NOT NULL,"
-        " PRIMARY KEY (day, origin, text_type)) WITHOUT ROWID",
-        "CREATE INDEX checks_by_kind ON checks (origin, text_type, time)",
-        "CREATE TABLE symbol_days ("
-        " day TEXT NOT NULL," // yyyy-MM-dd, UTC
-        " symbol TEXT NOT NULL,"
-        " sent INTEGER NOT NULL,"
-        " wrong INTEGER NOT NULL," // replaced + dropped
-        " PRIMARY KEY (day, symbol)) WITHOUT ROWID",
-        "CREATE TABLE confusion_days ("
-        " day TEXT NOT NULL,"
-        " symbol TEXT NOT NULL,"
-        " received TEXT NOT NULL,"
-        " times INTEGER NOT NULL,"
-        " PRIMARY KEY (day, symbol, received)) WITHOUT ROWID",
-        "CREATE TRIGGER check_joins_its_day AFTER INSERT ON checks BEGIN"
-        " INSERT INTO check_days (day, origin, text_type, checks, speeds, symbols, errors)"
-        " VALUES (substr(NEW.time, 1, 10), NEW.origin, IFNULL(NEW.text_type, -1), 1, NEW.speed, NEW.symbols, NEW.errors)"
-        " ON CONFLICT (day, origin, text_type) DO UPDATE SET checks = checks + 1, speeds = speeds + excluded.speeds,"
-        " symbols = symbols + excluded.symbols, errors = errors + excluded.errors;"
-        " END",
-        "CREATE TRIGGER tally_joins_its_day AFTER INSERT ON symbol_tallies BEGIN"
-        " INSERT INTO symbol_days (day, symbol, sent, wrong)"
-        " SELECT substr(time, 1, 10), NEW.symbol, NEW.sent, NEW.replaced + NEW.dropped FROM checks"
-        " WHERE id = NEW.check_id"
-        " ON CONFLICT (day, symbol) DO UPDATE SET sent = sent + excluded.sent, wrong = wrong + excluded.wrong;"
-        " END",
-        "CREATE TRIGGER confusion_joins_its_day AFTER INSERT ON confusions BEGIN"
-        " INSERT INTO confusion_days (day, symbol, received, times)"
-        " SELECT substr(time, 1, 10), NEW.symbol, NEW.received, NEW.times FROM checks WHERE id = NEW.check_id"
-        " ON CONFLICT (day, symbol, received) DO UPDATE SET times = times + excluded.times;"
-        " END",
-        // Before, while the check's tallies and time can still be read: the
-        // tallies themselves go by the cascade.
-        "CREATE TRIGGER check_leaves_its_day BEFORE DELETE ON checks BEGIN"
-        " UPDATE check_days SET checks = checks - 1, speeds = speeds - OLD.speed, symbols = symbols - OLD.symbols,"
-        " errors = errors - OLD.errors WHERE day = substr(OLD.time, 1, 10) AND origin = OLD.origin"
-        " AND text_type = IFNULL(OLD.text_type, -1);"
-        " DELETE FROM check_days WHERE day = substr(OLD.time, 1, 10) AND checks = 0;"
-        " UPDATE symbol_days SET sent = symbol_days.sent - t.sent,"
-        " wrong = symbol_days.wrong - t.replaced - t.dropped"
-        " FROM symbol_tallies t WHERE t.check_id = OLD.id AND symbol_days.day = substr(OLD.time, 1, 10)"
-        " AND symbol_days.symbol = t.symbol;"
-        " DELETE FROM symbol_days WHERE day = substr(OLD.time, 1, 10) AND sent = 0;"
-        " UPDATE confusion_days SET times = confusion_days.times - f.times"
-        " FROM confusions f WHERE f.check_id = OLD.id AND confusion_days.day = substr(OLD.time, 1, 10)"
-        " AND confusion_days.symbol = f.symbol AND confusion_days.received = f.received;"
-        " DELETE FROM confusion_days WHERE day = substr(OLD.time, 1, 10) AND times = 0;"
-        " END",
-        "INSERT INTO check_days (day, origin, text_type, checks, speeds, symbols, errors)"
-        " SELECT substr(time, 1, 10), origin, IFNULL(text_type, -1), COUNT(*), SUM(speed), SUM(symbols), SUM(errors)"
-        " FROM checks GROUP BY 1, 2, 3",
-        "INSERT INTO symbol_days (day, symbol, sent, wrong)"
-        " SELECT substr(c.time, 1, 10), t.symbol, SUM(t.sent), SUM(t.replaced + t.dropped)"
-        " FROM symbol_tallies t JOIN checks c ON c.id = t.check_id GROUP BY 1, 2",
-        "INSERT INTO confusion_days (day, symbol, received, times)"
-        " SELECT substr(c.time, 1, 10), f.symbol, f.received, SUM(f.times)"
-        " FROM confusions f JOIN checks c ON c.id = f.check_id GROUP BY 1, 2, 3",
-    },
-};
-
-const int kSchemaVersion = static_cast<int>(kMigrations.size());
-
-// A statement that failed, carried out of the body that ran it.
-struct SqlFailure {
-    QSqlError error;
-};
-
-void Exec(QSqlQuery& query)
-{
-    if (!query.exec())
-        throw SqlFailure{query.lastError()};
-}
-
-void Exec(QSqlQuery& query, const QString& statement)
-{
-    if (!query.exec(statement))
-        throw SqlFailure{query.lastError()};
-}
-
-void Prepare(QSqlQuery& query, const QString& statement)
-{
-    if (!query.prepare(statement))
-        throw SqlFailure{query.lastError()};
-}
-
-QString Iso(const QDateTime& time)
-{
-    return time.toUTC().toString(Qt::ISODate);
-}
-
-QDateTime FromIso(const QVariant& value)
-{
-    QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODate);
-    time.setTimeSpec(Qt::UTC);
-    return time;
-}
 
 QVariant Optional(const std::optional<int>& value)
 {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Int));
 }
 
-std::optional<int> OptionalInt(const QVariant& value)
+QVariant OptionalText(const QString& text)
 {
-    if (value.isNull())
-        return std::nullopt;
-    return value.toInt();
+    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
 }
 
 QString Symbol(char c)
@@ -206,13 +42,18 @@ QString NewConnectionName()
     return QStringLiteral("zorvik-history-%1").arg(++count);
 }
 
-int PermilleRight(int symbols, int errors)
+// The same text sent with the same settings: what a correction of a check
+// has in common with the check.
+bool SentTheSameWay(const CheckRecord& a, const CheckRecord& b)
 {
-    ReceptionScore score;
-    score.symbols = symbols;
-    score.errors = errors;
-    return score.PermilleRight();
+    return a.sent == b.sent && a.origin == b.origin && a.textType == b.textType && a.textNumber == b.textNumber &&
+           a.speed == b.speed && a.parisSystem == b.parisSystem && a.pauseFactor == b.pauseFactor &&
+           a.groupCount == b.groupCount && a.groupSize == b.groupSize && a.symbolSelection == b.symbolSelection;
 }
+
+// Why a file at the path cannot be opened as a history: what is the matter
+// with it, as the store found it.
+enum class Finding { Usable, Damaged, NotOurs, TooNew };
 
 } // namespace
 
@@ -224,8 +65,8 @@ QString HistoryStore::DefaultPath()
            QStringLiteral("/Varnel/Zorvik/history.sqlite");
 }
 
-HistoryStore::HistoryStore(QString path, int waitMilliseconds)
-    : path_(std::move(path)), waitMilliseconds_(waitMilliseconds), connectionName_(NewConnectionName())
+HistoryStore::HistoryStore(QString path, int waitMilliseconds, Use use)
+    : path_(std::move(path)), waitMilliseconds_(waitMilliseconds), use_(use), connectionName_(NewConnectionName())
 {
 }
 
@@ -241,58 +82,113 @@ void HistoryStore::Close()
         QSqlDatabase::removeDatabase(connectionName_);
     }
     open_ = false;
+    identity_.reset();
 }
 
-QSqlDatabase HistoryStore::Database()
+QSqlDatabase HistoryStore::OpenConnection()
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    database.setDatabaseName(path_);
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(waitMilliseconds_));
+    if (!database.open())
+        throw SqlFailure{database.lastError()};
+    // Not SQLite's read-only open: its readers of a WAL file leave the
+    // journal files they made behind; this connection removes them at its
+    // close and writes nothing all the same.
+    if (use_ == Use::Reading) {
+        QSqlQuery query(database);
+        Exec(query, QStringLiteral("PRAGMA query_only = ON"));
+    }
+    return database;
+}
+
+int HistoryStore::OpenedVersion(QSqlDatabase& database)
+{
+    QSqlQuery query(database);
+    Exec(query, QStringLiteral("PRAGMA foreign_keys = ON"));
+    int version = SchemaVersion(query);
+    const bool ours = version == 0 ? TableCount(query) == 0 : HoldsOurTables(query);
+    if (!ours || version > kSchemaVersion || version < 0 || use_ == Use::Reading)
+        return ours ? version : -1;
+    if (version == kSchemaVersion)
+        return version;
+    if (version == 0)
+        Exec(query, QStringLiteral("PRAGMA journal_mode = WAL"));
+    Exec(query, QStringLiteral("BEGIN IMMEDIATE"));
+    // Another program may have brought it up meanwhile.
+    version = SchemaVersion(query);
+    if (version < kSchemaVersion) {
+        try {
+            Migrate(query, version);
+        } catch (const SqlFailure&) {
+            query.exec(QStringLiteral("ROLLBACK"));
+            throw;
+        }
+        version = kSchemaVersion;
+    }
+    Exec(query, QStringLiteral("COMMIT"));
+    return version;
+}
+
+std::optional<QSqlDatabase> HistoryStore::Database()
 {
     if (open_)
         return QSqlDatabase::database(connectionName_, false);
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
-        ThrowNoFolder(path_);
+    const bool writing = use_ == Use::Writing;
     for (bool movedAside = false;; movedAside = true) {
+        const FileKind kind = InspectFile(path_);
+        if (kind == FileKind::NotAFile)
+            throw Error(ErrorKind::HistoryNotOurs, path_.toStdString());
+        if (!writing && (kind == FileKind::Missing || kind == FileKind::Empty))
+            return std::nullopt;
+        if (kind == FileKind::NotSqlite) {
+            // Only the file of the default place is ours by its name alone.
+            if (!writing || movedAside || QFileInfo(path_).absoluteFilePath() != QFileInfo(DefaultPath()).absoluteFilePath())
+                throw Error(ErrorKind::HistoryNotOurs, path_.toStdString());
+            MoveAside();
+            continue;
+        }
+        if (writing && !QDir().mkpath(QFileInfo(path_).absolutePath()))
+            ThrowNoFolder(path_);
+        Finding finding = Finding::Usable;
         std::optional<QSqlError> failure;
         int version = 0;
-        {
-            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-            database.setDatabaseName(path_);
-            database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(waitMilliseconds_));
-            try {
-                if (!database.open())
-                    throw SqlFailure{database.lastError()};
-                QSqlQuery query(database);
-                Exec(query, QStringLiteral("PRAGMA foreign_keys = ON"));
-                Exec(query, QStringLiteral("PRAGMA user_version"));
-                version = query.next() ? query.value(0).toInt() : 0;
-                if (version < kSchemaVersion) {
-                    if (version == 0)
-                        Exec(query, QStringLiteral("PRAGMA journal_mode = WAL"));
-                    Exec(query, QStringLiteral("BEGIN IMMEDIATE"));
-                    // Another program may have brought it up meanwhile.
-                    Exec(query, QStringLiteral("PRAGMA user_version"));
-                    version = query.next() ? query.value(0).toInt() : 0;
-                    if (version < kSchemaVersion) {
-                        for (int from = version; from < kSchemaVersion; ++from)
-                            for (const char* statement : kMigrations[from])
-                                Exec(query, QString::fromLatin1(statement));
-                        Exec(query, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
-                        version = kSchemaVersion;
-                    }
-                    Exec(query, QStringLiteral("COMMIT"));
-                }
-            } catch (const SqlFailure& sql) {
-                failure = sql.error;
-            }
+        try {
+            QSqlDatabase database = OpenConnection();
+            version = OpenedVersion(database);
+        } catch (const SqlFailure& sql) {
+            failure = sql.error;
         }
-        if (!failure && version <= kSchemaVersion) {
+        if (failure)
+            finding = IsDamage(*failure) ? Finding::Damaged : Finding::Usable;
+        else if (version == -1)
+            finding = Finding::NotOurs;
+        else if (version < 0)
+            finding = Finding::Damaged;
+        else if (version > kSchemaVersion)
+            finding = Finding::TooNew;
+        if (!failure && finding == Finding::Usable) {
             open_ = true;
+            identity_ = IdentityOf(path_);
             return QSqlDatabase::database(connectionName_, false);
         }
         Close();
-        if (!failure)
+        switch (finding) {
+        case Finding::NotOurs:
+            throw Error(ErrorKind::HistoryNotOurs, path_.toStdString());
+        case Finding::TooNew:
             ThrowTooNew(path_, version);
-        if (movedAside || !IsDamage(*failure))
+        case Finding::Damaged:
+            if (writing && !movedAside) {
+                MoveAside();
+                continue;
+            }
+            if (!failure)
+                ThrowTooNew(path_, version);
+            [[fallthrough]];
+        case Finding::Usable:
             ThrowUnreadable(path_, *failure);
-        MoveAside();
+        }
     }
 }
 
@@ -310,6 +206,15 @@ void HistoryStore::MoveAside()
     notice_ = MovedAside(path_, movedTo);
 }
 
+void HistoryStore::NoticeReplacedFile()
+{
+    if (!open_ || IdentityOf(path_) == identity_)
+        return;
+    Close();
+    lastWritten_.reset();
+    notice_ = Error(ErrorKind::HistoryRestarted, path_.toStdString());
+}
+
 std::optional<Error> HistoryStore::TakeNotice()
 {
     return std::exchange(notice_, std::nullopt);
@@ -317,7 +222,8 @@ std::optional<Error> HistoryStore::TakeNotice()
 
 void HistoryStore::Write(const std::function<void(QSqlDatabase&)>& body)
 {
-    QSqlDatabase database = Database();
+    NoticeReplacedFile();
+    QSqlDatabase database = *Database();
     QSqlQuery transaction(database);
     try {
         Exec(transaction, QStringLiteral("BEGIN IMMEDIATE"));
@@ -335,13 +241,61 @@ void HistoryStore::Write(const std::function<void(QSqlDatabase&)>& body)
 
 void HistoryStore::AddCheck(const CheckRecord& record)
 {
+    KeepOrWrite(record, {});
+}
+
+void HistoryStore::AddPlayCheck(const CheckRecord& record, PlayNumber play)
+{
+    KeepOrWrite(record, {Replacing::Kind::PlayRecord, play});
+}
+
+void HistoryStore::ReplaceLastCheck(const CheckRecord& record)
+{
+    KeepOrWrite(record, {Replacing::Kind::Newest, kNoPlay});
+}
+
+void HistoryStore::KeepOrWrite(const CheckRecord& record, const Replacing& replacing)
+{
+    // The same rule as every check's: nothing is recorded of a blank text.
+    RequireSomethingToCheck(Utf8ToCp1251(record.sent.toStdString()), Utf8ToCp1251(record.received.toStdString()));
+    // A correction of a check still waiting takes its place there.
+    if (replacing.kind == Replacing::Kind::PlayRecord && !unrecorded_.empty() &&
+        unrecorded_.back().replacing.kind == Replacing::Kind::PlayRecord &&
+        unrecorded_.back().replacing.play == replacing.play) {
+        unrecorded_.back().record = record;
+        RecordAgain();
+        return;
+    }
+    unrecorded_.push_back({record, replacing});
+    RecordAgain();
+}
+
+void HistoryStore::RecordAgain()
+{
+    while (!unrecorded_.empty()) {
+        WriteCheck(unrecorded_.front().record, unrecorded_.front().replacing);
+        unrecorded_.erase(unrecorded_.begin());
+    }
+}
+
+void HistoryStore::WriteCheck(const CheckRecord& record, const Replacing& replacing)
+{
+    QVariant id;
     Write([&](QSqlDatabase& database) {
         QSqlQuery query(database);
-        Exec(query, QStringLiteral("SELECT id, sent FROM checks ORDER BY time DESC, id DESC LIMIT 1"));
-        if (query.next() && query.value(1).toString() == record.sent) {
-            const qint64 previous = query.value(0).toLongLong();
+        std::optional<qint64> replaced;
+        if (replacing.kind == Replacing::Kind::Newest) {
+            const QVariant newest = Single(query, QStringLiteral("SELECT id FROM checks ORDER BY time DESC, id DESC LIMIT 1"));
+            if (newest.isValid())
+                replaced = newest.toLongLong();
+        } else if (lastWritten_ && (replacing.kind == Replacing::Kind::PlayRecord
+                                        ? replacing.play != kNoPlay && replacing.play == lastWritten_->play
+                                        : SentTheSameWay(record, lastWritten_->record))) {
+            replaced = lastWritten_->id;
+        }
+        if (replaced) {
             Prepare(query, QStringLiteral("DELETE FROM checks WHERE id = ?"));
-            query.addBindValue(previous);
+            query.addBindValue(*replaced);
             Exec(query);
         }
         Prepare(query, QStringLiteral(
@@ -350,17 +304,16 @@ void HistoryStore::AddCheck(const CheckRecord& record)
                            "positional_differences, sent, received) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         const ReceptionScore& score = record.score;
         for (const QVariant& value : {
-                 QVariant(Iso(record.time)),
-                 QVariant(record.origin == TextOrigin::Automatic ? QStringLiteral("automatic") : QStringLiteral("given")),
+                 QVariant(IsoTime(record.time)),
+                 QVariant(OriginCode(record.origin)),
                  Optional(record.textType),
-                 record.textNumber.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(record.textNumber),
+                 OptionalText(record.textNumber),
                  QVariant(record.speed),
-                 QVariant(record.parisSystem ? QStringLiteral("paris") : QStringLiteral("cpm")),
+                 QVariant(SpeedSystemCode(record.parisSystem)),
                  QVariant(record.pauseFactor),
                  Optional(record.groupCount),
                  Optional(record.groupSize),
-                 record.symbolSelection.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
-                                                  : QVariant(record.symbolSelection),
+                 OptionalText(record.symbolSelection),
                  QVariant(score.symbols),
                  QVariant(score.errors),
                  QVariant(score.errorsAtMost ? 1 : 0),
@@ -370,7 +323,7 @@ void HistoryStore::AddCheck(const CheckRecord& record)
              })
             query.addBindValue(value);
         Exec(query);
-        const QVariant id = query.lastInsertId();
+        id = query.lastInsertId();
 
         QSqlQuery tally(database);
         Prepare(tally, QStringLiteral("INSERT INTO symbol_tallies (check_id, symbol, sent, replaced, dropped) "
@@ -389,6 +342,7 @@ void HistoryStore::AddCheck(const CheckRecord& record)
             }
         }
     });
+    lastWritten_ = Written{id.toLongLong(), replacing.play, record};
 }
 
 void HistoryStore::AddCompetition(const CompetitionRecord& record)
@@ -396,7 +350,7 @@ void HistoryStore::AddCompetition(const CompetitionRecord& record)
     Write([&](QSqlDatabase& database) {
         QSqlQuery query(database);
         Prepare(query, QStringLiteral("INSERT INTO competitions (time, highest_passed) VALUES (?, ?)"));
-        query.addBindValue(Iso(record.time));
+        query.addBindValue(IsoTime(record.time));
         query.addBindValue(Optional(record.score.highestPassed));
         Exec(query);
         const QVariant id = query.lastInsertId();
@@ -415,144 +369,19 @@ void HistoryStore::AddCompetition(const CompetitionRecord& record)
     });
 }
 
-namespace {
-
-// Runs a read; its failure becomes the history's message.
-template <typename Body>
-auto Read(const QString& path, QSqlDatabase database, Body body)
+bool HistoryStore::Read(const std::function<void(QSqlQuery&)>& body)
 {
+    const std::optional<QSqlDatabase> database = Database();
+    if (!database)
+        return false;
     try {
-        QSqlQuery query(database);
+        QSqlQuery query(*database);
         query.setForwardOnly(true);
-        return body(query);
+        body(query);
     } catch (const SqlFailure& sql) {
-        ThrowUnreadable(path, sql.error);
+        ThrowUnreadable(path_, sql.error);
     }
-}
-
-} // namespace
-
-int HistoryStore::CheckCount()
-{
-    return Read(path_, Database(), [](QSqlQuery& query) {
-        Exec(query, QStringLiteral("SELECT COUNT(*) FROM checks"));
-        return query.next() ? query.value(0).toInt() : 0;
-    });
-}
-
-std::vector<CheckRecord> HistoryStore::Checks()
-{
-    return Read(path_, Database(), [](QSqlQuery& query) {
-        Exec(query, QStringLiteral("SELECT time, origin, text_type, text_number, speed, speed_system, pause_factor, "
-                                   "group_count, group_size, symbol_selection, symbols, errors, errors_at_most, "
-                                   "positional_differences, sent, received FROM checks ORDER BY time DESC, id DESC"));
-        std::vector<CheckRecord> records;
-        while (query.next()) {
-            CheckRecord record;
-            record.time = FromIso(query.value(0));
-            record.origin = query.value(1).toString() == QLatin1String("automatic") ? TextOrigin::Automatic
-                                                                                     : TextOrigin::Given;
-            record.textType = OptionalInt(query.value(2));
-            record.textNumber = query.value(3).toString();
-            record.speed = query.value(4).toInt();
-            record.parisSystem = query.value(5).toString() == QLatin1String("paris");
-            record.pauseFactor = query.value(6).toInt();
-            record.groupCount = OptionalInt(query.value(7));
-            record.groupSize = OptionalInt(query.value(8));
-            record.symbolSelection = query.value(9).toString();
-            record.score.symbols = query.value(10).toInt();
-            record.score.errors = query.value(11).toInt();
-            record.score.errorsAtMost = query.value(12).toInt() != 0;
-            record.score.positionalDifferences = query.value(13).toInt();
-            record.sent = query.value(14).toString();
-            record.received = query.value(15).toString();
-            records.push_back(std::move(record));
-        }
-        return records;
-    });
-}
-
-std::vector<ProgressPoint> HistoryStore::Progress(const ProgressFilter& filter, int mostPoints)
-{
-    return Read(path_, Database(), [&](QSqlQuery& query) {
-        QString where;
-        if (filter.kind == ProgressFilter::Kind::TextType)
-            where = QStringLiteral(" WHERE origin = 'automatic' AND text_type = ?");
-        else if (filter.kind == ProgressFilter::Kind::Given)
-            where = QStringLiteral(" WHERE origin = 'given'");
-        const auto run = [&](const QString& statement) {
-            Prepare(query, statement);
-            if (filter.kind == ProgressFilter::Kind::TextType)
-                query.addBindValue(filter.textType);
-            Exec(query);
-        };
-        // The day sums have the columns of the filter too.
-        run(QStringLiteral("SELECT SUM(checks) FROM check_days") + where);
-        const bool perDay = query.next() && query.value(0).toInt() > mostPoints;
-        // A day's accuracy is that of all its symbols together.
-        run(perDay ? QStringLiteral("SELECT day || 'T12:00:00Z', SUM(speeds) / SUM(checks), SUM(symbols), SUM(errors) "
-                                    "FROM check_days") +
-                         where + QStringLiteral(" GROUP BY day ORDER BY day")
-                   : QStringLiteral("SELECT time, speed, symbols, errors FROM checks") + where +
-                         QStringLiteral(" ORDER BY time, id"));
-        std::vector<ProgressPoint> points;
-        while (query.next())
-            points.push_back({FromIso(query.value(0)), query.value(1).toInt(),
-                              PermilleRight(query.value(2).toInt(), query.value(3).toInt())});
-        return points;
-    });
-}
-
-std::vector<WeakSymbol> HistoryStore::WeakestSymbols(const QDateTime& since, int minSent, int count)
-{
-    // The whole days after that of `since` from the day sums, the rest of
-    // its own day from the checks themselves.
-    const QDateTime utc = since.toUTC();
-    const QString sinceDay = utc.date().toString(Qt::ISODate);
-    const QString nextDay = utc.date().addDays(1).toString(Qt::ISODate);
-    return Read(path_, Database(), [&](QSqlQuery& query) {
-        Prepare(query, QStringLiteral(
-                           "SELECT symbol, SUM(sent) AS times_sent, SUM(wrong) AS times_wrong FROM ("
-                           " SELECT symbol, sent, wrong FROM symbol_days WHERE day > ?"
-                           " UNION ALL"
-                           " SELECT t.symbol, t.sent, t.replaced + t.dropped FROM symbol_tallies t"
-                           " JOIN checks c ON c.id = t.check_id WHERE c.time >= ? AND c.time < ?) "
-                           "GROUP BY symbol HAVING times_sent >= ? AND times_wrong > 0 "
-                           "ORDER BY CAST(times_wrong AS REAL) / times_sent DESC, times_wrong DESC, symbol LIMIT ?"));
-        for (const QVariant& value :
-             {QVariant(sinceDay), QVariant(Iso(utc)), QVariant(nextDay), QVariant(minSent), QVariant(count)})
-            query.addBindValue(value);
-        Exec(query);
-        std::vector<WeakSymbol> weakest;
-        while (query.next())
-            weakest.push_back({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt(), {}});
-        Prepare(query, QStringLiteral("SELECT received, SUM(times) AS total FROM ("
-                                      " SELECT received, times FROM confusion_days WHERE day > ? AND symbol = ?"
-                                      " UNION ALL"
-                                      " SELECT f.received, f.times FROM confusions f JOIN checks c ON c.id = f.check_id"
-                                      " WHERE c.time >= ? AND c.time < ? AND f.symbol = ?) "
-                                      "GROUP BY received ORDER BY total DESC, received LIMIT 3"));
-        for (WeakSymbol& weak : weakest) {
-            for (const QVariant& value : {QVariant(sinceDay), QVariant(weak.symbol), QVariant(Iso(utc)),
-                                          QVariant(nextDay), QVariant(weak.symbol)})
-                query.addBindValue(value);
-            Exec(query);
-            while (query.next())
-                weak.confusions.push_back({query.value(0).toString(), query.value(1).toInt()});
-        }
-        return weakest;
-    });
-}
-
-std::vector<CompetitionPoint> HistoryStore::Competitions()
-{
-    return Read(path_, Database(), [](QSqlQuery& query) {
-        Exec(query, QStringLiteral("SELECT time, highest_passed FROM competitions ORDER BY time, id"));
-        std::vector<CompetitionPoint> points;
-        while (query.next())
-            points.push_back({FromIso(query.value(0)), OptionalInt(query.value(1))});
-        return points;
-    });
+    return true;
 }
 
 } // namespace zorvik::history

@@ -29,6 +29,7 @@ build_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools libgl-dev
   libfluidsynth-dev libsndfile1-dev libsamplerate0-dev libpulse-dev libasound2-dev libliquid-dev libfftw3-dev
+  libglib2.0-dev libsqlite3-dev
   librsvg2-bin
 )
 # What the programs load at run time without linking it.

@@ -36,6 +36,8 @@ bool GivesGeneratorOption(const CliOptions& options)
 int RunCheck(const CliOptions& options, std::ostream& out)
 {
     CheckHistoryOption(options);
+    if (options.Has("replace-last") && !options.Has("record"))
+        throw UsageError("--replace-last corrects a record: give it with --record");
     const auto& files = options.Positionals();
     const bool automatic = files.size() == 1 && GivesGeneratorOption(options);
     if (files.size() != 2 && !automatic)
@@ -58,9 +60,15 @@ int RunCheck(const CliOptions& options, std::ostream& out)
     if (!options.Has("record"))
         return 0;
     const auto origin = automatic ? history::TextOrigin::Automatic : history::TextOrigin::Given;
-    const bool recorded = UseHistory(options, std::cerr, [&](history::HistoryStore& store) {
-        store.AddCheck(history::MakeCheckRecord(options.Settings(), origin, sent, received, score));
-    });
+    const bool recorded = UseHistory(options, history::HistoryStore::Use::Writing, std::cerr,
+                                     [&](history::HistoryStore& store) {
+                                         const history::CheckRecord record =
+                                             history::MakeCheckRecord(options.Settings(), origin, sent, received, score);
+                                         if (options.Has("replace-last"))
+                                             store.ReplaceLastCheck(record);
+                                         else
+                                             store.AddCheck(record);
+                                     });
     return recorded ? 0 : 1;
 }
 

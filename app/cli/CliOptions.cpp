@@ -31,6 +31,7 @@ struct OptionInfo {
     std::string_view value; // what follows the option; empty for a flag or a number
     std::string_view help;  // a number's default follows it
     NumberForm number{};
+    bool repeatable = false; // every value kept, in order (Values)
 };
 
 constexpr OptionInfo kOptions[] = {
@@ -77,6 +78,7 @@ constexpr OptionInfo kOptions[] = {
     {"score", kCompetitionScore, "FILE",
      "score the texts received in FILE, one paragraph a text in the order they sounded"},
     {"record", kRecord, "", "add the result to the history of checks"},
+    {"replace-last", kReplaceLast, "", "with --record: the result takes the place of the newest record"},
     {"db", kHistoryFile, "FILE", "use the history FILE (default ~/.local/share/Varnel/Zorvik/history.sqlite)"},
     {"csv", kCsv, "", "print the history as CSV with a header row"},
     {"number", kCallNumber, "", "text number, four digits: the calls are reproducible from it",
@@ -107,7 +109,8 @@ constexpr OptionInfo kOptions[] = {
     {"flutter", kBand, "HZ", "fast fading at this rate (3-30), as on polar paths"},
     {"qrm", kBand, "OFFSET_HZ:LEVEL_DB:SPEED[:call]",
      "another station: its offset (-1000 to 1000), level against the text\n"
-     "                          (-30 to 10), speed (20-399); call: now and then (up to 8 times)"},
+     "                          (-30 to 10), speed (20-399); call: now and then (up to 8 times)",
+     {}, true},
     {"qrn", kBand, "RATE_PER_S:LEVEL_DB", "static crashes at this rate (0.1-20) and level (-30 to 20)"},
     {"band-preset", kBand, "NAME", "clean, weak, evening40 or contest; other band options change it"},
     {"seed", kBand, "SEED", "the band's seed, 0-4294967295 (default: the text number)"},
@@ -210,14 +213,25 @@ struct CliOptions::Scan {
         if (option->value.empty() && !option->number.limit) {
             if (inlineValue)
                 return Fault("option --" + name + " takes no value");
-            values[name] = "";
+            Keep(argument, *option, "");
             return false;
         }
         if (!inlineValue && !next)
             return Fault("option --" + name + " needs a value (" + ValueText(*option) + ")");
-        values[name] = inlineValue ? *inlineValue : *next;
-        allValues[name].push_back(values[name]);
+        Keep(argument, *option, inlineValue ? *inlineValue : *next);
         return !inlineValue;
+    }
+
+    // An option given twice is a mistake either way, taking the last would
+    // drop the first without a word, unless it is one that adds a thing each
+    // time (another station).
+    void Keep(const std::string& argument, const OptionInfo& option, const std::string& value)
+    {
+        const std::string name(option.name);
+        if (option.repeatable)
+            allValues[name].push_back(value);
+        if (!values.emplace(name, value).second && !option.repeatable)
+            Fault("option " + argument.substr(0, argument.find('=')) + " is given more than once");
     }
 
     bool Fault(std::string message)

@@ -44,6 +44,7 @@ enum OptionGroup : unsigned {
     kCourse = 1 << 25,      // --ladder --lesson --minutes
     kLessonSpeed = 1 << 26, // --speed and --farnsworth with a lesson's defaults
     kBand = 1 << 27, // --snr --filter --qsb --flutter --qrm --qrn --band-preset --seed
+    kReplaceLast = 1 << 28,      // --replace-last
 };
 
 // A command that takes any number of TEXT words.

@@ -47,7 +47,7 @@ constexpr Command kCommands[] = {
      "print the report comparing a received text with the sent one (a file, or the automatic text;\n"
      "      one of the files may be -), with --aligned along the score's alignment, with --score its errors,\n"
      "      with --record its record in the history",
-     kEncoding | kGenerator | kGroupCount | kSpeed | kRender | kScore | kAligned | kRecord | kHistoryFile, 2,
+     kEncoding | kGenerator | kGroupCount | kSpeed | kRender | kScore | kAligned | kRecord | kReplaceLast | kHistoryFile, 2,
      &RunCheck},
     {"competition", "[--start S] [--stop E] [--train | --no-train] [--protocol FILE] [-o FILE.wav] [options]",
      "print the texts of a whole competition in the order they sound, write its protocol, and with -o\n"

@@ -54,7 +54,7 @@ int ScoreTexts(const CliOptions& options, const std::vector<RecordedText>& recor
     PrintScore(score, out);
     if (!options.Has("record"))
         return 0;
-    const bool recordedScore = UseHistory(options, std::cerr, [&](history::HistoryStore& store) {
+    const bool recordedScore = UseHistory(options, history::HistoryStore::Use::Writing, std::cerr, [&](history::HistoryStore& store) {
         store.AddCompetition({QDateTime::currentDateTimeUtc(), score});
     });
     return recordedScore ? 0 : 1;

@@ -34,13 +34,14 @@ void CheckHistoryOption(const CliOptions& options)
         throw UsageError("the history file is missing: give --db FILE");
 }
 
-bool UseHistory(const CliOptions& options, std::ostream& errors,
+bool UseHistory(const CliOptions& options, history::HistoryStore::Use access, std::ostream& errors,
                 const std::function<void(history::HistoryStore&)>& use)
 {
     CheckHistoryOption(options);
     const auto file = options.Value("db");
     EnsureApplication();
-    history::HistoryStore store(file ? QString::fromStdString(*file) : history::HistoryStore::DefaultPath());
+    history::HistoryStore store(file ? QString::fromStdString(*file) : history::HistoryStore::DefaultPath(),
+                                history::HistoryStore::kDefaultWaitMilliseconds, access);
     try {
         use(store);
     } catch (const Error& error) {

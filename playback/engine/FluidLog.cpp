@@ -2,6 +2,7 @@
 #include "playback/engine/FluidLog.h"
 
 #include <fluidsynth.h>
+#include <glib.h>
 
 #include <mutex>
 
@@ -36,6 +37,27 @@ void CaptureFluidLog()
 std::string LastFluidError()
 {
     return lastError;
+}
+
+namespace {
+
+void RememberLibrary(const gchar*, GLogLevelFlags, const gchar* message, gpointer)
+{
+    lastError = message ? message : "";
+}
+
+} // namespace
+
+void WithQuietLibraryLog(const std::function<void()>& body)
+{
+    // The previous handler's data is not given back; GLib's own default
+    // handler, the usual one, has none.
+    const GLogFunc previous = g_log_set_default_handler(RememberLibrary, nullptr);
+    struct Restore {
+        GLogFunc previous;
+        ~Restore() { g_log_set_default_handler(previous, nullptr); }
+    } restore{previous};
+    body();
 }
 
 } // namespace zorvik

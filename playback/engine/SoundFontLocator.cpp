@@ -20,9 +20,17 @@ std::filesystem::path LocateSoundFont(const std::filesystem::path& configured)
 {
     std::error_code error;
     if (!configured.empty()) {
-        if (!std::filesystem::is_regular_file(configured, error))
-            throw Error(ErrorKind::NoSoundFont, configured.string());
-        return configured;
+        const std::filesystem::file_type type = std::filesystem::status(configured, error).type();
+        if (type == std::filesystem::file_type::regular)
+            return configured;
+        // Something is there, only not a file: say what it is.
+        if (type == std::filesystem::file_type::directory)
+            throw Error(ErrorKind::SoundFontNotAFile, configured.string(), "folder");
+        if (type == std::filesystem::file_type::fifo)
+            throw Error(ErrorKind::SoundFontNotAFile, configured.string(), "fifo");
+        if (type == std::filesystem::file_type::character || type == std::filesystem::file_type::block)
+            throw Error(ErrorKind::SoundFontNotAFile, configured.string(), "device");
+        throw Error(ErrorKind::NoSoundFont, configured.string());
     }
     std::string tried;
     for (const auto& path : StandardSoundFonts()) {

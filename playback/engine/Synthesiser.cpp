@@ -84,7 +84,12 @@ Synthesiser::Synthesiser(const std::filesystem::path& soundFont, double sampleRa
         synth_ = new_fluid_synth(settings_);
         if (!synth_)
             throw Error(ErrorKind::SynthesiserFailed, {}, LastFluidError());
-        if (!LooksLikeSoundFont(soundFont) || fluid_synth_sfload(synth_, soundFont.string().c_str(), 1) == FLUID_FAILED)
+        bool loaded = false;
+        WithQuietLibraryLog([&] {
+            loaded = LooksLikeSoundFont(soundFont) &&
+                     fluid_synth_sfload(synth_, soundFont.string().c_str(), 1) != FLUID_FAILED;
+        });
+        if (!loaded)
             throw Error(ErrorKind::SoundFontUnloadable, soundFont.string());
     } catch (...) {
         if (synth_)

@@ -162,6 +162,10 @@ class BadInput(FolderTest):
             ["stream", "--speed", "50"],
             ["check", text],
             ["check", text, text, text],
+            render + ["-o", out_mid + "2", "A"],
+            ["generate", "--groups", "3", "--groups", "4"],
+            ["generate", "--groups=3", "--groups", "3"],
+            render + ["--paris", "--paris", "A"],
         ]
         for arguments in cases:
             with self.subTest(arguments=arguments):

@@ -27,7 +27,7 @@ SET_UP = ("sudo ", "bash scripts/", "cmake ", "(cd build/default && cpack", "cte
 RUNNABLE = ("zorvik-cli ", "echo ", "fluidsynth ")
 INSTALLED_NOISE = "/usr/share/zorvik/noise/"
 ADAPTED = [
-    (re.compile(r"\bzorvik-cli play\b"), "zorvik-cli play --driver null"),
+    (re.compile(r"\bzorvik-cli play\b(?!.*--driver)"), "zorvik-cli play --driver null"),
     (re.compile(r"^fluidsynth -ni\b"), "fluidsynth -ni -F fluidsynth.wav"),
 ]
 

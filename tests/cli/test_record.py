@@ -3,6 +3,7 @@
 history, competition --score. Every database is a file of the test's own
 folder (--db), and HOME points there too."""
 
+import contextlib
 import csv
 import io
 import os
@@ -44,8 +45,9 @@ class ScoreAndHistoryTest(FolderTest):
 
     def test_record_and_history(self):
         self.assertEqual(run("check", "--record", "--db", self.db, self.sent, self.received("ПАРЖ"))[0], 0)
-        # The same text checked again after a correction replaces its record.
-        self.assertEqual(run("check", "--record", "--db", self.db, self.sent, self.received("ПАРИЖ ПАРИЖ"))[0], 0)
+        # A correction takes the place of the newest record when asked to.
+        self.assertEqual(run("check", "--record", "--replace-last", "--db", self.db, self.sent,
+                             self.received("ПАРИЖ ПАРИЖ"))[0], 0)
         received = self.received("TEST")
         code, _, _ = run("check", "--record", "--db", self.db, "--type", "1", "--number", "0042", "--groups",
                          "10", "--size", "3", "--speed", "100", "--paris", received)
@@ -61,6 +63,7 @@ class ScoreAndHistoryTest(FolderTest):
 
         code, out, _ = run("history", "--csv", "--db", self.db)
         self.assertEqual(code, 0)
+        self.assertEqual(out, run("history", "--db", self.db, "--csv")[1])
         rows = list(csv.DictReader(io.StringIO(out.decode(), newline="")))
         self.assertEqual([r["origin"] for r in rows], ["automatic", "given"])
         self.assertEqual(rows[0]["group_count"], "10")
@@ -92,9 +95,68 @@ class ScoreAndHistoryTest(FolderTest):
         code, out, _ = run("check", self.sent, self.received(""))
         self.assertEqual((code, out.decode().splitlines()[0]), (0, "ПАРИЖ ПАРИЖ ПАРИЖ"))
 
+    @staticmethod
+    def execute(path, statement):
+        with contextlib.closing(sqlite3.connect(path)) as db:
+            rows = db.execute(statement).fetchall()
+            db.commit()
+            return rows
+
+    def records(self):
+        return [row[0] for row in self.execute(self.db, "SELECT received FROM checks ORDER BY id")]
+
+    def test_every_check_is_a_record_and_only_a_correction_replaces_the_last(self):
+        steps = [((), "ПАРЖ"), (("--speed", "100"), "ПАРИЖ"), (("--speed", "120"), "ПАР"),
+                 (("--replace-last",), "ПАРИ"), ((), "ПАРИЖ ПАРИЖ")]
+        for options, received in steps:
+            self.assertEqual(run("check", "--record", *options, "--db", self.db, self.sent,
+                                 self.received(received))[0], 0)
+        self.assertEqual(self.records(), ["ПАРЖ", "ПАРИЖ", "ПАРИ", "ПАРИЖ ПАРИЖ"])
+
+    def test_an_empty_text_is_not_recorded(self):
+        run("check", "--record", "--db", self.db, self.sent, self.sent)
+        before = open(self.db, "rb").read()
+        for sent, received in ((self.put("blank.txt", b" \r\n \n"), self.sent), (self.sent, self.received("\n"))):
+            code, _, err = run("check", "--record", "--db", self.db, sent, received)
+            self.assertEqual(code, 1)
+            self.assertEqual(err.count("\n"), 1, err)
+            self.assertIn(err, ("zorvik-cli: Nothing to check: send a text first\n", "zorvik-cli: Type the text you received\n"))
+        self.assertEqual(self.records(), ["ПАРИЖ ПАРИЖ ПАРИЖ\n"])
+        self.assertEqual(open(self.db, "rb").read(), before)
+
+    def test_listing_changes_nothing_and_another_file_is_refused_untouched(self):
+        notes = self.put("notes.txt", b"my own notes, not a database" * 50)
+        foreign = self.path("other.sqlite")
+        self.execute(foreign, "CREATE TABLE contacts (call TEXT)")
+        damaged = self.path("damaged.sqlite")
+        run("check", "--record", "--db", damaged, self.sent, self.sent)
+        self.execute(damaged, "PRAGMA user_version = -7")
+        later = self.path("later.sqlite")
+        run("check", "--record", "--db", later, self.sent, self.sent)
+        self.execute(later, "PRAGMA user_version = 9")
+        cases = [("history", notes), ("history --csv", notes), ("check --record", notes),
+                 ("history", foreign), ("check --record", foreign), ("history", damaged), ("history", later),
+                 ("check --record", later), ("history", self.path("folder")), ("check --record", self.path("folder"))]
+        os.mkdir(self.path("folder"))
+        for command, db in cases:
+            with self.subTest(command=command, db=db):
+                before = sorted(os.listdir(self.folder))
+                contents = open(db, "rb").read() if os.path.isfile(db) else None
+                arguments = command.split() + ["--db", db] + ([self.sent, self.sent] if "check" in command else [])
+                code, _, err = run(*arguments)
+                self.assertEqual(code, 1)
+                self.assertEqual(err.count("\n"), 1, err)
+                self.assertIn(db, err)
+                self.assertEqual(sorted(os.listdir(self.folder)), before)
+                if contents is not None:
+                    self.assertEqual(open(db, "rb").read(), contents)
+        code, out, _ = run("history", "--csv", "--db", self.path("none.sqlite"))
+        self.assertEqual((code, out.count(b"\r\n")), (0, 1))  # the header of an empty history
+        self.assertFalse(os.path.exists(self.path("none.sqlite")))
+
     def test_damaged_history_is_moved_aside_and_a_locked_one_reported(self):
         with open(self.db, "wb") as f:
-            f.write(b"not a database at all" * 100)
+            f.write(b"SQLite format 3\0" + b"not a database at all" * 100)
         code, _, err = run("check", "--record", "--db", self.db, self.sent, self.sent)
         self.assertEqual(code, 0)
         moved = [n for n in os.listdir(self.folder) if n.startswith("history.sqlite.damaged-")]
@@ -139,7 +201,9 @@ class ScoreAndHistoryTest(FolderTest):
         for arguments in (["check", "--db", "", "--record", self.sent, self.sent],
                           ["check", "--csv", self.sent, self.sent],
                           ["history", "--score"],
-                          ["history", "extra"]):
+                          ["history", "extra"],
+                          ["check", "--replace-last", self.sent, self.sent],
+                          ["check", "--record", "--db", self.db, "--db", self.db, self.sent, self.sent]):
             code, out, err = run(*arguments)
             self.assertEqual(code, 2, arguments)
             self.assertEqual(out, b"", arguments)

@@ -151,6 +151,13 @@ TEST(Cp1251, TextFileContents)
         {"UTF-16 LE of its mark alone", "\xFF\xFE", ""},
         // A pair beyond the code page, a lone surrogate, an odd last byte.
         {"UTF-16 outside the code page", "\xFF\xFE\x3D\xD8\x00\xDE\x00\xDC" "B\0C"s, "  B "},
+        // Without a mark its zero bytes tell UTF-16, and where they stand
+        // its endianness.
+        {"UTF-16 LE without a mark", "\x1F\x04\x40\x04 \0A\0"s, "\xCF\xF0 A"},
+        {"UTF-16 BE without a mark", "\x04\x1F\x04\x40\0 \0A"s, "\xCF\xF0 A"},
+        {"UTF-16 LE of Latin letters alone", "C\0Q\0\r\0\n\0"s, "CQ\r\n"},
+        {"UTF-16 BE of Latin letters alone", "\0C\0Q\0\r\0\n"s, "CQ\r\n"},
+        {"binary bytes, zeros among them", "A\0\x01\x02\x03\x05\x06\x07"s, "A\0\x01\x02\x03\x05\x06\x07"s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextFileToCp1251(c.file), c.text) << c.name;

@@ -150,7 +150,8 @@ class Export(FolderTest):
 
     def test_training_text_comes_first_and_a_minute_before_the_next(self):
         output = self.path("competition.wav")
-        code, out, _ = run(*self.ARGUMENTS, "--stop", "300", "--train", "-o", output)
+        arguments = [a if a != "310" else "300" for a in self.ARGUMENTS]
+        code, out, _ = run(*arguments, "--train", "-o", output)
         self.assertEqual(code, 0)
         training, text = out.decode().splitlines()
         self.assertTrue(training.startswith("TRAIN 300 "))

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Cp1251.h"
 #include "common/Messages.h"
+#include "history/CsvExport.h"
 #include "history/HistoryCsv.h"
 #include "history/HistoryStore.h"
+#include "history/HistoryWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +15,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace zorvik::history {
 namespace {
@@ -117,49 +127,248 @@ TEST_F(HistoryStoreTest, KeepsEveryFieldOfACheckInAVersionedWalDatabase)
               c.time.toString(Qt::ISODate)); // ISO 8601 with its Z
 }
 
-TEST_F(HistoryStoreTest, ACheckOfTheSameTextAgainReplacesTheNewestRecord)
+// The received texts the history holds, newest first.
+QStringList Received(HistoryStore& store)
 {
-    HistoryStore store(path);
-    const QDateTime start = QDateTime::currentDateTimeUtc();
-    store.AddCheck(Check(QStringLiteral("PARIS"), QStringLiteral("PARS"), start));
-    store.AddCheck(Check(QStringLiteral("PARIS"), QStringLiteral("PARIS"), start.addSecs(10)));
-    ASSERT_EQ(store.CheckCount(), 1);
-    EXPECT_EQ(store.Checks().front().score.errors, 0);
-
-    store.AddCheck(Check(QStringLiteral("CQ DX"), QStringLiteral("CQ DX"), start.addSecs(20)));
-    // An older record of the same text is a check of another day: it stays.
-    store.AddCheck(Check(QStringLiteral("PARIS"), QStringLiteral("PAR"), start.addSecs(30)));
-    EXPECT_EQ(store.CheckCount(), 3);
-
-    OtherProgram other(path);
-    EXPECT_EQ(other.Value(QStringLiteral("SELECT COUNT(*) FROM symbol_tallies")).toInt(), 5 + 4 + 5);
+    QStringList received;
+    for (const CheckRecord& check : store.Checks())
+        received << check.received;
+    return received;
 }
 
-TEST_F(HistoryStoreTest, ADamagedFileIsMovedAsideAndANewOneStarted)
+TEST_F(HistoryStoreTest, OnlyACorrectionOfTheSamePlayOrOfTheLastCheckTakesAnEarlierRecordsPlace)
+{
+    enum Way { kAdd, kAddFaster, kAddElsewhere, kPlay1, kPlay2, kReplaceLast };
+    const struct {
+        const char* name;
+        std::vector<std::pair<Way, const char*>> checks; // the received texts, the sent one is always "PARIS"
+        QStringList held;                                 // newest first
+    } cases[] = {
+        {"the same text at rising speeds", {{kAdd, "PARS"}, {kAddFaster, "PARIS"}, {kAdd, "PAR"}},
+         {"PAR", "PARIS", "PARS"}},
+        {"the same text sent the same way, checked again", {{kAdd, "PARS"}, {kAdd, "PARIS"}}, {"PARIS"}},
+        // Another program's check is a record of its own, and the
+        // correction still takes the place of this store's own.
+        {"the same text of another program between", {{kAdd, "PARS"}, {kAddElsewhere, "PARIS"}, {kAdd, "PARI"}},
+         {"PARI", "PARIS"}},
+        {"a play checked again", {{kPlay1, "PARS"}, {kPlay1, "PARIS"}}, {"PARIS"}},
+        {"each play its own record", {{kPlay1, "PARS"}, {kPlay2, "PARIS"}, {kPlay2, "PARI"}}, {"PARI", "PARS"}},
+        {"a play again after another", {{kPlay1, "PARS"}, {kPlay2, "PARIS"}, {kPlay1, "PAR"}}, {"PAR", "PARIS", "PARS"}},
+        {"the last check replaced", {{kAddElsewhere, "PARS"}, {kAddElsewhere, "PARI"}, {kReplaceLast, "PARIS"}},
+         {"PARIS", "PARS"}},
+        {"replacing in an empty history adds", {{kReplaceLast, "PARIS"}}, {"PARIS"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        HistoryStore store(path);
+        QDateTime time = QDateTime::currentDateTimeUtc();
+        for (const auto& [way, received] : c.checks) {
+            CheckRecord record = Check(QStringLiteral("PARIS"), QString::fromLatin1(received), time);
+            time = time.addSecs(10);
+            if (way == kAddFaster)
+                record.speed += 10;
+            if (way == kAdd || way == kAddFaster)
+                store.AddCheck(record);
+            else if (way == kAddElsewhere)
+                HistoryStore(path).AddCheck(record);
+            else if (way == kReplaceLast)
+                store.ReplaceLastCheck(record);
+            else
+                store.AddPlayCheck(record, way == kPlay1 ? 1 : 2);
+        }
+        EXPECT_EQ(Received(store), c.held);
+    }
+}
+
+TEST_F(HistoryStoreTest, AnEmptyTextIsNotRecorded)
+{
+    HistoryStore store(path);
+    store.AddCheck(Check(QStringLiteral("PARIS"), QStringLiteral("PARIS")));
+    const struct {
+        const char* sent;
+        const char* received;
+        ErrorKind refusal;
+    } cases[] = {{"PARIS", " \r\n", ErrorKind::NothingReceived},
+                 {" \n", "PARIS", ErrorKind::NothingSent},
+                 {"", "", ErrorKind::NothingSent}};
+    for (const auto& c : cases) {
+        try {
+            store.AddCheck(Check(QString::fromLatin1(c.sent), QString::fromLatin1(c.received)));
+            ADD_FAILURE() << "an empty text was recorded";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), c.refusal);
+        }
+    }
+    EXPECT_EQ(store.CheckCount(), 1);
+    EXPECT_EQ(store.Unrecorded(), 0u);
+}
+
+// The names and bytes of every file in the folder.
+std::map<QString, QByteArray> Files(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        QFile file(entry.filePath());
+        files[entry.fileName()] = entry.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("*");
+    }
+    return files;
+}
+
+void Put(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray garbage(8192, '\x5a');
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(garbage);
-    }
-    HistoryStore store(path);
-    store.AddCheck(Check(QStringLiteral("TEST"), QStringLiteral("TEST")));
-    EXPECT_EQ(store.CheckCount(), 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
 
+// A history of ours with one check, then changed by another program.
+void OurHistoryThen(const QString& path, const char* statement)
+{
+    {
+        HistoryStore store(path);
+        store.AddCheck(Check(QStringLiteral("OLD"), QStringLiteral("OLD")));
+    }
+    OtherProgram other(path);
+    ASSERT_TRUE(other.Exec(QString::fromLatin1(statement))) << statement;
+}
+
+void AnotherProgramsDatabase(const QString& path, const char* version)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    OtherProgram other(path);
+    ASSERT_TRUE(other.Exec(QStringLiteral("CREATE TABLE notes (text TEXT)")));
+    ASSERT_TRUE(other.Exec(QStringLiteral("INSERT INTO notes VALUES ('mine')")));
+    ASSERT_TRUE(other.Exec(QStringLiteral("PRAGMA user_version = %1").arg(QString::fromLatin1(version))));
+}
+
+enum class Outcome { Opens, MovedAside, Refused };
+
+TEST_F(HistoryStoreTest, OnlyARecognisablyDamagedHistoryIsMovedAsideAndNothingElseIsTouched)
+{
+    const QByteArray garbage(8192, '\x5a');
+    const QByteArray sqliteThenGarbage = QByteArray("SQLite format 3", 16) + QByteArray(4080, '\x5a');
+    using Use = HistoryStore::Use;
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        bool atTheDefaultPlace;
+        Use use;
+        Outcome outcome;
+        ErrorKind refusal;
+    } cases[] = {
+        {"another file given", [&](const QString& p) { Put(p, garbage); }, false, Use::Writing, Outcome::Refused,
+         ErrorKind::HistoryNotOurs},
+        {"another file listed", [&](const QString& p) { Put(p, garbage); }, false, Use::Reading, Outcome::Refused,
+         ErrorKind::HistoryNotOurs},
+        {"a damaged file of ours by its place", [&](const QString& p) { Put(p, garbage); }, true, Use::Writing,
+         Outcome::MovedAside, {}},
+        {"a damaged file of ours listed", [&](const QString& p) { Put(p, garbage); }, true, Use::Reading,
+         Outcome::Refused, ErrorKind::HistoryNotOurs},
+        {"a damaged database", [&](const QString& p) { Put(p, sqliteThenGarbage); }, false, Use::Writing,
+         Outcome::MovedAside, {}},
+        {"a damaged database listed", [&](const QString& p) { Put(p, sqliteThenGarbage); }, false, Use::Reading,
+         Outcome::Refused, ErrorKind::HistoryUnreadable},
+        {"a negative version", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = -3"); }, false,
+         Use::Writing, Outcome::MovedAside, {}},
+        {"a negative version listed", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = -2147483648"); },
+         false, Use::Reading, Outcome::Refused, ErrorKind::HistoryTooNew},
+        {"a later version", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = 3"); }, false,
+         Use::Writing, Outcome::Refused, ErrorKind::HistoryTooNew},
+        {"a later version listed", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = 2147483647"); },
+         false, Use::Reading, Outcome::Refused, ErrorKind::HistoryTooNew},
+        {"another program's database", [](const QString& p) { AnotherProgramsDatabase(p, "0"); }, false,
+         Use::Writing, Outcome::Refused, ErrorKind::HistoryNotOurs},
+        {"another program's versioned database", [](const QString& p) { AnotherProgramsDatabase(p, "1"); }, false,
+         Use::Writing, Outcome::Refused, ErrorKind::HistoryNotOurs},
+        {"another program's database listed", [](const QString& p) { AnotherProgramsDatabase(p, "0"); }, false,
+         Use::Reading, Outcome::Refused, ErrorKind::HistoryNotOurs},
+        {"a folder", [](const QString& p) { QDir().mkpath(p); }, false, Use::Writing, Outcome::Refused,
+         ErrorKind::HistoryNotOurs},
+        {"a FIFO",
+         [](const QString& p) {
+             QDir().mkpath(QFileInfo(p).absolutePath());
+             ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+         },
+         false, Use::Writing, Outcome::Refused, ErrorKind::HistoryNotOurs},
+        {"nothing yet, listed", [](const QString&) {}, false, Use::Reading, Outcome::Opens, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir place;
+        qputenv("XDG_DATA_HOME", place.path().toUtf8());
+        const QString file = c.atTheDefaultPlace ? HistoryStore::DefaultPath() : place.filePath(QStringLiteral("h/x.db"));
+        const QString folder = QFileInfo(file).absolutePath();
+        c.make(file);
+        const auto before = Files(folder);
+        HistoryStore store(file, 200, c.use);
+        try {
+            if (c.use == Use::Writing)
+                store.AddCheck(Check(QStringLiteral("NEW"), QStringLiteral("NEW")));
+            const int count = store.CheckCount();
+            EXPECT_NE(c.outcome, Outcome::Refused) << "opened";
+            if (c.outcome == Outcome::MovedAside) {
+                EXPECT_EQ(count, 1);
+                const std::optional<Error> notice = store.TakeNotice();
+                ASSERT_TRUE(notice.has_value());
+                EXPECT_EQ(notice->kind(), ErrorKind::HistoryMovedAside);
+                const auto after = Files(folder);
+                ASSERT_TRUE(after.count(QString::fromStdString(notice->detail()).section(QLatin1Char('/'), -1)));
+                EXPECT_EQ(after.at(QString::fromStdString(notice->detail()).section(QLatin1Char('/'), -1)),
+                          before.at(QFileInfo(file).fileName())); // nothing of it lost
+            }
+        } catch (const Error& error) {
+            EXPECT_EQ(c.outcome, Outcome::Refused) << error.what();
+            EXPECT_EQ(error.kind(), c.refusal) << EnglishMessage(error);
+            EXPECT_EQ(Files(folder), before); // not moved, migrated nor given a journal
+        }
+        if (c.use == Use::Reading && c.outcome == Outcome::Opens) {
+            EXPECT_FALSE(QFileInfo::exists(folder)); // a listing creates nothing
+        }
+    }
+    qunsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(HistoryStoreTest, AMovedAsideHistoryIsToldOnceAndNamedInBothLanguages)
+{
+    qputenv("XDG_DATA_HOME", folder.path().toUtf8());
+    Put(HistoryStore::DefaultPath(), "not a database at all");
+    HistoryStore store;
+    store.AddCheck(Check(QStringLiteral("TEST"), QStringLiteral("TEST")));
+    qunsetenv("XDG_DATA_HOME");
     const std::optional<Error> notice = store.TakeNotice();
     ASSERT_TRUE(notice.has_value());
     EXPECT_FALSE(store.TakeNotice().has_value()); // told once
-    const QStringList moved = QDir(QFileInfo(path).absolutePath())
-                                  .entryList({QStringLiteral("history.sqlite.damaged-*")}, QDir::Files);
-    ASSERT_EQ(moved.size(), 1);
-    EXPECT_EQ(notice->kind(), ErrorKind::HistoryMovedAside);
-    EXPECT_NE(RussianMessage(*notice).find(moved.front().toStdString()), std::string::npos) << RussianMessage(*notice);
-    EXPECT_NE(EnglishMessage(*notice).find(moved.front().toStdString()), std::string::npos);
-    QFile old(QFileInfo(path).absoluteDir().filePath(moved.front()));
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), garbage); // nothing of it lost
+    EXPECT_NE(RussianMessage(*notice).find(notice->detail()), std::string::npos) << RussianMessage(*notice);
+    EXPECT_NE(EnglishMessage(*notice).find(notice->detail()), std::string::npos);
+    EXPECT_NE(notice->detail().find("history.sqlite.damaged-"), std::string::npos);
+}
+
+TEST_F(HistoryStoreTest, AHistoryRemovedOrReplacedWhileOpenIsStartedAgainAndToldOnce)
+{
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "removed");
+        QFile::remove(path);
+        HistoryStore store(path);
+        store.AddCheck(Check(QStringLiteral("FIRST"), QStringLiteral("FIRST")));
+        EXPECT_FALSE(store.TakeNotice().has_value());
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(path + suffix);
+        if (replaced) {
+            HistoryStore other(path);
+            other.AddCheck(Check(QStringLiteral("OTHER"), QStringLiteral("OTHER")));
+        }
+        store.AddCheck(Check(QStringLiteral("SECOND"), QStringLiteral("SECOND")));
+        const std::optional<Error> notice = store.TakeNotice();
+        ASSERT_TRUE(notice.has_value());
+        EXPECT_EQ(notice->kind(), ErrorKind::HistoryRestarted);
+        store.AddCheck(Check(QStringLiteral("THIRD"), QStringLiteral("THIRD")));
+        EXPECT_FALSE(store.TakeNotice().has_value());
+        HistoryStore reader(path, 200, HistoryStore::Use::Reading);
+        const QStringList expected = replaced ? QStringList{"THIRD", "SECOND", "OTHER"} : QStringList{"THIRD", "SECOND"};
+        EXPECT_EQ(Received(reader), expected); // no check went to the lost file
+    }
 }
 
 TEST_F(HistoryStoreTest, ALockedFileIsReportedAndKeepsWhatItHeld)
@@ -179,11 +388,62 @@ TEST_F(HistoryStoreTest, ALockedFileIsReportedAndKeepsWhatItHeld)
             EXPECT_NE(russian.find("занят другим окном"), std::string::npos) << russian;
             EXPECT_NE(russian.find(path.toStdString()), std::string::npos);
         }
+        // A second failure in a row is a failure too, and keeps its check.
+        EXPECT_THROW(store.AddCheck(Check(QStringLiteral("THIRD"), QStringLiteral("THIRD"))), Error);
+        EXPECT_EQ(store.Unrecorded(), 2u);
+        EXPECT_THROW(store.RecordAgain(), Error);
         ASSERT_TRUE(other.Exec(QStringLiteral("ROLLBACK")));
     }
     EXPECT_EQ(store.CheckCount(), 1);
-    store.AddCheck(Check(QStringLiteral("THIRD"), QStringLiteral("THIRD"))); // free again
-    EXPECT_EQ(store.CheckCount(), 2);
+    store.RecordAgain(); // free again: nothing of it lost, in its order
+    EXPECT_EQ(store.Unrecorded(), 0u);
+    EXPECT_EQ(Received(store), (QStringList{"THIRD", "SECOND", "FIRST"}));
+    store.AddCheck(Check(QStringLiteral("FOURTH"), QStringLiteral("FOURTH")));
+    EXPECT_EQ(store.CheckCount(), 4);
+}
+
+TEST_F(HistoryStoreTest, TheWriterNeverKeepsItsCallerWaitingForALockAndLosesNothing)
+{
+    {
+        HistoryStore store(path);
+        store.AddCheck(Check(QStringLiteral("FIRST"), QStringLiteral("FIRST")));
+    }
+    std::mutex mutex;
+    std::condition_variable toldOne;
+    std::vector<HistoryWriter::Outcome> told;
+    const auto waitFor = [&](std::size_t count) {
+        std::unique_lock lock(mutex);
+        toldOne.wait(lock, [&] { return told.size() >= count; });
+    };
+    HistoryWriter writer(path, [&](const HistoryWriter::Outcome& outcome) {
+        const std::lock_guard lock(mutex);
+        told.push_back(outcome);
+        toldOne.notify_all();
+    }, 1000);
+    {
+        OtherProgram other(path);
+        ASSERT_TRUE(other.Exec(QStringLiteral("BEGIN IMMEDIATE")));
+        writer.Record(Check(QStringLiteral("SECOND"), QStringLiteral("SECOND")), 7);
+        {
+            const std::lock_guard lock(mutex);
+            EXPECT_TRUE(told.empty()); // back at once, while the writer still waits for the lock
+        }
+        waitFor(1);
+        ASSERT_TRUE(told[0].failure.has_value());
+        EXPECT_EQ(told[0].failure->kind(), ErrorKind::HistoryUnwritableInUse);
+        EXPECT_EQ(told[0].play, 7u);
+        EXPECT_EQ(told[0].unrecorded, 1u);
+        ASSERT_TRUE(other.Exec(QStringLiteral("ROLLBACK")));
+    }
+    writer.RecordAgain();
+    writer.Record(Check(QStringLiteral("THIRD"), QStringLiteral("THIRD")), 8);
+    waitFor(3);
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_FALSE(told[i].failure.has_value()) << told[i].failure->what();
+        EXPECT_EQ(told[i].unrecorded, 0u);
+    }
+    HistoryStore reader(path, 200, HistoryStore::Use::Reading);
+    EXPECT_EQ(Received(reader), (QStringList{"THIRD", "SECOND", "FIRST"}));
 }
 
 TEST_F(HistoryStoreTest, AReadOnlyFileIsReported)
@@ -234,21 +494,38 @@ TEST_F(HistoryStoreTest, WeakestSymbolsOverTheRecentChecks)
     EXPECT_EQ(weakest[1].errors, 1);
 }
 
+TEST_F(HistoryStoreTest, WeakestSymbolsAreRankedByTheirErrorRateNotTheirErrorCount)
+{
+    HistoryStore store(path);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    // K: 4 wrong of 40 (a tenth), M: 3 wrong of 5 (three fifths), R: 2 of 10.
+    const QString k = QStringLiteral("KKKKK ").repeated(8).trimmed();
+    QString received = k;
+    for (int i : {0, 6, 12, 18})
+        received[i] = QLatin1Char('X');
+    store.AddCheck(Check(k + QStringLiteral(" MMMMM RRRRR RRRRR"), received + QStringLiteral(" MXXXM RRXRR RRRXR"),
+                         now.addSecs(-60)));
+    QStringList ranked;
+    for (const WeakSymbol& weak : store.WeakestSymbols(now.addDays(-1), 5, 8))
+        ranked << QStringLiteral("%1 %2/%3").arg(weak.symbol).arg(weak.errors).arg(weak.sent);
+    EXPECT_EQ(ranked, (QStringList{"M 3/5", "R 2/10", "K 4/40"}));
+}
+
 TEST_F(HistoryStoreTest, TheDaySumsFollowEveryCheckWrittenAndReplaced)
 {
     const QDateTime noon(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
     {
         HistoryStore store(path);
-        store.AddCheck(Check(QStringLiteral("ABCDE"), QStringLiteral("ABXDE"), noon));
-        store.AddCheck(Check(QStringLiteral("ABCDE FGH"), QStringLiteral("AXCD FGH"), noon.addSecs(60)));
-        // The same text again, the next day: the record it replaces leaves
-        // its own day's sums.
-        store.AddCheck(Check(QStringLiteral("ABCDE FGH"), QStringLiteral("ABCDE FGH"), noon.addDays(1)));
+        store.AddPlayCheck(Check(QStringLiteral("ABCDE"), QStringLiteral("ABXDE"), noon), 1);
+        store.AddPlayCheck(Check(QStringLiteral("ABCDE FGH"), QStringLiteral("AXCD FGH"), noon.addSecs(60)), 2);
+        // The same play checked again the next day: the record it replaces
+        // leaves its own day's sums.
+        store.AddPlayCheck(Check(QStringLiteral("ABCDE FGH"), QStringLiteral("ABCDE FGH"), noon.addDays(1)), 2);
         CheckRecord given = Check(QStringLiteral("ZZZ"), QStringLiteral("ZZY"), noon.addDays(1));
         given.origin = TextOrigin::Given;
         given.textType.reset();
-        store.AddCheck(given);
-        store.AddCheck(Check(QStringLiteral("ZZZ"), QStringLiteral("ZYY"), noon.addDays(1))); // replaces the given one
+        store.AddPlayCheck(given, 3);
+        store.AddPlayCheck(Check(QStringLiteral("ZZZ"), QStringLiteral("ZYY"), noon.addDays(1)), 3); // replaces it
     }
     OtherProgram other(path);
     EXPECT_EQ(DaySumsOutOfStep(other), 0);
@@ -367,15 +644,114 @@ TEST_F(HistoryStoreTest, ProgressFilterAndCompetitions)
     EXPECT_EQ(other.Value(QStringLiteral("SELECT SUM(passed) FROM competition_steps")).toInt(), 1);
 }
 
-TEST(HistoryCsv, QuotesWhatNeedsIt)
+class CsvExportTest : public HistoryStoreTest {
+protected:
+    void SetUp() override
+    {
+        HistoryStore store(path);
+        const QDateTime start = QDateTime::currentDateTimeUtc();
+        for (int i = 0; i < 30; ++i)
+            store.AddCheck(Check(QStringLiteral("TEXT %1").arg(i), QStringLiteral("=TEXT, \"%1\"").arg(i),
+                                 start.addSecs(i)));
+        expected = ChecksAsCsv(store.Checks());
+    }
+
+    static QByteArray Contents(const std::filesystem::path& file)
+    {
+        QFile in(QString::fromStdString(file.string()));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(missing)");
+    }
+
+    std::filesystem::path target = (folder.filePath(QStringLiteral("out")) + QStringLiteral("/checks.csv")).toStdString();
+    QByteArray expected;
+};
+
+TEST_F(CsvExportTest, AWorkerThreadWritesWhatTheWholeHistoryGives)
 {
-    CheckRecord record = Check(QStringLiteral("A, \"B\"\r\nC"), QStringLiteral("ABC"),
+    QDir().mkpath(folder.filePath(QStringLiteral("out")));
+    std::vector<std::pair<int, int>> told;
+    bool done = false;
+    std::thread worker([&] {
+        CsvExport exporter(path);
+        done = exporter.WriteTo(target, [&](int written, int total) { told.emplace_back(written, total); });
+    });
+    worker.join();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Contents(target), expected);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), std::make_pair(0, 30));
+    EXPECT_EQ(told.back(), std::make_pair(30, 30));
+}
+
+TEST_F(CsvExportTest, ACancelledExportLeavesTheFileAsItWasAndNothingBeside)
+{
+    const QString out = folder.filePath(QStringLiteral("out"));
+    QDir().mkpath(out);
+    Put(QString::fromStdString(target.string()), "OLD");
+    CsvExport exporter(path);
+    EXPECT_FALSE(exporter.WriteTo(target, [&](int, int) { exporter.Cancel(); }));
+    EXPECT_EQ(Contents(target), "OLD");
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"checks.csv"});
+}
+
+TEST_F(CsvExportTest, ACheckRecordedWhileItRunsIsNotHalfInIt)
+{
+    QDir().mkpath(folder.filePath(QStringLiteral("out")));
+    HistoryStore writer(path);
+    CsvExport exporter(path);
+    ASSERT_TRUE(exporter.WriteTo(target, [&](int written, int) {
+        if (written == 0)
+            writer.AddCheck(Check(QStringLiteral("LATE"), QStringLiteral("LATE"),
+                                  QDateTime::currentDateTimeUtc().addDays(1)));
+    }));
+    EXPECT_EQ(Contents(target), expected); // the history as it was when the export began
+    EXPECT_EQ(writer.CheckCount(), 31);
+}
+
+TEST(HistoryCsv, TheHeaderAndEveryColumnInItsPlace)
+{
+    CheckRecord record = Check(QStringLiteral("ABCD"), QStringLiteral("ABC"),
                                QDateTime(QDate(2024, 3, 1), QTime(8, 30), Qt::UTC));
     const QString csv = QString::fromUtf8(ChecksAsCsv({record}));
     const QStringList lines = csv.split(QStringLiteral("\r\n"));
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("time,origin,text_type,")));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2024-03-01T08:30:00Z,automatic,1,1234,50,cpm,3,50,5,,4,1,0,")));
-    EXPECT_TRUE(csv.contains(QStringLiteral(",\"A, \"\"B\"\"\r\nC\",ABC\r\n")));
+    EXPECT_EQ(lines[1], QStringLiteral("2024-03-01T08:30:00Z,automatic,1,1234,50,cpm,3,50,5,,4,1,0,1,ABCD,ABC"));
+    EXPECT_EQ(lines.size(), 3);
+}
+
+// How a received text comes out as the last field of its row.
+QString ReceivedField(const QString& received)
+{
+    const QString row = QString::fromUtf8(CsvRow(Check(QStringLiteral("ABC"), received)));
+    const QString start = QStringLiteral(",ABC,");
+    return row.mid(row.lastIndexOf(start) + start.size()).chopped(2);
+}
+
+TEST(HistoryCsv, AFieldIsQuotedForEachOfItsSignsAloneAndAFormulaIsNeutralised)
+{
+    const struct {
+        const char* received;
+        const char* field;
+    } cases[] = {
+        {"A,B", "\"A,B\""},
+        {"A\"B", "\"A\"\"B\""},
+        {"A\rB", "\"A\rB\""},
+        {"A\nB", "\"A\nB\""},
+        {"AB", "AB"},
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+CMD", "\"'+CMD\""},
+        {"-CMD|X", "\"'-CMD|X\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\t=1", "\"'\t=1\""},
+        {"\r=1", "\"'\r=1\""},
+        {"A=B", "A=B"},
+        {"-5", "-5"}, // a number stays a number
+        {"+12.5", "+12.5"},
+        {"-", "\"'-\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReceivedField(QString::fromLatin1(c.received)), QString::fromLatin1(c.field)) << c.received;
 }
 
 } // namespace

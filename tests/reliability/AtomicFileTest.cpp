@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -142,6 +143,102 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsRights)
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     WriteFileAtomically(file, "NEW");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// What a user who is not root gets when he writes `target`: "replaced",
+// the refusal's reason, or what stopped the test itself.
+std::string AsAnotherUser(const fs::path& target)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        std::string outcome = "replaced";
+        if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0) {
+            outcome = "cannot become another user";
+        } else {
+            try {
+                WriteFileAtomically(target, "NEW");
+            } catch (const Error& error) {
+                outcome = error.path() == target.string() ? error.detail() : "another file named";
+            }
+        }
+        [[maybe_unused]] const ssize_t written = ::write(pipe[1], outcome.data(), outcome.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string outcome;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        outcome.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipe[0]);
+    ::waitpid(child, nullptr, 0);
+    return outcome;
+}
+
+TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsNotReplacedButRootReplacesIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    fs::permissions(folder_, fs::perms::all); // the other user may make files here
+    const struct {
+        const char* name;
+        fs::perms mode;
+        bool ownedByTheUser;
+        const char* outcome;
+    } cases[] = {
+        {"the user's own read-only file", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+         true, "read-only"},
+        {"another user's file", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read, false,
+         "read-only"},
+        {"a file the user may write", fs::perms::owner_read | fs::perms::owner_write, true, "replaced"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = folder_ / "ro.mid";
+        fs::remove(file);
+        Put(file, "OLD");
+        if (c.ownedByTheUser) {
+            ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+        }
+        fs::permissions(file, c.mode);
+        const std::string outcome = AsAnotherUser(file);
+        EXPECT_NE(outcome.find(c.outcome), std::string::npos) << outcome;
+        EXPECT_EQ(Contents(file), std::string(c.outcome) == "replaced" ? "NEW" : "OLD");
+        // The file and the dev folder, no temporary.
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+    }
+    // Root keeps the ordinary behaviour: the rename replaces the file.
+    const fs::path file = folder_ / "root.mid";
+    Put(file, "OLD");
+    fs::permissions(file, fs::perms::owner_read);
+    WriteFileAtomically(file, "NEW");
+    EXPECT_EQ(Contents(file), "NEW");
+}
+
+TEST_F(AtomicFileTest, AStaleTemporaryOfTheSameFileGoesAndNothingElse)
+{
+    const struct {
+        const char* name;
+        int hours;
+        bool goes;
+    } entries[] = {
+        {"out.mid.tmp-0123abcd", 48, true}, // a killed write's
+        {"out.mid.tmp-89abcdef", 2, false}, // perhaps still being written
+        {"out.mid.tmp-mine", 48, false},    // not a name of ours
+        {"other.mid.tmp-0123abcd", 48, false},
+        {"out.mid.tmp-0123abcde", 48, false},
+    };
+    for (const auto& entry : entries) {
+        Put(folder_ / entry.name, "OLD");
+        test::MakeOlder(folder_ / entry.name, entry.hours);
+    }
+    WriteFileAtomically(folder_ / "out.mid", "NEW");
+    EXPECT_EQ(Contents(folder_ / "out.mid"), "NEW");
+    for (const auto& entry : entries)
+        EXPECT_EQ(fs::exists(folder_ / entry.name), !entry.goes) << entry.name;
 }
 
 TEST_F(AtomicFileTest, StandardOutputThroughItsLinkReceivesTheBytesAndTheLinkStays)

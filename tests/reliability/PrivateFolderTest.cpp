@@ -116,5 +116,37 @@ TEST_F(PrivateFolderTest, SweptAwayItIsMadeAgainAndAtTheEndItGoesWithItsFiles)
     EXPECT_TRUE(fs::is_empty(Place("tmp")));
 }
 
+TEST_F(PrivateFolderTest, AStaleFolderOfAKilledRunGoesAndNothingElse)
+{
+    const fs::path tmp = Place("tmp");
+    fs::create_directories(tmp);
+    const PlacesOverride places(tmp, Place("missing"), Place("missing"));
+    PrivateFolder running; // another run's folder, in use however old
+    const fs::path inUse = running.MakeFilePath("temp.mid").parent_path();
+    test::MakeOlder(inUse, 48);
+    const struct {
+        const char* name;
+        int hours;
+        bool goes;
+    } entries[] = {
+        {"zorvik-a1B2c3", 48, true},     // a killed run's
+        {"zorvik-d4E5f6", 12, false},    // not a day old
+        {"zorvik-notours", 48, false},   // not a name of ours
+        {"other-a1B2c3", 48, false},
+        {"zorvik-g7H8i9.txt", 48, false},
+    };
+    for (const auto& entry : entries) {
+        fs::create_directories(tmp / entry.name / "inside");
+        std::ofstream(tmp / entry.name / "inside" / "temp.mid") << "MThd";
+        test::MakeOlder(tmp / entry.name, entry.hours);
+    }
+    PrivateFolder later;
+    const fs::path made = later.MakeFilePath("temp.mid").parent_path();
+    for (const auto& entry : entries)
+        EXPECT_EQ(fs::exists(tmp / entry.name), !entry.goes) << entry.name;
+    EXPECT_TRUE(fs::is_directory(inUse));
+    EXPECT_TRUE(fs::is_directory(made));
+}
+
 } // namespace
 } // namespace zorvik

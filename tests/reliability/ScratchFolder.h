@@ -7,12 +7,24 @@
 #include "PrivateTmpfs.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <filesystem>
 #include <string>
 
 namespace zorvik::test {
+
+// Sets the time of the entry's last change (a link's own) `hours` back.
+inline void MakeOlder(const std::filesystem::path& entry, int hours)
+{
+    const timespec then{std::time(nullptr) - hours * 3600, 0};
+    const timespec times[2] = {then, then};
+    ASSERT_EQ(::utimensat(AT_FDCWD, entry.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << entry;
+}
 
 class ScratchFolderTest : public ::testing::Test {
 protected:

@@ -10,10 +10,10 @@
 
 namespace zorvik::test {
 
-SmallDisk::SmallDisk(std::string mountPoint) : mountPoint_(std::move(mountPoint))
+SmallDisk::SmallDisk(std::string mountPoint, std::string size) : mountPoint_(std::move(mountPoint)), size_(std::move(size))
 {
     std::filesystem::create_directories(mountPoint_);
-    mounted_ = ::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=64k,mode=0777") == 0;
+    mounted_ = ::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, ("size=" + size_ + ",mode=0777").c_str()) == 0;
 }
 
 SmallDisk::~SmallDisk()
@@ -35,7 +35,7 @@ void SmallDisk::Fill()
 
 bool SmallDisk::MakeReadOnly()
 {
-    return ::mount("tmpfs", mountPoint_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    return ::mount("tmpfs", mountPoint_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, ("size=" + size_).c_str()) == 0;
 }
 
 } // namespace zorvik::test

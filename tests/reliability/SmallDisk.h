@@ -9,7 +9,7 @@ namespace zorvik::test {
 
 class SmallDisk {
 public:
-    explicit SmallDisk(std::string mountPoint);
+    explicit SmallDisk(std::string mountPoint, std::string size = "64k");
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
@@ -21,6 +21,7 @@ public:
 
 private:
     std::string mountPoint_;
+    std::string size_;
     bool mounted_ = false;
 };
 

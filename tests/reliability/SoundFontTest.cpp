@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 namespace zorvik {
 namespace {
@@ -46,24 +49,40 @@ TEST_F(SoundFontTest, CorruptSoundFontsAreRefusedByName)
         const fs::path path = folder_ / c.name;
         std::ofstream(path, std::ios::binary) << c.bytes;
         AudioEngine engine({.soundFont = path, .driver = "null"});
+        testing::internal::CaptureStderr();
         try {
             engine.Start();
             ADD_FAILURE() << "started on a corrupt SoundFont";
         } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::SoundFontUnloadable);
             EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
             EXPECT_FALSE(RussianMessage(error).empty());
         }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), ""); // our message only, none of the libraries'
         EXPECT_FALSE(engine.Started());
     }
 }
 
-TEST_F(SoundFontTest, AFolderNamedAsTheSoundFontIsRefused)
+TEST_F(SoundFontTest, AFolderOrFifoNamedAsTheSoundFontIsCalledWhatItIs)
 {
     const fs::path folder = folder_ / "fonts.sf2";
     fs::create_directories(folder);
-    AudioEngine engine({.soundFont = folder, .driver = "null"});
-    EXPECT_THROW(engine.Start(), Error);
-    EXPECT_FALSE(engine.Started());
+    const fs::path fifo = folder_ / "pipe.sf2";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& [path, english, russian] : {std::tuple(folder, "is a folder, not a file", "это папка"),
+                                                 std::tuple(fifo, "is a FIFO, not a file", "это канал FIFO")}) {
+        SCOPED_TRACE(path.string());
+        AudioEngine engine({.soundFont = path, .driver = "null"});
+        try {
+            engine.Start();
+            ADD_FAILURE() << "started on no file";
+        } catch (const Error& error) {
+            EXPECT_NE(EnglishMessage(error).find(english), std::string::npos) << EnglishMessage(error);
+            EXPECT_NE(RussianMessage(error).find(russian), std::string::npos) << RussianMessage(error);
+            EXPECT_NE(EnglishMessage(error).find(path.string()), std::string::npos);
+        }
+        EXPECT_FALSE(engine.Started());
+    }
 }
 
 } // namespace

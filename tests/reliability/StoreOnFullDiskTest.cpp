@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving the settings onto a disk that is full or read-only: the save says
-// so, and the settings file from before is still there whole.
+// Saving the settings or recording a check onto a disk that is full or
+// read-only: the save says so, and what was stored before is still there
+// whole.
 
 #include "ScratchFolder.h"
 #include "SmallDisk.h"
+#include "SqlApplication.h"
 
 #include "common/Error.h"
+#include "history/HistoryStore.h"
 #include "settings/SettingsStore.h"
+
 
 #include <QSettings>
 #include <QString>
@@ -64,6 +68,33 @@ TEST_F(StoreOnFullDiskTest, AFailedSaveSaysSoAndKeepsTheOldFileWhole)
         }
         EXPECT_EQ(Contents(file), old);
     }
+}
+
+TEST_F(StoreOnFullDiskTest, ACheckRecordedOntoAFullDiskSaysSoAndIsKeptForAnotherTry)
+{
+    test::EnsureSqlApplication();
+    test::SmallDisk disk((folder_ / "full").string(), "1m"); // room for a new history and its journals
+    if (!disk.Mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    const QString path = QString::fromStdString((folder_ / "full" / "history.sqlite").string());
+    const auto check = [](const std::string& text) {
+        history::CheckRecord record;
+        record.time = QDateTime::currentDateTimeUtc();
+        record.sent = record.received = QString::fromStdString(text);
+        return record;
+    };
+    history::HistoryStore store(path, 200);
+    store.AddCheck(check("OLD"));
+    disk.Fill();
+    try {
+        store.AddCheck(check(std::string(200000, 'N'))); // more than the disk has room for
+        ADD_FAILURE() << "recorded onto a disk with no room";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::HistoryUnwritableDiskFull) << error.what();
+        EXPECT_EQ(error.path(), path.toStdString());
+    }
+    EXPECT_EQ(store.Unrecorded(), 1u);
+    EXPECT_EQ(store.CheckCount(), 1);
 }
 
 } // namespace

@@ -19,6 +19,21 @@ from cli_driver import FolderTest, run  # noqa: E402
 OLD = b"MThd old file that must survive"
 
 
+class SoundFonts(FolderTest):
+    REAL = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+
+    def test_a_truncated_soundfont_gives_our_one_line_only(self):
+        if not os.path.exists(self.REAL):
+            self.skipTest("no SoundFont installed to cut short")
+        with open(self.REAL, "rb") as f:
+            truncated = self.put("truncated.sf2", f.read(65536))
+        code, out, err = run("export", "-o", self.path("out.wav"), "--soundfont", truncated, "E")
+        self.assertEqual((code, out), (1, b""))
+        self.assertEqual(err.count("\n"), 1, err)
+        self.assertIn("Cannot load the SoundFont", err)
+        self.assertFalse(os.path.exists(self.path("out.wav")))
+
+
 class TextFiles(FolderTest):
     def render(self, text_file):
         return run("render", "-o", self.path("out.mid"), "--file", text_file)

@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the history reads back: the checks, the progress, the weakest
+// symbols and the competitions. Columns are read by their names.
+#include "history/HistoryCodes.h"
+#include "history/HistorySql.h"
+#include "history/HistoryStore.h"
+
+#include <QSqlDriver>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <array>
+#include <string_view>
+
+namespace zorvik::history {
+
+namespace {
+
+std::optional<int> OptionalInt(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return value.toInt();
+}
+
+int PermilleRight(int symbols, int errors)
+{
+    ReceptionScore score;
+    score.symbols = symbols;
+    score.errors = errors;
+    return score.PermilleRight();
+}
+
+const QString kCheckColumns = QStringLiteral(
+    "time, origin, text_type, text_number, speed, speed_system, pause_factor, group_count, group_size, "
+    "symbol_selection, symbols, errors, errors_at_most, positional_differences, sent, received");
+
+// The positions of the check's columns in a query's rows, found once.
+class CheckColumns {
+public:
+    explicit CheckColumns(const QSqlRecord& row)
+    {
+        for (std::size_t i = 0; i < std::size(kNames); ++i)
+            at_[i] = row.indexOf(QLatin1String(kNames[i]));
+    }
+
+    CheckRecord Of(const QSqlQuery& query) const
+    {
+        const auto value = [&](Column column) { return query.value(at_[column]); };
+        CheckRecord record;
+        record.time = TimeFromIso(value(kTime).toString());
+        record.origin = OriginFromCode(value(kOrigin).toString());
+        record.textType = OptionalInt(value(kTextType));
+        record.textNumber = value(kTextNumber).toString();
+        record.speed = value(kSpeed).toInt();
+        record.parisSystem = IsParisCode(value(kSpeedSystem).toString());
+        record.pauseFactor = value(kPauseFactor).toInt();
+        record.groupCount = OptionalInt(value(kGroupCount));
+        record.groupSize = OptionalInt(value(kGroupSize));
+        record.symbolSelection = value(kSymbolSelection).toString();
+        record.score.symbols = value(kSymbols).toInt();
+        record.score.errors = value(kErrors).toInt();
+        record.score.errorsAtMost = value(kErrorsAtMost).toInt() != 0;
+        record.score.positionalDifferences = value(kPositionalDifferences).toInt();
+        record.sent = value(kSent).toString();
+        record.received = value(kReceived).toString();
+        return record;
+    }
+
+    // The name of the column at `i` in the order of the table, which is
+    // that of StoredCheck.
+    static const char* Name(std::size_t i) { return kNames[i]; }
+
+private:
+    enum Column {
+        kTime, kOrigin, kTextType, kTextNumber, kSpeed, kSpeedSystem, kPauseFactor, kGroupCount, kGroupSize,
+        kSymbolSelection, kSymbols, kErrors, kErrorsAtMost, kPositionalDifferences, kSent, kReceived,
+    };
+    static constexpr const char* kNames[] = {
+        "time", "origin", "text_type", "text_number", "speed", "speed_system", "pause_factor", "group_count",
+        "group_size", "symbol_selection", "symbols", "errors", "errors_at_most", "positional_differences", "sent",
+        "received",
+    };
+    static_assert(std::size(kNames) == kStoredCheckColumns);
+    int at_[std::size(kNames)] = {};
+};
+
+} // namespace
+
+int HistoryStore::CheckCount()
+{
+    int count = 0;
+    Read([&](QSqlQuery& query) { count = Single(query, QStringLiteral("SELECT COUNT(*) FROM checks")).toInt(); });
+    return count;
+}
+
+std::vector<CheckRecord> HistoryStore::Checks()
+{
+    std::vector<CheckRecord> records;
+    ForEachCheck({}, [&](const CheckRecord& record) {
+        records.push_back(record);
+        return true;
+    });
+    return records;
+}
+
+void HistoryStore::EachCheckRow(const std::function<void(int count)>& begin,
+                                const std::function<bool(QSqlQuery&)>& row)
+{
+    Read([&](QSqlQuery& query) {
+        // One read transaction: the count and the rows see the same moment.
+        Exec(query, QStringLiteral("BEGIN"));
+        struct End {
+            QSqlQuery& query;
+            ~End() { query.exec(QStringLiteral("COMMIT")); }
+        } end{query};
+        const int count = Single(query, QStringLiteral("SELECT COUNT(*) FROM checks")).toInt();
+        if (begin)
+            begin(count);
+        Exec(query, QStringLiteral("SELECT %1 FROM checks ORDER BY time DESC, id DESC").arg(kCheckColumns));
+        while (query.next())
+            if (!row(query))
+                break;
+        if (query.lastError().isValid())
+            throw SqlFailure{query.lastError()};
+    });
+}
+
+void HistoryStore::ForEachCheck(const std::function<void(int count)>& begin,
+                                const std::function<bool(const CheckRecord&)>& row)
+{
+    std::optional<CheckColumns> columns;
+    EachCheckRow(begin, [&](QSqlQuery& query) {
+        if (!columns)
+            columns.emplace(query.record());
+        return row(columns->Of(query));
+    });
+}
+
+void HistoryStore::ForEachStoredCheck(const std::function<void(int count)>& begin,
+                                      const std::function<bool(const StoredCheck&)>& row)
+{
+    Read([&](QSqlQuery& query) {
+        // Straight from SQLite, in its own UTF-8: an export of a long history
+        // is mostly the cost of reading it, which Qt's values would double.
+        const QVariant handle = query.driver()->handle();
+        if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            throw SqlFailure{QSqlError(QStringLiteral("not a SQLite connection"))};
+        sqlite3* database = *static_cast<sqlite3* const*>(handle.constData());
+        Exec(query, QStringLiteral("BEGIN"));
+        struct End {
+            QSqlQuery& query;
+            sqlite3_stmt* statement = nullptr;
+            ~End()
+            {
+                sqlite3_finalize(statement);
+                query.exec(QStringLiteral("COMMIT"));
+            }
+        } end{query};
+        const int count = Single(query, QStringLiteral("SELECT COUNT(*) FROM checks")).toInt();
+        if (begin)
+            begin(count);
+        const QByteArray select =
+            QStringLiteral("SELECT %1 FROM checks ORDER BY time DESC, id DESC").arg(kCheckColumns).toUtf8();
+        const auto failure = [&] {
+            return SqlFailure{QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(database)), QSqlError::StatementError,
+                                        QString::number(sqlite3_extended_errcode(database)))};
+        };
+        if (sqlite3_prepare_v2(database, select.constData(), static_cast<int>(select.size()), &end.statement,
+                               nullptr) != SQLITE_OK)
+            throw failure();
+        std::array<int, kStoredCheckColumns> at{};
+        for (std::size_t i = 0; i < kStoredCheckColumns; ++i)
+            for (int column = 0; column < sqlite3_column_count(end.statement); ++column)
+                if (std::string_view(sqlite3_column_name(end.statement, column)) == CheckColumns::Name(i))
+                    at[i] = column;
+        StoredCheck stored;
+        int step;
+        while ((step = sqlite3_step(end.statement)) == SQLITE_ROW) {
+            for (std::size_t i = 0; i < kStoredCheckColumns; ++i) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(end.statement, at[i]));
+                stored[i] = text ? std::string_view(text, static_cast<std::size_t>(
+                                                              sqlite3_column_bytes(end.statement, at[i])))
+                                 : std::string_view();
+            }
+            if (!row(stored))
+                return;
+        }
+        if (step != SQLITE_DONE)
+            throw failure();
+    });
+}
+
+std::vector<ProgressPoint> HistoryStore::Progress(const ProgressFilter& filter, int mostPoints)
+{
+    std::vector<ProgressPoint> points;
+    Read([&](QSqlQuery& query) {
+        QString where;
+        if (filter.kind == ProgressFilter::Kind::TextType)
+            where = QStringLiteral(" WHERE origin = :origin AND text_type = :type");
+        else if (filter.kind == ProgressFilter::Kind::Given)
+            where = QStringLiteral(" WHERE origin = :origin");
+        const auto run = [&](const QString& statement) {
+            Prepare(query, statement);
+            if (filter.kind == ProgressFilter::Kind::TextType) {
+                query.bindValue(QStringLiteral(":origin"), OriginCode(TextOrigin::Automatic));
+                query.bindValue(QStringLiteral(":type"), filter.textType);
+            } else if (filter.kind == ProgressFilter::Kind::Given) {
+                query.bindValue(QStringLiteral(":origin"), OriginCode(TextOrigin::Given));
+            }
+            Exec(query);
+        };
+        // The day sums have the columns of the filter too.
+        run(QStringLiteral("SELECT SUM(checks) FROM check_days") + where);
+        const bool perDay = query.next() && query.value(0).toInt() > mostPoints;
+        // A day's accuracy is that of all its symbols together.
+        run(perDay ? QStringLiteral("SELECT day || 'T12:00:00Z' AS time, SUM(speeds) / SUM(checks) AS speed, "
+                                    "SUM(symbols) AS symbols, SUM(errors) AS errors FROM check_days") +
+                         where + QStringLiteral(" GROUP BY day ORDER BY day")
+                   : QStringLiteral("SELECT time, speed, symbols, errors FROM checks") + where +
+                         QStringLiteral(" ORDER BY time, id"));
+        while (query.next())
+            points.push_back({TimeFromIso(query.value(QStringLiteral("time")).toString()),
+                              query.value(QStringLiteral("speed")).toInt(),
+                              PermilleRight(query.value(QStringLiteral("symbols")).toInt(),
+                                            query.value(QStringLiteral("errors")).toInt())});
+    });
+    return points;
+}
+
+std::vector<WeakSymbol> HistoryStore::WeakestSymbols(const QDateTime& since, int minSent, int count)
+{
+    // The whole days after that of `since` from the day sums, the rest of
+    // its own day from the checks themselves.
+    const QDateTime utc = since.toUTC();
+    const QString sinceDay = utc.date().toString(Qt::ISODate);
+    const QString nextDay = utc.date().addDays(1).toString(Qt::ISODate);
+    std::vector<WeakSymbol> weakest;
+    Read([&](QSqlQuery& query) {
+        Prepare(query, QStringLiteral(
+                           "SELECT symbol, SUM(sent) AS times_sent, SUM(wrong) AS times_wrong FROM ("
+                           " SELECT symbol, sent, wrong FROM symbol_days WHERE day > ?"
+                           " UNION ALL"
+                           " SELECT t.symbol, t.sent, t.replaced + t.dropped FROM symbol_tallies t"
+                           " JOIN checks c ON c.id = t.check_id WHERE c.time >= ? AND c.time < ?) "
+                           "GROUP BY symbol HAVING times_sent >= ? AND times_wrong > 0 "
+                           "ORDER BY CAST(times_wrong AS REAL) / times_sent DESC, times_wrong DESC, symbol LIMIT ?"));
+        for (const QVariant& value :
+             {QVariant(sinceDay), QVariant(IsoTime(utc)), QVariant(nextDay), QVariant(minSent), QVariant(count)})
+            query.addBindValue(value);
+        Exec(query);
+        while (query.next())
+            weakest.push_back({query.value(QStringLiteral("symbol")).toString(),
+                               query.value(QStringLiteral("times_sent")).toInt(),
+                               query.value(QStringLiteral("times_wrong")).toInt(),
+                               {}});
+        Prepare(query, QStringLiteral("SELECT received, SUM(times) AS total FROM ("
+                                      " SELECT received, times FROM confusion_days WHERE day > ? AND symbol = ?"
+                                      " UNION ALL"
+                                      " SELECT f.received, f.times FROM confusions f JOIN checks c ON c.id = f.check_id"
+                                      " WHERE c.time >= ? AND c.time < ? AND f.symbol = ?) "
+                                      "GROUP BY received ORDER BY total DESC, received LIMIT 3"));
+        for (WeakSymbol& weak : weakest) {
+            for (const QVariant& value : {QVariant(sinceDay), QVariant(weak.symbol), QVariant(IsoTime(utc)),
+                                          QVariant(nextDay), QVariant(weak.symbol)})
+                query.addBindValue(value);
+            Exec(query);
+            while (query.next())
+                weak.confusions.push_back({query.value(QStringLiteral("received")).toString(),
+                                           query.value(QStringLiteral("total")).toInt()});
+        }
+    });
+    return weakest;
+}
+
+std::vector<CompetitionPoint> HistoryStore::Competitions()
+{
+    std::vector<CompetitionPoint> points;
+    Read([&](QSqlQuery& query) {
+        Exec(query, QStringLiteral("SELECT time, highest_passed FROM competitions ORDER BY time, id"));
+        while (query.next())
+            points.push_back({TimeFromIso(query.value(QStringLiteral("time")).toString()),
+                              OptionalInt(query.value(QStringLiteral("highest_passed")))});
+    });
+    return points;
+}
+
+} // namespace zorvik::history
