@@ -13,6 +13,7 @@
 #include "playback/engine/AudioExport.h"
 #include "playback/engine/AudioFileWriter.h"
 #include "playback/engine/MidiScore.h"
+#include "playback/engine/ToneShapeCache.h"
 
 #include <cstdio>
 #include <optional>
@@ -58,6 +59,7 @@ int RunExport(const CliOptions& options, std::ostream&)
     request.output = std::u8string(output.begin(), output.end());
     request.sampleRate = rate;
     request.soundFont = options.Value("soundfont").value_or("");
+    request.toneShapeCache = ToneShapeCache::DefaultFile();
     // Audio for standard output is made whole in a private folder first: a
     // file's header holds its length, known only at the end.
     PrivateFolder folder;

@@ -5,11 +5,8 @@
 #include "playback/engine/AlsaOutput.h"
 #include "playback/engine/NullOutput.h"
 #include "playback/engine/PulseOutput.h"
-#include "playback/engine/SoundFontLocator.h"
 #include "playback/engine/SoundLog.h"
-#include "playback/engine/ToneBank.h"
-#include "playback/engine/ToneShapeCache.h"
-#include "playback/engine/ToneShaper.h"
+#include "playback/engine/ToneSource.h"
 
 #include <stdexcept>
 #include <vector>
@@ -48,7 +45,7 @@ void AudioEngine::StartInBackground(std::vector<std::pair<int, int>> programsAnd
         Load();
         OpenOutput();
         for (const auto& [program, key] : programsAndKeys)
-            shaper_->ShapeFor(program, key);
+            source_->Shaper().ShapeFor(program, key);
     });
 }
 
@@ -68,15 +65,13 @@ void AudioEngine::Start()
 
 void AudioEngine::Load()
 {
-    if (tones_)
-        return;
-    const std::filesystem::path soundFont = LocateSoundFont(options_.soundFont);
-    auto synth = std::make_unique<Synthesiser>(soundFont, ToneBank::kSynthRate);
-    if (!options_.toneShapeCache.empty())
-        shapeCache_ = std::make_unique<ToneShapeCache>(options_.toneShapeCache, soundFont);
-    shaper_ = std::make_unique<ToneShaper>(*synth, shapeCache_.get());
-    tones_ = std::make_unique<ToneBank>(*synth, *shaper_, options_.outputRate);
-    synth_ = std::move(synth);
+    if (!source_)
+        source_ = std::make_unique<ToneSource>(options_.soundFont, options_.outputRate, options_.toneShapeCache);
+}
+
+ToneBank& AudioEngine::Tones()
+{
+    return source_->Tones();
 }
 
 void AudioEngine::OpenOutput()

@@ -32,10 +32,8 @@
 namespace zorvik {
 
 class Error;
-class Synthesiser;
 class ToneBank;
-class ToneShaper;
-class ToneShapeCache;
+class ToneSource;
 
 struct AudioEngineOptions {
     // An .sf2/.sf3 file; empty for the first of Debian's General MIDI ones.
@@ -77,7 +75,7 @@ public:
     GrantedBuffer Granted() const;
 
     SoundMixer& Mixer() { return mixer_; }
-    ToneBank& Tones() { return *tones_; }
+    ToneBank& Tones();
 
     // Mixer frames the listener has heard by now.
     std::int64_t HeardFrames() const;
@@ -104,10 +102,7 @@ private:
     AudioEngineOptions options_;
     std::string driverName_;
     SoundMixer mixer_;
-    std::unique_ptr<Synthesiser> synth_;
-    std::unique_ptr<ToneShapeCache> shapeCache_;
-    std::unique_ptr<ToneShaper> shaper_;
-    std::unique_ptr<ToneBank> tones_;
+    std::unique_ptr<ToneSource> source_;
     std::unique_ptr<AudioOutput> output_;
     std::future<void> starting_;
     std::uint64_t lostOutputs_ = 0;

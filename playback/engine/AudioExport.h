@@ -31,6 +31,9 @@ struct ExportRequest {
     std::filesystem::path output;   // the format follows the extension
     int sampleRate = 44100;
     std::filesystem::path soundFont; // empty for Debian's default
+    // Where the tones' probe results are kept between runs, shared with the
+    // players; empty for nowhere (ToneShapeCache::DefaultFile for the user's).
+    std::filesystem::path toneShapeCache;
 };
 
 // Called now and then with the fraction done, from the calling thread.
