@@ -5,10 +5,10 @@
 // received.
 
 #include "app/cli/CliOptions.h"
-#include "app/cli/CompetitionExport.h"
 #include "app/cli/CompetitionRecorder.h"
 #include "app/cli/HistoryAccess.h"
 #include "app/cli/ScoreText.h"
+#include "app/cli/SoundStage.h"
 #include "app/cli/StandardStreams.h"
 #include "app/cli/StopSignals.h"
 #include "app/cli/UsageError.h"
@@ -77,7 +77,7 @@ int RunCompetition(const CliOptions& options, std::ostream& out)
     if (options.Has("output")) {
         const std::string output = options.OutputPath();
         const StopSignals stopSignals;
-        ExportCompetition(recorder.Texts(), options.Settings(), std::u8string(output.begin(), output.end()),
+        LoadSoundStage().exportCompetition(recorder.Texts(), options.Settings(), std::u8string(output.begin(), output.end()),
                           &StopSignals::ThrowIfCaughtAt);
     }
     if (protocolPath)
