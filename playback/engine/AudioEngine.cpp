@@ -4,6 +4,7 @@
 #include "common/Error.h"
 #include "playback/engine/AlsaOutput.h"
 #include "playback/engine/NullOutput.h"
+#include "playback/engine/PreparedText.h"
 #include "playback/engine/PulseOutput.h"
 #include "playback/engine/SoundLog.h"
 #include "playback/engine/ToneSource.h"
@@ -37,16 +38,20 @@ AudioEngine::~AudioEngine()
     output_.reset();       // no render call runs past this point
 }
 
-void AudioEngine::StartInBackground(std::vector<std::pair<int, int>> programsAndKeys)
+void AudioEngine::StartInBackground(MidiScore likelyText)
 {
     if (starting_.valid() || output_)
         return;
-    starting_ = std::async(std::launch::async, [this, programsAndKeys = std::move(programsAndKeys)] {
+    starting_ = std::async(std::launch::async, [this, likelyText = std::move(likelyText)] {
         Load();
         OpenOutput();
-        for (const auto& [program, key] : programsAndKeys)
-            source_->Shaper().ShapeFor(program, key);
+        PrepareText(likelyText, source_->Tones()); // only for the tones it leaves in the bank
     });
+}
+
+bool AudioEngine::WaitForStart(std::chrono::milliseconds longest)
+{
+    return !starting_.valid() || starting_.wait_for(longest) == std::future_status::ready;
 }
 
 void AudioEngine::Prepare()

@@ -155,5 +155,20 @@ TEST_F(ToneShapeCacheTest, ExportsAndPlayersProbeAShapeOnceBetweenThemAndSoundTh
     EXPECT_EQ(count.Probes(), 2);
 }
 
+TEST_F(ToneShapeCacheTest, TheBackgroundStartMakesTheLikelyTextsTonesBeforeTheFirstOpen)
+{
+    const auto midi = Scratch("e.mid");
+    WriteMorseMidi({.text = "E", .speed = 60, .program = 19, .key = 60}, midi);
+    const ProbeCount count;
+    AudioEngine engine({.soundFont = {}, .driver = "null"});
+    engine.StartInBackground(ReadMidiFile(midi));
+    ASSERT_TRUE(engine.WaitForStart(std::chrono::seconds(30)));
+    EXPECT_EQ(count.Probes(), 1);
+    MediaPlayerText player(engine);
+    player.SetFileName(QString::fromStdString(midi.string()));
+    player.Open();
+    EXPECT_EQ(count.Probes(), 1);
+}
+
 } // namespace
 } // namespace zorvik::test
