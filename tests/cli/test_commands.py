@@ -207,6 +207,9 @@ class SoundModule(FolderTest):
         self.assertTrue(any("zorvik-cli-sound.so" in name for name in loaded), loaded)
 
     def test_without_the_module_the_sound_commands_fail_and_write_nothing(self):
+        with open(cli_driver.CLI, "rb") as program:
+            if program.read(4) != b"\x7fELF":
+                self.skipTest("zorvik-cli runs through a wrapper, which finds the module wherever it is copied")
         alone = self.path("zorvik-cli")
         shutil.copy(cli_driver.CLI, alone)
         wav = self.path("out.wav")
