@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What `cmake --install` puts on the system: the two programs, the desktop
+# What `cmake --install` puts on the system: the two programs (and the
+# command-line tool's sound module), the desktop
 # entry, the icons, the AppStream metainfo, the manual pages and the files
 # a Debian package must carry in its documentation folder.
 
@@ -17,13 +18,20 @@ find_program(GZIP gzip REQUIRED)
 # The window and the command-line tool; each comes with its manual page.
 set(ZORVIK_PROGRAMS zorvik zorvik-cli)
 install(TARGETS ${ZORVIK_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# zorvik-cli's sound commands, which it loads from here (app/cli/SoundStage.h).
+install(TARGETS zorvik_cli_sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/zorvik)
 # A stripped install (the package's) also drops the compiler's notes, as
 # Debian's own packages do.
+set(ZORVIK_INSTALLED_BINARIES "")
 foreach(program ${ZORVIK_PROGRAMS})
+  list(APPEND ZORVIK_INSTALLED_BINARIES ${CMAKE_INSTALL_BINDIR}/${program})
+endforeach()
+list(APPEND ZORVIK_INSTALLED_BINARIES ${CMAKE_INSTALL_LIBDIR}/zorvik/zorvik-cli-sound.so)
+foreach(binary ${ZORVIK_INSTALLED_BINARIES})
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
       execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${binary}\"
                       COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 endforeach()

@@ -32,6 +32,7 @@ enum class ErrorKind {
     SoundLost,           // the sound stream went away during a play (path: the driver)
     ExportFormat,        // the export's extension names no format that can be written
     ExportWrite,         // the export file cannot be written
+    SoundStageMissing,   // zorvik-cli's sound module does not load (path: the places tried)
     // The history's failures (path: the history's file). Reading and writing
     // fail with the reason the history found: one it knows, or the
     // database's own words (detail).

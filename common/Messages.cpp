@@ -117,6 +117,9 @@ std::string EnglishMessage(ErrorKind kind, const std::string& path, const std::s
     case ErrorKind::ExportWrite:
         return "Cannot write \"" + path + "\"" + InParentheses(detail) +
                ". Check the folder's permissions and free space.";
+    case ErrorKind::SoundStageMissing:
+        return "The sound part of zorvik-cli does not load (tried " + path + ")" + InParentheses(detail) +
+               ". Reinstall the package zorvik.";
     case ErrorKind::HistoryUnreadable:
     case ErrorKind::HistoryUnreadableInUse:
     case ErrorKind::HistoryUnreadableReadOnly:
@@ -208,6 +211,9 @@ std::string RussianMessage(ErrorKind kind, const std::string& path, const std::s
     case ErrorKind::ExportWrite:
         return "Не удалось записать файл «" + path + "»" + InParentheses(detail) +
                ". Проверьте права на папку и свободное место на диске.";
+    case ErrorKind::SoundStageMissing:
+        return "Не загружается звуковая часть zorvik-cli (пробовали: " + path + ")" + InParentheses(detail) +
+               ". Переустановите пакет zorvik.";
     case ErrorKind::HistoryUnreadable:
     case ErrorKind::HistoryUnreadableInUse:
     case ErrorKind::HistoryUnreadableReadOnly:

@@ -42,7 +42,7 @@ runtime_packages=(
 # measures each target with /usr/bin/time).
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3-mido python3-numpy multimon-ng sox fluidsynth xvfb xauth
+  python3-mido python3-numpy multimon-ng sox ebook2cw fluidsynth xvfb xauth
   pulseaudio pulseaudio-utils
   desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev valgrind time

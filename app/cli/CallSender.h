@@ -6,6 +6,7 @@
 // for, so that a script can type the calls as fast as it likes.
 
 #include "app/cli/CliOptions.h"
+#include "app/cli/SoundStage.h"
 #include "common/PrivateFolder.h"
 
 #include <QCoreApplication>
@@ -21,17 +22,17 @@ class MediaPlayerNoise;
 
 namespace zorvik::cli {
 
-class CallSender {
+class CallSender : public CallSending {
 public:
     explicit CallSender(const CliOptions& options); // throws Error, UsageError
-    ~CallSender();
+    ~CallSender() override;
     CallSender(const CallSender&) = delete;
     CallSender& operator=(const CallSender&) = delete;
 
     // Sends the call (Windows-1251) with no header and no ending at `speed`
     // characters per minute and returns once it has been heard; throws Error
     // when the sound is lost and Stopped when a stop signal came.
-    void Send(const std::string& call, int speed);
+    void Send(const std::string& call, int speed) override;
 
 private:
     const CliOptions& options_;

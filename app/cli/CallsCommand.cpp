@@ -2,8 +2,8 @@
 // zorvik-cli calls: callsigns of a text number printed, or the callsign
 // ladder run on the terminal.
 
-#include "app/cli/CallSender.h"
 #include "app/cli/CliOptions.h"
+#include "app/cli/SoundStage.h"
 #include "app/cli/StandardStreams.h"
 #include "app/cli/Status.h"
 #include "app/cli/StopSignals.h"
@@ -72,12 +72,12 @@ int RunLadder(const CliOptions& options, std::ostream& out)
                    .step = options.Number("step"),
                    .lowestSpeed = kLadderLowestSpeed,
                    .highestSpeed = kSpeedLimit.highest});
-    CallSender sender(options);
+    const std::unique_ptr<CallSending> sender = LoadSoundStage().callSender(options);
     std::string typed;
     while (!ladder.Finished()) {
-        sender.Send(ladder.Current(), ladder.Speed());
+        sender->Send(ladder.Current(), ladder.Speed());
         while (std::getline(std::cin, typed) && NormalisedCall(typed) == kRepeatLine && ladder.Repeat())
-            sender.Send(ladder.Current(), ladder.Speed());
+            sender->Send(ladder.Current(), ladder.Speed());
         if (!std::cin)
             break; // the typing ended: the attempt stops here
         const LadderCall& call = ladder.Answer(ArgumentToCp1251(typed));

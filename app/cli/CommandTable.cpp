@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/CommandTable.h"
 
+#include "app/cli/SoundStage.h"
+
 #include <algorithm>
 
 namespace zorvik::cli {
@@ -9,14 +11,22 @@ int RunGenerate(const CliOptions& options, std::ostream& out);
 int RunStream(const CliOptions& options, std::ostream& out);
 int RunRender(const CliOptions& options, std::ostream& out);
 int RunCheck(const CliOptions& options, std::ostream& out);
-int RunPlay(const CliOptions& options, std::ostream& out);
-int RunExport(const CliOptions& options, std::ostream& out);
 int RunCompetition(const CliOptions& options, std::ostream& out);
 int RunHistory(const CliOptions& options, std::ostream& out);
 int RunCalls(const CliOptions& options, std::ostream& out);
 int RunCourse(const CliOptions& options, std::ostream& out);
 
 namespace {
+
+int RunPlay(const CliOptions& options, std::ostream& out)
+{
+    return LoadSoundStage().play(options, out);
+}
+
+int RunExport(const CliOptions& options, std::ostream& out)
+{
+    return LoadSoundStage().exportText(options, out);
+}
 
 // What render, play and export send: a text, or the automatic one.
 constexpr unsigned kTextToSend = kGivenText | kGenerator | kGroupCount | kSpeed | kRender | kFarnsworth | kFraming;

@@ -5,10 +5,10 @@
 // received.
 
 #include "app/cli/CliOptions.h"
-#include "app/cli/CompetitionExport.h"
 #include "app/cli/CompetitionRecorder.h"
 #include "app/cli/HistoryAccess.h"
 #include "app/cli/ScoreText.h"
+#include "app/cli/SoundStage.h"
 #include "app/cli/StandardStreams.h"
 #include "app/cli/StopSignals.h"
 #include "app/cli/UsageError.h"
@@ -67,7 +67,6 @@ int RunCompetition(const CliOptions& options, std::ostream& out)
     const auto protocolPath = options.Value("protocol");
     if (protocolPath && protocolPath->empty())
         throw UsageError("the protocol file is missing: give --protocol FILE");
-    const band::BandSettings band = BandSettingsOf(options);
     const auto given = options.Value("date");
     const std::string date = given ? ArgumentToCp1251(*given) : TodayForProtocol();
     CheckHistoryOption(options);
@@ -78,7 +77,7 @@ int RunCompetition(const CliOptions& options, std::ostream& out)
     if (options.Has("output")) {
         const std::string output = options.OutputPath();
         const StopSignals stopSignals;
-        ExportCompetition(recorder.Texts(), options.Settings(), band, std::u8string(output.begin(), output.end()),
+        LoadSoundStage().exportCompetition(recorder.Texts(), options, std::u8string(output.begin(), output.end()),
                           &StopSignals::ThrowIfCaughtAt);
     }
     if (protocolPath)

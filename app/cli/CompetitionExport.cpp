@@ -4,6 +4,7 @@
 #include "common/PrivateFolder.h"
 #include "morse/MidiWriter.h"
 #include "playback/engine/AudioExport.h"
+#include "playback/engine/ToneShapeCache.h"
 #include "settings/RenderParametersFor.h"
 
 namespace zorvik::cli {
@@ -16,6 +17,7 @@ void ExportCompetition(const std::vector<RecordedText>& texts, const Transmissio
     PrivateFolder folder;
     ExportRequest request;
     request.output = output;
+    request.toneShapeCache = ToneShapeCache::DefaultFile();
     request.stage = BandStageMaker(band, settings, request.sampleRate);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::filesystem::path midiFile = folder.MakeFilePath("text" + std::to_string(i) + ".mid");

@@ -14,6 +14,7 @@
 #include "playback/engine/AudioExport.h"
 #include "playback/engine/AudioFileWriter.h"
 #include "playback/engine/MidiScore.h"
+#include "playback/engine/ToneShapeCache.h"
 
 #include <cstdio>
 #include <optional>
@@ -60,6 +61,7 @@ int RunExport(const CliOptions& options, std::ostream&)
     request.output = std::u8string(output.begin(), output.end());
     request.sampleRate = rate;
     request.soundFont = options.Value("soundfont").value_or("");
+    request.toneShapeCache = ToneShapeCache::DefaultFile();
     request.stage = BandStageMaker(band, options.Settings(), rate);
     // Audio for standard output is made whole in a private folder first: a
     // file's header holds its length, known only at the end.

@@ -7,6 +7,8 @@
 
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
+#include "common/Error.h"
+#include "morse/MidiWriter.h"
 #include "playback/engine/AudioEngine.h"
 #include "playback/engine/ToneShapeCache.h"
 #include "settings/RenderParametersFor.h"
@@ -20,6 +22,7 @@
 #include <QScreen>
 #include <QTextStream>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -33,6 +36,9 @@ namespace {
 
 constexpr int kNoDisplay = 1;
 constexpr int kBadUsage = 2;
+// The window waits for the engine's start no longer than this: a first
+// start that probes new instruments shows the window first.
+constexpr std::chrono::milliseconds kLongestStartBeforeShow{400};
 
 const char* const kHelp = "Usage: zorvik [--lang ru|en] [Qt options]\n"
                           "Zorvik: a trainer for receiving Morse code by ear.\n\n"
@@ -143,6 +149,19 @@ private:
     static inline std::vector<Held> held_;
 };
 
+// A text at the stored settings with dots and dashes, so that its tones
+// are those of the first text sent; none when the settings make no text.
+zorvik::MidiScore LikelyText(const zorvik::TransmissionSettings& settings)
+{
+    try {
+        const int speed = zorvik::RenderSpeed(settings, settings.Speed());
+        return zorvik::ReadMidiScore(zorvik::RenderMidiBytes(zorvik::RenderParametersFor(settings, "PARIS", {}, speed)),
+                                     "likely text");
+    } catch (const zorvik::Error&) {
+        return {};
+    }
+}
+
 void CentreOnScreen(QWidget& window)
 {
     if (const QScreen* screen = window.screen())
@@ -168,18 +187,18 @@ int main(int argc, char** argv)
         return kBadUsage;
     const zorvik::ui::WindowTranslation translation(*language);
 
-    // The engine loads its SoundFont, opens the sound device and probes the
-    // stored program and note on a worker thread while the window opens, so
-    // the first Пуск sounds at once; a failure there is a message in the
-    // window at that Пуск, not here.
+    // The engine loads its SoundFont, opens the sound device and makes the
+    // tones of a text at the stored settings on a worker thread while the
+    // window is built, and the window shows when that is done, so that the
+    // first Пуск sounds as soon as every later one; a failure there is a
+    // message in the window at that Пуск, not here.
     zorvik::AudioEngineOptions options;
     options.toneShapeCache = zorvik::ToneShapeCache::DefaultFile();
     zorvik::AudioEngine engine(options);
     zorvik::MediaPlayerText textPlayer(engine);
     zorvik::MediaPlayerNoise noisePlayer(engine);
     TMainForm window(textPlayer, noisePlayer);
-    const zorvik::RenderParameters current = zorvik::RenderParametersFor(window.ReadSettings(), {}, {}, 0);
-    engine.StartInBackground({{current.program, current.tone}});
+    engine.StartInBackground(LikelyText(window.ReadSettings()));
 
     std::unique_ptr<zorvik::ui::TerminationSignals> closeOnSignal;
     try {
@@ -190,6 +209,7 @@ int main(int argc, char** argv)
     }
 
     CentreOnScreen(window);
+    engine.WaitForStart(kLongestStartBeforeShow);
     window.show();
     return app.exec();
 }

@@ -172,14 +172,16 @@ class Harness:
                             lambda pulse, folder: self.run_program(arguments, pulse, folder, seconds + 120),
                             text=text)
 
-    def window_press(self, text):
-        """The window's first «Пуск» under a window manager; measured against
-        the file the window itself rendered."""
-        name = f"window-{text.speed}"
+    def window_press(self, text, name=None, press_after=window.ENGINE_START_S):
+        """The window's first «Пуск» under a window manager, press_after
+        seconds after the window appears; measured against the file the
+        window itself rendered."""
+        name = name or f"window-{text.speed}"
         midi = self.path(f"{name}-{self.run + 1}.mid")
         seconds = analysis.Score(self.midi(text)).tones[-1][1]
         return self.measure(name, midi, seconds,
-                            lambda pulse, folder: window.first_press(self.window_program, pulse, folder, text, midi))
+                            lambda pulse, folder: window.first_press(self.window_program, pulse, folder, text, midi,
+                                                                     press_after))
 
 
 TEXT_150 = Text(150, 30)  # about 60 s
@@ -192,6 +194,7 @@ SCENARIOS = {
     "play-150-hiss0.1s": lambda h: h.play(TEXT_150, Noise(0.1)),
     "start": lambda h: h.play(Text(100, 1), name="start"),
     "window": lambda h: h.window_press(Text(150, 10)),
+    "window-at-once": lambda h: h.window_press(Text(150, 10), name="window-at-once", press_after=0),
     "paplay-150": lambda h: h.paplay(TEXT_150),
 }
 

@@ -21,7 +21,7 @@ from processes import CpuSample, stop, wait_for
 # first repaint is the first paint of the window after the press.
 RUN_BUTTON = (4 + 394 + 30, 2 + 16 + 12)
 STOP_BUTTON = (4 + 394, 2 + 45, 60, 25)
-ENGINE_START_S = 3.0  # from the window's appearance to the press
+ENGINE_START_S = 3.0  # from the window's appearance to the press, unless told
 END_WAIT_S = 60  # beyond the text's length, for a late end
 
 
@@ -53,7 +53,7 @@ def write_settings(program, env, text):
         conf.write("\n".join(lines) + "\n")
 
 
-def first_press(program, pulse, folder, text, midi_copy):
+def first_press(program, pulse, folder, text, midi_copy, press_after=ENGINE_START_S):
     env = pulse.env()
     temporary = os.path.join(folder, "tmp")
     os.makedirs(temporary)
@@ -69,7 +69,7 @@ def first_press(program, pulse, folder, text, midi_copy):
             wait_for(lambda: found.append(xdotool(env, "search", "--onlyvisible", "--class", "zorvik")[1])
                      or found[-1], 30, "the window to appear")
             window = found[-1].split()[-1]
-            time.sleep(ENGINE_START_S)
+            time.sleep(press_after)
             before_image, before_cpu = window_area(env, window, *STOP_BUTTON), CpuSample(process.pid)
             started, started_by = click(env, window, *RUN_BUTTON)
             wait_for(lambda: window_area(env, window, *STOP_BUTTON) != before_image, 10,

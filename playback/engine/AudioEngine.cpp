@@ -4,12 +4,10 @@
 #include "common/Error.h"
 #include "playback/engine/AlsaOutput.h"
 #include "playback/engine/NullOutput.h"
+#include "playback/engine/PreparedText.h"
 #include "playback/engine/PulseOutput.h"
-#include "playback/engine/SoundFontLocator.h"
 #include "playback/engine/SoundLog.h"
-#include "playback/engine/ToneBank.h"
-#include "playback/engine/ToneShapeCache.h"
-#include "playback/engine/ToneShaper.h"
+#include "playback/engine/ToneSource.h"
 
 #include <stdexcept>
 #include <vector>
@@ -40,16 +38,20 @@ AudioEngine::~AudioEngine()
     output_.reset();       // no render call runs past this point
 }
 
-void AudioEngine::StartInBackground(std::vector<std::pair<int, int>> programsAndKeys)
+void AudioEngine::StartInBackground(MidiScore likelyText)
 {
     if (starting_.valid() || output_)
         return;
-    starting_ = std::async(std::launch::async, [this, programsAndKeys = std::move(programsAndKeys)] {
+    starting_ = std::async(std::launch::async, [this, likelyText = std::move(likelyText)] {
         Load();
         OpenOutput();
-        for (const auto& [program, key] : programsAndKeys)
-            shaper_->ShapeFor(program, key);
+        PrepareText(likelyText, source_->Tones()); // only for the tones it leaves in the bank
     });
+}
+
+bool AudioEngine::WaitForStart(std::chrono::milliseconds longest)
+{
+    return !starting_.valid() || starting_.wait_for(longest) == std::future_status::ready;
 }
 
 void AudioEngine::Prepare()
@@ -68,15 +70,13 @@ void AudioEngine::Start()
 
 void AudioEngine::Load()
 {
-    if (tones_)
-        return;
-    const std::filesystem::path soundFont = LocateSoundFont(options_.soundFont);
-    auto synth = std::make_unique<Synthesiser>(soundFont, ToneBank::kSynthRate);
-    if (!options_.toneShapeCache.empty())
-        shapeCache_ = std::make_unique<ToneShapeCache>(options_.toneShapeCache, soundFont);
-    shaper_ = std::make_unique<ToneShaper>(*synth, shapeCache_.get());
-    tones_ = std::make_unique<ToneBank>(*synth, *shaper_, options_.outputRate);
-    synth_ = std::move(synth);
+    if (!source_)
+        source_ = std::make_unique<ToneSource>(options_.soundFont, options_.outputRate, options_.toneShapeCache);
+}
+
+ToneBank& AudioEngine::Tones()
+{
+    return source_->Tones();
 }
 
 void AudioEngine::OpenOutput()

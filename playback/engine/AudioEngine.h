@@ -6,7 +6,7 @@
 // them, and one output that renders ahead from a thread of its own.
 //
 //   zorvik::AudioEngine engine({.soundFont = "", .driver = "auto"});
-//   engine.StartInBackground();          // optional: load while the window opens
+//   engine.StartInBackground(likelyText); // optional: load while the window opens
 //   zorvik::MediaPlayerText text(engine);
 //   zorvik::MediaPlayerNoise noise(engine);
 //
@@ -17,8 +17,10 @@
 // players; destroying it lets the output play out what it holds.
 
 #include "playback/engine/AudioOutput.h"
+#include "playback/engine/MidiScore.h"
 #include "playback/engine/SoundMixer.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,16 +28,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace zorvik {
 
 class Error;
-class Synthesiser;
 class ToneBank;
-class ToneShaper;
-class ToneShapeCache;
+class ToneSource;
 
 struct AudioEngineOptions {
     // An .sf2/.sf3 file; empty for the first of Debian's General MIDI ones.
@@ -59,10 +57,14 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    // Begins Start on a worker thread, then probes the programs and keys
-    // given (those the first text will likely sound); the next Start waits
-    // for it and reports its failure.
-    void StartInBackground(std::vector<std::pair<int, int>> programsAndKeys = {});
+    // Begins Start on a worker thread, then makes the tones of the text
+    // given (one like the first that will likely play: its program, note,
+    // speed and pauses), so that the first play finds them made; the next
+    // Start waits for it and reports its failure.
+    void StartInBackground(MidiScore likelyText = {});
+    // Waits at most that long for a start in the background to end, leaving
+    // its failure for the next Start; true when it has ended (or none runs).
+    bool WaitForStart(std::chrono::milliseconds longest);
     // Waits for a start in the background (reporting its failure) and
     // loads the SoundFont once, opening no output: a text's tones can be
     // made before the output opens. Throws Error.
@@ -77,7 +79,7 @@ public:
     GrantedBuffer Granted() const;
 
     SoundMixer& Mixer() { return mixer_; }
-    ToneBank& Tones() { return *tones_; }
+    ToneBank& Tones();
 
     // Mixer frames the listener has heard by now.
     std::int64_t HeardFrames() const;
@@ -104,10 +106,7 @@ private:
     AudioEngineOptions options_;
     std::string driverName_;
     SoundMixer mixer_;
-    std::unique_ptr<Synthesiser> synth_;
-    std::unique_ptr<ToneShapeCache> shapeCache_;
-    std::unique_ptr<ToneShaper> shaper_;
-    std::unique_ptr<ToneBank> tones_;
+    std::unique_ptr<ToneSource> source_;
     std::unique_ptr<AudioOutput> output_;
     std::future<void> starting_;
     std::uint64_t lostOutputs_ = 0;

@@ -3,10 +3,8 @@
 
 #include "playback/engine/AudioFileWriter.h"
 #include "playback/engine/MidiScore.h"
-#include "playback/engine/SoundFontLocator.h"
 #include "playback/engine/SoundMixer.h"
-#include "playback/engine/ToneBank.h"
-#include "playback/engine/ToneShaper.h"
+#include "playback/engine/ToneSource.h"
 
 #include <cmath>
 #include <memory>
@@ -24,13 +22,10 @@ public:
     ExportRun(const ExportRequest& request, const ExportProgress& progress)
         : request_(request), progress_(progress), buffer_(2 * kChunkFrames)
     {
-        const std::filesystem::path soundFont = LocateSoundFont(request.soundFont);
-        Synthesiser synth(soundFont, ToneBank::kSynthRate);
-        ToneShaper shaper(synth);
-        ToneBank tones(synth, shaper, request.sampleRate);
+        ToneSource source(request.soundFont, request.sampleRate, request.toneShapeCache);
         double seconds = request.pauseAfter + kReleaseTail;
         for (const ExportPart& part : request.parts) {
-            texts_.push_back(std::make_shared<const PreparedText>(PrepareText(ReadMidiFile(part.midiFile), tones)));
+            texts_.push_back(std::make_shared<const PreparedText>(PrepareText(ReadMidiFile(part.midiFile), source.Tones())));
             seconds += part.pauseBefore + static_cast<double>(texts_.back()->lengthFrames) / request.sampleRate;
         }
         std::shared_ptr<const NoiseLoop> noise;

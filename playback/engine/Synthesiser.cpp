@@ -81,6 +81,9 @@ Synthesiser::Synthesiser(const std::filesystem::path& soundFont, double sampleRa
         Set(settings_, "synth.min-note-length", 0);
         Set(settings_, "synth.audio-channels", 1);
         Set(settings_, "synth.cpu-cores", 1);
+        // Only the samples of the presets played are read, not the whole
+        // SoundFont: the same samples, so the same sound, sooner.
+        Set(settings_, "synth.dynamic-sample-loading", 1);
         synth_ = new_fluid_synth(settings_);
         if (!synth_)
             throw Error(ErrorKind::SynthesiserFailed, {}, LastFluidError());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/engine/ToneShaper.h"
 
+#include "playback/engine/SoundLog.h"
 #include "playback/engine/ToneEnvelopeMeter.h"
 
 #include <fluidsynth.h>
@@ -80,12 +81,26 @@ ToneShape ToneShaper::ShapeFor(int program, int key)
     if (found != shapes_.end())
         return found->second;
     if (cache_)
-        if (const std::optional<ToneShape> cached = cache_->Find(program, key))
+        if (const std::optional<ToneShape> cached = cache_->Find(program, key)) {
+            PlayOnce(program, key, *cached);
             return shapes_[{program, key}] = *cached;
+        }
     const ToneShape shape = Probe(program, key);
     if (cache_)
         cache_->Store(program, key, shape);
     return shapes_[{program, key}] = shape;
+}
+
+void ToneShaper::PlayOnce(int program, int key, const ToneShape& shape)
+{
+    synth_.Silence();
+    synth_.Apply({0, SynthCommand::Kind::Program, 0, static_cast<std::uint8_t>(program), 0});
+    synth_.ShapeChannel(0, shape);
+    MidiScore score;
+    score.notes.push_back({0.01, 0.018, 0, static_cast<std::uint8_t>(std::clamp(key + shape.keyShift, 0, 127)), 100});
+    score.duration = 0.05;
+    RenderProbe(synth_, ScheduleScore(score, synth_.SampleRate()));
+    synth_.Silence();
 }
 
 std::optional<ToneShape> ToneShaper::Level(ToneShape shape, const NoteSchedule& schedule)
@@ -107,6 +122,7 @@ std::optional<ToneShape> ToneShaper::Level(ToneShape shape, const NoteSchedule& 
 
 ToneShape ToneShaper::Probe(int program, int key)
 {
+    qCInfo(soundLog, "probing program %d, key %d", program, key);
     // A preset may have no sample for the highest keys: then a lower key,
     // tuned up by as many semitones, sounds the same pitch.
     for (int keyShift = 0; key + keyShift >= 0 && keyShift >= -kLargestKeyShift; keyShift -= 12)

@@ -30,6 +30,10 @@ public:
 
 private:
     ToneShape Probe(int program, int key);
+    // FluidSynth's first note of a sample starts a little differently from
+    // every later one, and a probe plays many: a shape from the cache plays
+    // its note once, so that the tones sound the same either way.
+    void PlayOnce(int program, int key, const ToneShape& shape);
     // Nothing when the preset is silent at the shifted key.
     std::optional<ToneShape> ProbeShifted(int program, int key, int keyShift);
     std::optional<ToneShape> Level(ToneShape shape, const NoteSchedule& schedule);

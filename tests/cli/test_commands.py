@@ -3,6 +3,8 @@
 
 import os
 import re
+import shutil
+import subprocess
 
 import cli_driver
 from cli_driver import FolderTest, run
@@ -199,6 +201,50 @@ class BadInput(FolderTest):
                 self.assertEqual(err.count("\n"), 1, err)
                 self.assertFalse(os.path.exists(out_mid))
                 self.assertEqual(os.listdir(self.folder), ["folder"])
+
+
+class SoundModule(FolderTest):
+    """The commands that make sound come from a module loaded on their first use."""
+
+    SOUND_LIBRARIES = ("libfluidsynth", "libsndfile", "libpulse", "libasound", "libSDL2", "libX11", "libwayland",
+                       "libQt6Gui", "zorvik-cli-sound")
+
+    def loaded(self, program, *arguments):
+        done = subprocess.run([program, *arguments], capture_output=True, timeout=60,
+                              env=dict(os.environ, LD_DEBUG="files"))
+        self.assertEqual(done.returncode, 0, done.stderr)
+        return [line.split("file=", 1)[1].split()[0] for line in done.stderr.decode().splitlines()
+                if "file=" in line and "needed by" in line or "file=" in line and "dynamically loaded" in line]
+
+    def test_only_the_sound_commands_load_the_sound_libraries(self):
+        text = self.put("text.txt", b"PARIS\n")
+        for arguments in [["generate"], ["stream", "E"], ["render", "-o", self.path("e.mid"), "E"],
+                          ["check", text, text], ["history", "--db", self.path("history.sqlite")]]:
+            with self.subTest(arguments=arguments):
+                loaded = self.loaded(cli_driver.CLI, *arguments)
+                self.assertEqual([name for name in loaded if any(part in name for part in self.SOUND_LIBRARIES)], [])
+        loaded = self.loaded(cli_driver.CLI, "export", "--quiet", "-o", self.path("e.wav"), "E")
+        self.assertTrue(any("zorvik-cli-sound.so" in name for name in loaded), loaded)
+
+    def test_without_the_module_the_sound_commands_fail_and_write_nothing(self):
+        with open(cli_driver.CLI, "rb") as program:
+            if program.read(4) != b"\x7fELF":
+                self.skipTest("zorvik-cli runs through a wrapper, which finds the module wherever it is copied")
+        alone = self.path("zorvik-cli")
+        shutil.copy(cli_driver.CLI, alone)
+        wav = self.path("out.wav")
+        for arguments in [["export", "-o", wav, "E"], ["play", "--driver", "null", "E"],
+                          ["competition", "--start", "390", "--no-train", "-o", wav]]:
+            with self.subTest(arguments=arguments):
+                done = subprocess.run([alone, *arguments], capture_output=True, timeout=60)
+                err = done.stderr.decode()
+                self.assertEqual((done.returncode, done.stdout), (1, b""))
+                self.assertIn("sound part of zorvik-cli does not load", err)
+                self.assertIn(os.path.join(self.folder, "zorvik-cli-sound.so"), err)
+                self.assertEqual(err.count("\n"), 1, err)
+                self.assertEqual(os.listdir(self.folder), ["zorvik-cli"])
+        done = subprocess.run([alone, "generate"], capture_output=True, timeout=60)
+        self.assertEqual((done.returncode, done.stdout), (0, run("generate")[1]))
 
 
 class HelpAndVersion(FolderTest):

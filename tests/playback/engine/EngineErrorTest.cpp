@@ -6,6 +6,7 @@
 #include "playback/engine/AudioEngine.h"
 #include "playback/engine/AudioExport.h"
 
+#include <chrono>
 #include <QElapsedTimer>
 
 namespace zorvik::test {
@@ -17,8 +18,10 @@ TEST_F(EngineErrors, AMissingSoundFontNamesThePackageToInstallAlsoWhenStartedInT
 {
     for (const bool background : {false, true}) {
         AudioEngine engine({.soundFont = Scratch("none.sf2"), .driver = "null"});
-        if (background)
+        if (background) {
             engine.StartInBackground();
+            EXPECT_TRUE(engine.WaitForStart(std::chrono::seconds(30))) << "the failed start has ended";
+        }
         try {
             engine.Start();
             FAIL() << "started without a SoundFont";

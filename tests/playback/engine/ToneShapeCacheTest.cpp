@@ -1,17 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tone shapes kept between runs: read back exactly, only for the same
-// SoundFont as it was, damaged lines skipped, and used by the engine.
+// SoundFont as it was, damaged lines skipped, and used by the engine and
+// the export alike.
 #include "SoundFixture.h"
 
 #include "playback/MediaPlayerText.h"
+#include "playback/engine/AudioExport.h"
 #include "playback/engine/SoundFontLocator.h"
 #include "playback/engine/ToneShapeCache.h"
 
+#include <QLoggingCategory>
+
+#include <atomic>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string_view>
 
 namespace zorvik::test {
 namespace {
+
+// The shaper's probes while it lives, counted by their log lines (the
+// engine's worker thread may log too).
+class ProbeCount {
+public:
+    ProbeCount()
+    {
+        probes_ = 0;
+        QLoggingCategory::setFilterRules("zorvik.sound.info=true");
+        previous_ = qInstallMessageHandler(&Count);
+    }
+    ~ProbeCount()
+    {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules({});
+    }
+    int Probes() const { return probes_; }
+
+private:
+    static void Count(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        if (context.category && std::string_view(context.category) == "zorvik.sound" && message.startsWith("probing"))
+            ++probes_;
+    }
+
+    static inline std::atomic<int> probes_ = 0;
+    QtMessageHandler previous_;
+};
+
+std::string Bytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 class ToneShapeCacheTest : public SoundTest {
 protected:
@@ -85,6 +126,48 @@ TEST_F(ToneShapeCacheTest, TheEngineProbesOnceAndThenTakesTheShapesFromTheCache)
     quieter.attenuation += 60;
     ToneShapeCache(file, LocateSoundFont({})).Store(70, 73, quieter);
     EXPECT_NEAR(peak() / probed, 0.5, 0.05);
+}
+
+TEST_F(ToneShapeCacheTest, ExportsAndPlayersProbeAShapeOnceBetweenThemAndSoundTheSame)
+{
+    const auto file = Scratch("tone-shapes.tsv");
+    ExportRequest request;
+    request.parts = {{Scratch("e.mid"), 0}};
+    WriteMorseMidi({.text = "E", .speed = 60}, request.parts[0].midiFile);
+    const auto exported = [&](const std::filesystem::path& cache) {
+        request.toneShapeCache = cache;
+        request.output = Scratch("e.wav");
+        ExportAudio(request);
+        return Bytes(request.output);
+    };
+    const ProbeCount count;
+    const std::string probed = exported(file);
+    EXPECT_TRUE(exported(file) == probed) << "the cached shape sounds as the probed one";
+    EXPECT_EQ(count.Probes(), 1);
+    {
+        AudioEngine engine({.soundFont = {}, .driver = "null", .toneShapeCache = file});
+        MediaPlayerText player(engine);
+        player.SetFileName(QString::fromStdString(request.parts[0].midiFile.string()));
+        player.Open();
+    }
+    EXPECT_EQ(count.Probes(), 1) << "the player takes the shape the export probed";
+    EXPECT_TRUE(exported({}) == probed) << "an export without a cache sounds the same";
+    EXPECT_EQ(count.Probes(), 2);
+}
+
+TEST_F(ToneShapeCacheTest, TheBackgroundStartMakesTheLikelyTextsTonesBeforeTheFirstOpen)
+{
+    const auto midi = Scratch("e.mid");
+    WriteMorseMidi({.text = "E", .speed = 60, .program = 19, .key = 60}, midi);
+    const ProbeCount count;
+    AudioEngine engine({.soundFont = {}, .driver = "null"});
+    engine.StartInBackground(ReadMidiFile(midi));
+    ASSERT_TRUE(engine.WaitForStart(std::chrono::seconds(30)));
+    EXPECT_EQ(count.Probes(), 1);
+    MediaPlayerText player(engine);
+    player.SetFileName(QString::fromStdString(midi.string()));
+    player.Open();
+    EXPECT_EQ(count.Probes(), 1);
 }
 
 } // namespace
