@@ -16,7 +16,9 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <ostream>
 
 namespace zorvik::cli {
@@ -29,6 +31,14 @@ std::string DriverOf(const CliOptions& options)
     if (driver != "auto" && driver != "pulseaudio" && driver != "alsa" && driver != "null")
         throw UsageError("--driver takes auto, pulseaudio, alsa or null, not '" + driver + "'");
     return driver;
+}
+
+// ZORVIK_NULL_OUTPUT=fast: the null output runs its clock as fast as it
+// can, for scripts that want the events, not the wait.
+NullOutput::Pace NullPace()
+{
+    const char* pace = std::getenv("ZORVIK_NULL_OUTPUT");
+    return pace && std::string_view(pace) == "fast" ? NullOutput::Pace::Fast : NullOutput::Pace::RealTime;
 }
 
 } // namespace
@@ -47,6 +57,7 @@ int RunPlay(const CliOptions& options, std::ostream&)
 
     AudioEngine engine({.soundFont = options.Value("soundfont").value_or(""),
                         .driver = driver,
+                        .nullPace = NullPace(),
                         .toneShapeCache = ToneShapeCache::DefaultFile()});
     MediaPlayerText text(engine);
     text.SetFileName(QString::fromStdString(midi.Path().string()));
@@ -80,14 +91,12 @@ int RunPlay(const CliOptions& options, std::ostream&)
     });
     if (!StopSignals::Caught()) {
         // A text alone opens the output with itself, so that it sounds at
-        // once; under noise the output is opened first, as the window's is,
-        // so that text and noise go into its first block together and the
-        // noise starts with the text, not a refill after it.
-        if (noise.Mode() == MediaPlayer::PlayerMode::Stopped)
-            engine.Start();
-        text.Play();
+        // once. Under noise the noise comes first: the text's start then
+        // takes back what was queued of it and the two begin together, and
+        // the text is never the one set back.
         if (noise.Mode() == MediaPlayer::PlayerMode::Stopped)
             noise.Play();
+        text.Play();
         progress.start(100);
         QCoreApplication::exec();
     }
