@@ -12,10 +12,9 @@ MediaPlayerNoise::MediaPlayerNoise(AudioEngine& engine, QObject* parent)
 
 qint64 MediaPlayerNoise::Load(const QString& fileName)
 {
-    const std::string name = fileName.toStdString();
-    const auto recording = NoiseRecording::Load(name);
-    noise_ = NoiseLoop::Make(*recording, Engine().OutputRate(), name);
-    fileFrames_ = static_cast<qint64>(recording->Samples().size());
+    CachedNoise noise = Engine().NoiseLoops().LoopFor(fileName.toStdString(), Engine().OutputRate());
+    noise_ = std::move(noise.loop);
+    fileFrames_ = noise.fileFrames;
     looping_ = false; // a new recording starts a loop of its own
     return fileFrames_;
 }

@@ -11,6 +11,7 @@
 #include "common/Error.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
+#include "playback/engine/NoiseLoopCache.h"
 #include "playback/engine/ToneShapeCache.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,8 @@ int RunPlay(const CliOptions& options, std::ostream&)
     AudioEngine engine({.soundFont = options.Value("soundfont").value_or(""),
                         .driver = driver,
                         .nullPace = NullPace(),
-                        .toneShapeCache = ToneShapeCache::DefaultFile()});
+                        .toneShapeCache = ToneShapeCache::DefaultFile(),
+                        .noiseLoopCache = NoiseLoopCache::DefaultFolder()});
     MediaPlayerText text(engine);
     text.SetFileName(QString::fromStdString(midi.Path().string()));
     text.Open();

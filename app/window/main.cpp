@@ -8,6 +8,7 @@
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
 #include "playback/engine/AudioEngine.h"
+#include "playback/engine/NoiseLoopCache.h"
 #include "playback/engine/ToneShapeCache.h"
 #include "settings/RenderParametersFor.h"
 #include "ui/Language.h"
@@ -174,6 +175,7 @@ int main(int argc, char** argv)
     // window at that Пуск, not here.
     zorvik::AudioEngineOptions options;
     options.toneShapeCache = zorvik::ToneShapeCache::DefaultFile();
+    options.noiseLoopCache = zorvik::NoiseLoopCache::DefaultFolder();
     zorvik::AudioEngine engine(options);
     zorvik::MediaPlayerText textPlayer(engine);
     zorvik::MediaPlayerNoise noisePlayer(engine);

@@ -30,7 +30,10 @@ std::unique_ptr<AudioOutput> OpenDriver(const std::string& driver, double rate, 
 
 } // namespace
 
-AudioEngine::AudioEngine(AudioEngineOptions options) : options_(std::move(options)) {}
+AudioEngine::AudioEngine(AudioEngineOptions options)
+    : options_(std::move(options)), noiseLoops_(options_.noiseLoopCache)
+{
+}
 
 AudioEngine::~AudioEngine()
 {

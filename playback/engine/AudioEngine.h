@@ -17,6 +17,7 @@
 // players; destroying it lets the output play out what it holds.
 
 #include "playback/engine/AudioOutput.h"
+#include "playback/engine/NoiseLoopCache.h"
 #include "playback/engine/NullOutput.h"
 #include "playback/engine/SoundMixer.h"
 
@@ -54,6 +55,9 @@ struct AudioEngineOptions {
     // Where the tones' probe results are kept between runs; empty for
     // nowhere (ToneShapeCache::DefaultFile for the user's cache folder).
     std::filesystem::path toneShapeCache = {};
+    // Where converted noise loops are kept; empty for nowhere
+    // (NoiseLoopCache::DefaultFolder for the user's cache folder).
+    std::filesystem::path noiseLoopCache = {};
 };
 
 class AudioEngine {
@@ -81,6 +85,7 @@ public:
     GrantedBuffer Granted() const;
 
     SoundMixer& Mixer() { return mixer_; }
+    const NoiseLoopCache& NoiseLoops() const { return noiseLoops_; }
     ToneBank& Tones() { return *tones_; }
 
     // Mixer frames the listener has heard by now.
@@ -121,6 +126,7 @@ private:
     AudioEngineOptions options_;
     std::string driverName_;
     SoundMixer mixer_;
+    NoiseLoopCache noiseLoops_;
     std::unique_ptr<Synthesiser> synth_;
     std::unique_ptr<ToneShapeCache> shapeCache_;
     std::unique_ptr<ToneShaper> shaper_;
