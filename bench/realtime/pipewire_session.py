@@ -11,7 +11,7 @@ import shutil
 import subprocess
 
 from processes import CpuSample, stop, wait_for
-from pulse_session import RATE, SINK
+from pulse_session import RATE, SINK, SINK_LATENCY
 
 UNDERFLOW = re.compile(r"UNDERFLOW")
 PROGRAMS = ("dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse")
@@ -78,11 +78,12 @@ class PipeWireSession:
         return subprocess.run(["pactl", "info"], env=self.env(), capture_output=True).returncode == 0
 
     def sink_latency(self):
-        """The PulseAudio server's figure for the null sink, as for the PulseAudio session."""
-        from pulse_session import SINK_LATENCY
+        """The null sink's configured latency as the server reports it: 0 on
+        PipeWire, whose graph hands each cycle to the monitor as it is made, so
+        a recorded sample is taken to sound when it reaches parec."""
         done = subprocess.run(["pactl", "list", "sinks"], env=self.env(), capture_output=True, text=True)
         found = SINK_LATENCY.search(done.stdout)
-        return int(found.group(1)) / 1e6 if done.returncode == 0 and found and int(found.group(1)) > 0 else None
+        return int(found.group(1)) / 1e6 if done.returncode == 0 and found else None
 
     def cpu(self):
         return CpuSample(self.processes[1].pid)
