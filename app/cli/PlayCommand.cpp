@@ -26,6 +26,8 @@ namespace zorvik::cli {
 
 namespace {
 
+constexpr int kStopWatchMs = 10;
+
 std::string DriverOf(const CliOptions& options)
 {
     const std::string driver = options.Value("driver").value_or("auto");
@@ -77,10 +79,14 @@ int RunPlay(const CliOptions& options, std::ostream&)
     const double seconds = static_cast<double>(text.Length()) / engine.OutputRate();
     ProgressBar bar(seconds, !options.Has("quiet"));
     QTimer progress;
-    QObject::connect(&progress, &QTimer::timeout, [&] {
+    QObject::connect(&progress, &QTimer::timeout,
+                     [&] { bar.Show(static_cast<double>(text.Position()) / static_cast<double>(text.Length())); });
+    // Looked for more often than the progress is drawn: the sound ends
+    // within 50 ms of the signal, its queue dropped by the Stop.
+    QTimer stopWatch;
+    QObject::connect(&stopWatch, &QTimer::timeout, [&] {
         if (StopSignals::Caught() && text.Mode() == MediaPlayer::PlayerMode::Playing)
             text.Stop();
-        bar.Show(static_cast<double>(text.Position()) / static_cast<double>(text.Length()));
     });
     std::optional<Error> lost; // the sound server or device went away during the text
     QObject::connect(&text, &MediaPlayer::Failed, [&](const Error& error) { lost = error; });
@@ -100,6 +106,7 @@ int RunPlay(const CliOptions& options, std::ostream&)
             noise.Play();
         text.Play();
         progress.start(100);
+        stopWatch.start(kStopWatchMs);
         QCoreApplication::exec();
     }
     bar.Finish();
