@@ -182,16 +182,22 @@ class Harness:
         return self.measure(name, midi, seconds, run, noise=bool(noise),
                             text=text if interrupt_after is None else None)
 
-    def paplay(self, text):
-        """The exported file through paplay: a client that keeps its buffer,
-        the floor of what the harness measures."""
+    def paplay(self, text, noise=None):
+        """The exported file (with the noise under it when given) through
+        paplay: a client that keeps its buffer, the floor of what the harness
+        measures."""
         midi = self.midi(text)
         self.reference_decode(text)
-        arguments = ["paplay", self.path(text.key() + "-export.wav")]
+        name = f"paplay-{text.speed}" + (f"-hiss{noise.seconds:g}s" if noise else "")
+        exported = self.path(text.key() + "-export.wav")
+        if noise:
+            exported = self.path(f"{name}.wav")
+            self.zorvik_cli("export", "-o", exported, "--noise", noise.file(self.out), *text.options())
+        arguments = ["paplay", exported]
         seconds = analysis.Score(midi).tones[-1][1]
-        return self.measure(f"paplay-{text.speed}", midi, seconds,
+        return self.measure(name, midi, seconds,
                             lambda pulse, folder: self.run_program(arguments, pulse, folder, seconds + 120),
-                            text=text)
+                            noise=bool(noise), text=text)
 
     def window_press(self, text):
         """The window's first «Пуск» under a window manager; measured against
@@ -217,6 +223,7 @@ SCENARIOS = {
     "stop": lambda h: h.play(TEXT_150, name="stop", interrupt_after=3),
     "window": lambda h: h.window_press(Text(150, 10)),
     "paplay-150": lambda h: h.paplay(TEXT_150),
+    "paplay-399-hiss3s": lambda h: h.paplay(TEXT_399, Noise(3)),
 }
 
 COLUMNS = [
