@@ -186,13 +186,15 @@ void PulseOutput::Rewrite(const Change& change, After after)
     // take its place at once, as the listener's next sound.
     PublishQueue(); // where the listener is now
     const std::int64_t pending = PendingFrames();
+    // Corked before the flush, so that the server never finds the stream
+    // playing with nothing in it (which it would count as an underrun).
+    if (after == After::Rest && !resting_)
+        Cork(true);
     Forget(pa_stream_flush(stream_, nullptr, nullptr));
     written_ -= pending;
     change(pending);
     AudioOutput::PublishQueue(written_, 0);
     if (after == After::Rest) {
-        if (!resting_)
-            Cork(true);
         resting_ = true;
         return;
     }
