@@ -20,6 +20,12 @@ PROGRAMS = ("dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse")
 class PipeWireSession:
     """Use as a context manager; every process ends with it, whatever happens."""
 
+    # parec's fragment: PipeWire runs its whole graph at the smallest quantum
+    # a client asks for, and at the 5 ms the PulseAudio session's recorder
+    # asks a heavily loaded machine makes the graph itself drop cycles (holes
+    # of exactly 256 frames, paplay's sound too), which no client can help.
+    fragment_ms = 40
+
     def __init__(self, folder):
         self.folder = folder
         self.runtime = os.path.join(folder, "run")
