@@ -61,7 +61,8 @@ public:
     // when it has been heard (or the stream is lost).
     virtual void Drain() = 0;
     // From the commanding thread: takes back what is queued beyond the next
-    // kKeptOnRewrite and runs change with the number of frames taken back,
+    // kKeptOnRewrite (all of it where the server can only flush its queue)
+    // and runs change with the number of frames taken back,
     // while no render call runs; rendering then goes on from there, so a
     // change the mixer is sent in change sounds after that short while.
     // With After::Rest the whole queue is dropped and the stream paused

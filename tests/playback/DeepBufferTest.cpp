@@ -142,5 +142,22 @@ TEST_F(DeepBuffer, ATextPlayedInsteadSoundsAfterTheShortestLatencyWithNothingOfT
     EXPECT_NEAR(tones.front().onset, score.notes.front().start, 0.01);
 }
 
+TEST_F(DeepBuffer, TheFastNullOutputPlaysATextToItsEndInAFractionOfItsLength)
+{
+    AudioEngine engine({.soundFont = {}, .driver = "null", .nullPace = NullOutput::Pace::Fast});
+    MediaPlayerText player(engine);
+    player.SetFileName(Midi({.text = "PARIS PARIS PARIS", .speed = 60}));
+    player.Open();
+    const double seconds = static_cast<double>(player.Length()) / engine.OutputRate();
+    QSignalSpy ends(&player, &MediaPlayer::Notify);
+    QElapsedTimer sincePlay;
+    sincePlay.start();
+    player.Play();
+    ASSERT_TRUE(ends.wait(static_cast<int>(1000 * seconds)));
+    EXPECT_LT(sincePlay.elapsed(), 1000 * seconds / 10) << "a " << seconds << " s text";
+    EXPECT_EQ(player.Position(), player.Length());
+    EXPECT_GE(engine.HeardFrames(), player.Length()) << "the end comes once all of it is heard";
+}
+
 } // namespace
 } // namespace zorvik::test
