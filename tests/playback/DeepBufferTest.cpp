@@ -6,6 +6,7 @@
 #include "SoundFixture.h"
 #include "WatchedOutput.h"
 
+#include "common/Error.h"
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
 #include "playback/engine/NoiseLoop.h"
@@ -124,18 +125,26 @@ TEST_F(DeepBuffer, ATextPlayedInsteadSoundsAfterTheShortestLatencyWithNothingOfT
     const PlayNumber first = player.Play();
     Settle(700);
     ASSERT_GE(Ahead(engine), static_cast<std::int64_t>(0.5 * kRate));
+    EXPECT_THROW(player.PlayInstead(QString::fromStdString(Scratch("missing.mid").string())), Error);
+    EXPECT_EQ(player.Mode(), MediaPlayer::PlayerMode::Playing) << "a file that does not open leaves the text playing";
     const MorseText next{.text = "EE", .speed = 300};
-    const PlayNumber second = player.PlayInstead(Midi(next));
-    const std::int64_t changedAt = engine.HeardFrames();
+    const QString nextFile = Midi(next);
+    const std::int64_t heardBefore = engine.HeardFrames();
+    const PlayNumber second = player.PlayInstead(nextFile);
+    const std::int64_t heardAfter = engine.HeardFrames();
     while (ends.count() < 2 && ends.wait(10000)) {
     }
     ASSERT_EQ(ends.count(), 2);
     EXPECT_EQ(ends.at(0).at(0).value<PlayNumber>(), first) << "the play cut short ends first";
     EXPECT_EQ(ends.at(1).at(0).value<PlayNumber>(), second);
-    // The new text begins where the change left the queue: what was kept of the old one.
-    EXPECT_EQ(engine.Mixer().TextStartFrame(second), changedAt + kKeptFrames);
+    // The new text begins where the change left the queue: what was kept of
+    // the old one after what the listener had heard then.
+    const std::optional<std::int64_t> start = engine.Mixer().TextStartFrame(second);
+    ASSERT_TRUE(start);
+    EXPECT_GE(*start - kKeptFrames, heardBefore);
+    EXPECT_LE(*start - kKeptFrames, heardAfter);
     const std::vector<float> rendered = watched.Rendered();
-    const std::vector<float> after(rendered.begin() + changedAt + kKeptFrames, rendered.end());
+    const std::vector<float> after(rendered.begin() + *start, rendered.end());
     const auto tones = DetectTones(after, kRate);
     const MidiScore score = ScoreOf(next);
     ASSERT_EQ(tones.size(), score.notes.size()) << "only the new text's tones after the change";
