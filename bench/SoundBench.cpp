@@ -216,12 +216,13 @@ void RealTimePath()
     player.Play();
     while (player.Position() == 0)
         std::this_thread::yield();
-    std::printf("Play to the first frame rendered: %.2f ms (heard %.1f ms later: the output's buffer)\n",
-                Ms(Clock::now() - play), engine.Granted().latencyMs);
+    // Positions count what the listener has heard, not what is rendered ahead.
+    std::printf("Play to the first frame heard: %.2f ms (the output's queue: %.1f ms)\n", Ms(Clock::now() - play),
+                engine.Granted().latencyMs);
     while (!ended)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     const double textSeconds = static_cast<double>(player.Length()) / engine.OutputRate();
-    std::printf("end event after the text's last frame was rendered (null output): %.1f ms\n",
+    std::printf("end event after the text's last frame was heard (null output): %.1f ms\n",
                 Ms(endedAt - play) - textSeconds * 1e3);
 }
 

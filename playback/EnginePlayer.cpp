@@ -25,10 +25,15 @@ EnginePlayer::EnginePlayer(AudioEngine& engine, SoundMixer::Track track, QObject
 EnginePlayer::~EnginePlayer()
 {
     // The mixer keeps what it plays alive until it has let go of it.
-    if (playing_ && track_ == SoundMixer::Track::Text)
-        engine_.Mixer().StopText();
-    else if (playing_)
-        engine_.Mixer().StopNoise();
+    if (playing_) {
+        SoundMixer& mixer = engine_.Mixer();
+        engine_.EndTrack(track_, [&] {
+            if (track_ == SoundMixer::Track::Text)
+                mixer.StopText();
+            else
+                mixer.StopNoise();
+        });
+    }
     engine_.ReleaseTrack(track_);
 }
 
@@ -55,7 +60,9 @@ PlayNumber EnginePlayer::Play()
     // The track is in the mixer before an output opens (the first time, or
     // after a lost stream), so that a first text is the first thing the
     // output plays, not something queued behind a buffer of its silence. A
-    // lost output is let go first: nothing of the text goes into it.
+    // start in the background is waited for, and a lost output let go
+    // first: nothing of the text goes into it.
+    engine_.Prepare();
     engine_.LostOutputs();
     StartTrack(position_, play_);
     try {
@@ -68,6 +75,21 @@ PlayNumber EnginePlayer::Play()
     playing_ = true;
     watch_.start();
     return play_;
+}
+
+PlayNumber EnginePlayer::PlayInstead(const QString& fileName)
+{
+    // Loaded before the running play is touched: a file that does not open
+    // leaves it playing.
+    engine_.Prepare();
+    const qint64 length = Load(fileName);
+    SetFileName(fileName);
+    open_ = true;
+    length_ = length;
+    position_ = 0;
+    if (playing_)
+        FinishPlay();
+    return Play();
 }
 
 void EnginePlayer::Stop()

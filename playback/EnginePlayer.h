@@ -29,6 +29,10 @@ public:
 
     void Open() override;
     PlayNumber Play() override;
+    // In one change of the sound: the running play ends (its Notify
+    // follows) and the new file's sounds after the output's shortest
+    // latency, with nothing of the old one after it.
+    PlayNumber PlayInstead(const QString& fileName) override;
     void Stop() override;
     // Closes the device; a play in progress ends with its Notify.
     void Close();

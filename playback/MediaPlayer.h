@@ -40,6 +40,15 @@ public:
     // playing it plays on and returns the number of the running play, whose
     // one end answers both. Throws Error when no device is open.
     virtual PlayNumber Play() = 0;
+    // Changes what plays: opens fileName and plays it from its start, the
+    // running play ending as by Open; a player may do it in one change of
+    // its sound. Throws Error when the file cannot be opened.
+    virtual PlayNumber PlayInstead(const QString& fileName)
+    {
+        SetFileName(fileName);
+        Open();
+        return Play();
+    }
     // Stops at once. Throws Error when no device is open.
     virtual void Stop() = 0;
 

@@ -12,10 +12,10 @@ MediaPlayerNoise::MediaPlayerNoise(AudioEngine& engine, QObject* parent)
 
 qint64 MediaPlayerNoise::Load(const QString& fileName)
 {
-    const std::string name = fileName.toStdString();
-    const auto recording = NoiseRecording::Load(name);
-    noise_ = NoiseLoop::Make(*recording, Engine().OutputRate(), name);
-    fileFrames_ = static_cast<qint64>(recording->Samples().size());
+    CachedNoise noise = Engine().NoiseLoops().LoopFor(fileName.toStdString(), Engine().OutputRate());
+    noise_ = std::move(noise.loop);
+    fileFrames_ = noise.fileFrames;
+    looping_ = false; // a new recording starts a loop of its own
     return fileFrames_;
 }
 
@@ -40,7 +40,7 @@ void MediaPlayerNoise::StartTrack(qint64 fromPosition, std::uint64_t play)
     }
     const auto from = static_cast<std::int64_t>(
         std::llround(static_cast<double>(fromPosition) * static_cast<double>(LoopFrames()) / fileFrames_));
-    Engine().Mixer().StartNoise(noise_, from, play);
+    Engine().BeginTrack(SoundMixer::Track::Noise, [&] { Engine().Mixer().StartNoise(noise_, from, play); });
     looping_ = true;
     loopPlay_ = play;
     loopFrom_ = from;
@@ -49,7 +49,7 @@ void MediaPlayerNoise::StartTrack(qint64 fromPosition, std::uint64_t play)
 
 void MediaPlayerNoise::StopTrack()
 {
-    Engine().Mixer().StopNoise();
+    Engine().EndTrack(SoundMixer::Track::Noise, [&] { Engine().Mixer().StopNoise(); });
     looping_ = false;
 }
 
@@ -60,10 +60,12 @@ void MediaPlayerNoise::Rest()
 
 std::optional<qint64> MediaPlayerNoise::TrackPosition(std::uint64_t) const
 {
-    const std::optional<std::int64_t> inLoop = Engine().Mixer().Position(SoundMixer::Track::Noise, loopPlay_);
-    if (!inLoop)
+    // Where the listener is, not the renderer, which runs a buffer ahead.
+    const std::optional<std::int64_t> start = Engine().Mixer().NoiseStartFrame(loopPlay_);
+    if (!start)
         return std::nullopt;
-    return std::llround(static_cast<double>(*inLoop) * static_cast<double>(fileFrames_) / static_cast<double>(LoopFrames()));
+    const std::int64_t inLoop = (loopFrom_ + std::max<std::int64_t>(0, Engine().HeardFrames() - *start)) % LoopFrames();
+    return std::llround(static_cast<double>(inLoop) * static_cast<double>(fileFrames_) / static_cast<double>(LoopFrames()));
 }
 
 std::optional<std::int64_t> MediaPlayerNoise::EndFrame(std::uint64_t) const

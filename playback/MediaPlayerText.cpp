@@ -3,6 +3,8 @@
 
 #include "playback/engine/MidiScore.h"
 
+#include <algorithm>
+
 namespace zorvik {
 
 MediaPlayerText::MediaPlayerText(AudioEngine& engine, QObject* parent)
@@ -24,17 +26,27 @@ void MediaPlayerText::Unload()
 
 void MediaPlayerText::StartTrack(qint64 fromPosition, std::uint64_t play)
 {
-    Engine().Mixer().StartText(text_, fromPosition, play);
+    from_ = fromPosition;
+    Engine().BeginTrack(SoundMixer::Track::Text, [&] { Engine().Mixer().StartText(text_, fromPosition, play); });
 }
 
 void MediaPlayerText::StopTrack()
 {
-    Engine().Mixer().StopText();
+    Engine().EndTrack(SoundMixer::Track::Text, [&] { Engine().Mixer().StopText(); });
+}
+
+void MediaPlayerText::Rest()
+{
+    Engine().TrackEnded(SoundMixer::Track::Text);
 }
 
 std::optional<qint64> MediaPlayerText::TrackPosition(std::uint64_t play) const
 {
-    return Engine().Mixer().Position(SoundMixer::Track::Text, play);
+    // Where the listener is, not the renderer, which runs a buffer ahead.
+    const std::optional<std::int64_t> start = Engine().Mixer().TextStartFrame(play);
+    if (!start)
+        return std::nullopt;
+    return std::min<qint64>(text_->lengthFrames, from_ + std::max<std::int64_t>(0, Engine().HeardFrames() - *start));
 }
 
 std::optional<std::int64_t> MediaPlayerText::EndFrame(std::uint64_t play) const

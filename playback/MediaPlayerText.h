@@ -27,8 +27,10 @@ private:
     void StopTrack() override;
     std::optional<qint64> TrackPosition(std::uint64_t play) const override;
     std::optional<std::int64_t> EndFrame(std::uint64_t play) const override;
+    void Rest() override;
 
     std::shared_ptr<const PreparedText> text_;
+    qint64 from_ = 0; // where in the text the current play began
 };
 
 } // namespace zorvik

@@ -4,6 +4,7 @@
 
 #include "app/cli/CliOptions.h"
 #include "app/cli/CourseLesson.h"
+#include "app/cli/SoundStage.h"
 #include "app/cli/StandardStreams.h"
 #include "app/cli/TextSource.h"
 #include "app/cli/UsageError.h"
@@ -14,9 +15,6 @@
 #include <string>
 
 namespace zorvik::cli {
-
-int RunPlay(const CliOptions& options, std::ostream& out);
-int RunExport(const CliOptions& options, std::ostream& out);
 
 namespace {
 
@@ -71,9 +69,9 @@ int RunCourse(const CliOptions& options, std::ostream& out)
         return 0;
     }
     if (action == "play")
-        return RunPlay(options, out);
+        return LoadSoundStage().play(options, out);
     if (action == "export")
-        return RunExport(options, out);
+        return LoadSoundStage().exportText(options, out);
     throw UsageError(action.empty() ? "course needs an action: text, play, export or check"
                                     : "course takes text, play, export or check, not '" + action + "'");
 }

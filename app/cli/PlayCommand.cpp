@@ -15,15 +15,32 @@
 #include "playback/engine/NoiseLoop.h"
 #include "playback/engine/NoiseRecording.h"
 #include "playback/engine/PreparedText.h"
+#include "playback/engine/NoiseLoopCache.h"
 #include "playback/engine/ToneShapeCache.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <ostream>
 
 namespace zorvik::cli {
+
+namespace {
+
+constexpr int kStopWatchMs = 10;
+
+// ZORVIK_NULL_OUTPUT=fast: the null output runs its clock as fast as it
+// can, for scripts that want the events, not the wait.
+NullOutput::Pace NullPace()
+{
+    const char* pace = std::getenv("ZORVIK_NULL_OUTPUT");
+    return pace && std::string_view(pace) == "fast" ? NullOutput::Pace::Fast : NullOutput::Pace::RealTime;
+}
+
+} // namespace
 
 int RunPlay(const CliOptions& options, std::ostream&)
 {
@@ -40,7 +57,9 @@ int RunPlay(const CliOptions& options, std::ostream&)
 
     AudioEngine engine({.soundFont = options.Value("soundfont").value_or(""),
                         .driver = driver,
-                        .toneShapeCache = ToneShapeCache::DefaultFile()});
+                        .nullPace = NullPace(),
+                        .toneShapeCache = ToneShapeCache::DefaultFile(),
+                        .noiseLoopCache = NoiseLoopCache::DefaultFolder()});
     MediaPlayerText text(engine);
     text.SetFileName(QString::fromStdString(midi.Path().string()));
     text.Open();
@@ -65,10 +84,14 @@ int RunPlay(const CliOptions& options, std::ostream&)
     const double seconds = static_cast<double>(text.Length()) / engine.OutputRate();
     ProgressBar bar(seconds, !options.Has("quiet"));
     QTimer progress;
-    QObject::connect(&progress, &QTimer::timeout, [&] {
+    QObject::connect(&progress, &QTimer::timeout,
+                     [&] { bar.Show(static_cast<double>(text.Position()) / static_cast<double>(text.Length())); });
+    // Looked for more often than the progress is drawn: the sound ends
+    // within 50 ms of the signal, its queue dropped by the Stop.
+    QTimer stopWatch;
+    QObject::connect(&stopWatch, &QTimer::timeout, [&] {
         if (StopSignals::Caught() && text.Mode() == MediaPlayer::PlayerMode::Playing)
             text.Stop();
-        bar.Show(static_cast<double>(text.Position()) / static_cast<double>(text.Length()));
     });
     std::optional<Error> lost; // the sound server or device went away during the text
     QObject::connect(&text, &MediaPlayer::Failed, [&](const Error& error) { lost = error; });
@@ -81,15 +104,14 @@ int RunPlay(const CliOptions& options, std::ostream&)
     });
     if (!StopSignals::Caught()) {
         // A text alone opens the output with itself, so that it sounds at
-        // once; under noise the output is opened first, as the window's is,
-        // so that text and noise go into its first block together and the
-        // noise starts with the text, not a refill after it.
-        if (noise.Mode() == MediaPlayer::PlayerMode::Stopped)
-            engine.Start();
-        text.Play();
+        // once. Under noise the noise comes first: the text's start then
+        // takes back what was queued of it and the two begin together, and
+        // the text is never the one set back.
         if (noise.Mode() == MediaPlayer::PlayerMode::Stopped)
             noise.Play();
+        text.Play();
         progress.start(100);
+        stopWatch.start(kStopWatchMs);
         QCoreApplication::exec();
     }
     bar.Finish();

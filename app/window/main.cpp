@@ -10,6 +10,7 @@
 #include "common/Error.h"
 #include "morse/MidiWriter.h"
 #include "playback/engine/AudioEngine.h"
+#include "playback/engine/NoiseLoopCache.h"
 #include "playback/engine/ToneShapeCache.h"
 #include "settings/RenderParametersFor.h"
 #include "ui/form/Language.h"
@@ -194,6 +195,7 @@ int main(int argc, char** argv)
     // message in the window at that Пуск, not here.
     zorvik::AudioEngineOptions options;
     options.toneShapeCache = zorvik::ToneShapeCache::DefaultFile();
+    options.noiseLoopCache = zorvik::NoiseLoopCache::DefaultFolder();
     zorvik::AudioEngine engine(options);
     zorvik::MediaPlayerText textPlayer(engine);
     zorvik::MediaPlayerNoise noisePlayer(engine);

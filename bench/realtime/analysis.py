@@ -105,6 +105,12 @@ def first_sound(samples):
     return int(loud[0]) if len(loud) else None
 
 
+def last_sound(samples):
+    """The index of the last sample above the sound level; None in silence."""
+    loud = np.flatnonzero(np.abs(samples) > SOUND_LEVEL)
+    return int(loud[-1]) if len(loud) else None
+
+
 def match(score, detected, tolerance):
     """For each nominal tone the detected pieces that belong to it, following
     a latency that may grow when the stream falls behind."""

@@ -60,23 +60,28 @@ class CpuSample:
         }
 
 
-def run_measured(arguments, env, timeout, log_path):
+def run_measured(arguments, env, timeout, log_path, interrupt_after=None):
     """Runs a program to its end, its output to log_path. Returns its start time
     (monotonic), exit code, wall seconds and CPU seconds; the CPU comes from the
     kernel's rusage of the child, so every thread counts, also those that ended
-    before it."""
+    before it. With interrupt_after, SIGINT goes to it that many seconds after
+    the start, and the fifth value is the time it was sent (else None)."""
     with open(log_path, "wb") as log:
         started = time.monotonic()
         process = subprocess.Popen(arguments, env=env, stdout=log, stderr=subprocess.STDOUT)
     deadline = started + timeout
+    interrupted = None
     while True:
         pid, status, rusage = os.wait4(process.pid, os.WNOHANG)
         if pid:
             break
+        if interrupt_after is not None and interrupted is None and time.monotonic() >= started + interrupt_after:
+            interrupted = time.monotonic()
+            process.send_signal(signal.SIGINT)
         if time.monotonic() > deadline:
             stop(process)
             raise RuntimeError(f"{arguments[0]} did not end within {timeout} s")
         time.sleep(0.005)
     wall = time.monotonic() - started
     process.returncode = os.waitstatus_to_exitcode(status)
-    return started, process.returncode, wall, rusage.ru_utime + rusage.ru_stime
+    return started, process.returncode, wall, rusage.ru_utime + rusage.ru_stime, interrupted

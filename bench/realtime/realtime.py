@@ -22,6 +22,7 @@ import numpy as np
 import analysis
 from load import Load
 from processes import CpuSample, run_measured
+from pipewire_session import PipeWireSession
 from pulse_session import PulseSession
 from recorder import Recorder
 import window
@@ -70,6 +71,7 @@ class Harness:
         self.out = os.path.abspath(options.out)
         self.load = options.load
         self.load_cpus = options.load_cpus
+        self.session = {"pulseaudio": PulseSession, "pipewire": PipeWireSession}[options.server]
         self.references = {}
         self.run = 0
         os.makedirs(self.out, exist_ok=True)
@@ -112,7 +114,7 @@ class Harness:
         with contextlib.ExitStack() as background:
             if self.load:
                 background.enter_context(Load(seconds + 60, self.load_cpus))
-            pulse = background.enter_context(PulseSession(folder))
+            pulse = background.enter_context(self.session(folder))
             wav = os.path.join(folder, "recording.wav")
             offset, server_before = pulse.log_offset(), pulse.cpu()
             with Recorder(pulse, wav) as recorder:
@@ -135,6 +137,12 @@ class Harness:
         result.update(analysis.analyse(wav, midi, started - offset, noise))
         if "first_sound_ms" in result:
             result["first_sound_lower_ms"] = result["first_sound_ms"] - result["start_uncertainty_ms"]
+        interrupted = played.pop("interrupted", None)
+        if interrupted is not None:
+            samples, rate = analysis.load_wav(wav)
+            last = analysis.last_sound(samples)
+            if last is not None:
+                result["stop_ms"] = 1000 * (last / rate - (interrupted - offset))
         if text is not None:
             heard = analysis.decode(wav, midi, folder)
             result["decodes_exactly"] = heard == self.reference_decode(text)
@@ -143,34 +151,53 @@ class Harness:
             json.dump(result, out, indent=1, ensure_ascii=False)
         return result
 
-    def run_program(self, arguments, pulse, folder, timeout):
+    def run_program(self, arguments, pulse, folder, timeout, interrupt_after=None, env=None):
         log = os.path.join(folder, os.path.basename(arguments[0]) + ".log")
-        started, code, wall, cpu_seconds = run_measured(arguments, pulse.env(), timeout, log)
-        if code != 0:
+        started, code, wall, cpu_seconds, interrupted = run_measured(arguments, env or pulse.env(), timeout, log,
+                                                                     interrupt_after)
+        if code != (130 if interrupt_after is not None else 0):
             raise RuntimeError(f"{arguments[0]} exited with {code}; see {log}")
-        return {"started": started, "cpu_percent": 100.0 * cpu_seconds / wall}
+        played = {"started": started, "cpu_percent": 100.0 * cpu_seconds / wall}
+        if interrupted is not None:
+            played["interrupted"] = interrupted
+        return played
 
-    def play(self, text, noise=None, name=None):
+    def play(self, text, noise=None, name=None, warm=False, interrupt_after=None):
+        """zorvik-cli play of the text. warm: the same text played first through
+        the null output in the same HOME, so that the tone and noise caches are
+        warm; interrupt_after: SIGINT that many seconds after the start."""
         midi = self.midi(text)
         seconds = analysis.Score(midi).tones[-1][1]
         arguments = [self.cli, "play", "--driver", "pulseaudio", *text.options()]
         if noise:
             arguments += ["--noise", noise.file(self.out)]
         name = name or f"play-{text.speed}" + (f"-hiss{noise.seconds:g}s" if noise else "")
+
+        def run(pulse, folder):
+            if warm:
+                warming = [arguments[0], "play", "--driver", "null", "--quiet", *arguments[4:]]
+                self.run_program(warming, pulse, folder, seconds + 120, env=dict(pulse.env(), ZORVIK_NULL_OUTPUT="fast"))
+            return self.run_program(arguments, pulse, folder, seconds + 120, interrupt_after)
+
+        return self.measure(name, midi, seconds, run, noise=bool(noise),
+                            text=text if interrupt_after is None else None)
+
+    def paplay(self, text, noise=None):
+        """The exported file (with the noise under it when given) through
+        paplay: a client that keeps its buffer, the floor of what the harness
+        measures."""
+        midi = self.midi(text)
+        self.reference_decode(text)
+        name = f"paplay-{text.speed}" + (f"-hiss{noise.seconds:g}s" if noise else "")
+        exported = self.path(text.key() + "-export.wav")
+        if noise:
+            exported = self.path(f"{name}.wav")
+            self.zorvik_cli("export", "-o", exported, "--noise", noise.file(self.out), *text.options())
+        arguments = ["paplay", exported]
+        seconds = analysis.Score(midi).tones[-1][1]
         return self.measure(name, midi, seconds,
                             lambda pulse, folder: self.run_program(arguments, pulse, folder, seconds + 120),
                             noise=bool(noise), text=text)
-
-    def paplay(self, text):
-        """The exported file through paplay: a client that keeps its buffer,
-        the floor of what the harness measures."""
-        midi = self.midi(text)
-        self.reference_decode(text)
-        arguments = ["paplay", self.path(text.key() + "-export.wav")]
-        seconds = analysis.Score(midi).tones[-1][1]
-        return self.measure(f"paplay-{text.speed}", midi, seconds,
-                            lambda pulse, folder: self.run_program(arguments, pulse, folder, seconds + 120),
-                            text=text)
 
     def window_press(self, text, name=None, press_after=window.ENGINE_START_S):
         """The window's first «Пуск» under a window manager, press_after
@@ -193,9 +220,13 @@ SCENARIOS = {
     "play-399-hiss3s": lambda h: h.play(TEXT_399, Noise(3)),
     "play-150-hiss0.1s": lambda h: h.play(TEXT_150, Noise(0.1)),
     "start": lambda h: h.play(Text(100, 1), name="start"),
+    "start-warm": lambda h: h.play(Text(100, 1), name="start-warm", warm=True),
+    "start-warm-hiss3s": lambda h: h.play(Text(100, 1), Noise(3), name="start-warm-hiss3s", warm=True),
+    "stop": lambda h: h.play(TEXT_150, name="stop", interrupt_after=3),
     "window": lambda h: h.window_press(Text(150, 10)),
     "window-at-once": lambda h: h.window_press(Text(150, 10), name="window-at-once", press_after=0),
     "paplay-150": lambda h: h.paplay(TEXT_150),
+    "paplay-399-hiss3s": lambda h: h.paplay(TEXT_399, Noise(3)),
 }
 
 COLUMNS = [
@@ -212,6 +243,7 @@ COLUMNS = [
     ("decodes_exactly", "decodes", "{}"),
     ("first_sound_ms", "first sound (ms)", "{:.0f}"),
     ("paint_ms", "first repaint (ms)", "{:.0f}"),
+    ("stop_ms", "sound after SIGINT (ms)", "{:.0f}"),
     ("tlength_ms", "requested tlength / minreq (ms)", "{}"),
     ("latency_ms", "final latency (ms)", "{}"),
     ("cpu_percent", "CPU (% core)", "{:.1f}"),
@@ -250,12 +282,18 @@ def main():
     parser.add_argument("--out", default="realtime-results", help="where recordings, logs and results go")
     parser.add_argument("--load", action="store_true", help="run each scenario beside the background load")
     parser.add_argument("--load-cpus", type=int, default=4, help="busy workers of the load (default 4)")
+    parser.add_argument("--heavy-load", action="store_true",
+                        help="the load with twice as many busy workers as cores (implies --load)")
+    parser.add_argument("--server", choices=("pulseaudio", "pipewire"), default="pulseaudio",
+                        help="the private sound server: PulseAudio, or PipeWire with its PulseAudio server")
     parser.add_argument("--runs", type=int, default=1, help="runs of each scenario")
     parser.add_argument("scenarios", nargs="*", metavar="SCENARIO", help="any of " + ", ".join(SCENARIOS))
     options = parser.parse_args()
     unknown = [name for name in options.scenarios if name not in SCENARIOS]
     if unknown:
         parser.error(f"unknown scenario {', '.join(unknown)}; the scenarios: {', '.join(SCENARIOS)}")
+    if options.heavy_load:
+        options.load, options.load_cpus = True, 2 * os.cpu_count()
     harness = Harness(options)
     results = []
     for name in options.scenarios or SCENARIOS:

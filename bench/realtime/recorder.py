@@ -75,7 +75,7 @@ class Recorder:
     def __enter__(self):
         self.process = subprocess.Popen(
             ["parec", f"--device={SINK}.monitor", f"--rate={RATE}", "--channels=1", "--format=s16le",
-             "--raw", f"--latency-msec={FRAGMENT_MS}"],
+             "--raw", f"--latency-msec={getattr(self.session, 'fragment_ms', FRAGMENT_MS)}"],
             env=self.session.env(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.threads = [threading.Thread(target=self._read, daemon=True),
                         threading.Thread(target=self._poll_latency, daemon=True)]

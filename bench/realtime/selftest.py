@@ -187,7 +187,7 @@ class RecordingClock(unittest.TestCase):
             sox("-n", "-r", str(RATE), "-c", "2", "-b", "16", tone, "synth", "0.3", "sine", "700", "gain", "-6")
             with PulseSession(folder) as pulse:
                 with Recorder(pulse, os.path.join(folder, "recording.wav")) as recorder:
-                    started, code, _, _ = run_measured(["paplay", tone], pulse.env(), 30,
+                    started, code, _, _, _ = run_measured(["paplay", tone], pulse.env(), 30,
                                                        os.path.join(folder, "paplay.log"))
                     time.sleep(0.3)
             samples, rate = analysis.load_wav(recorder.wav_path)

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound straight to an ALSA device when no sound server answers: explicit
-// buffer and period sizes, read back after opening, and a thread of our
-// own that renders one period ahead each time the device has room.
+// buffer and period sizes, read back after opening, playback from the first
+// period, and a thread of our own (asking for real-time scheduling) that
+// renders one period ahead each time the device has room. A Rewrite rewinds
+// the device's queue where it can (dropping it where it cannot); a rest
+// drops it and stops writing.
 
 #include "playback/engine/AudioOutput.h"
+#include "playback/engine/RealTimePriority.h"
 
 #include <alsa/asoundlib.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -24,9 +30,13 @@ public:
     double SampleRate() const override { return sampleRate_; }
     GrantedBuffer Granted() const override { return granted_; }
     void Drain() override;
+    void Rewrite(const Change& change, After after) override;
 
 private:
     void Run();
+    // With the lock held; false when the device is gone.
+    bool WritePeriod();
+    std::int64_t Queued();
     void StopThread();
 
     double sampleRate_;
@@ -35,7 +45,14 @@ private:
     snd_pcm_t* pcm_ = nullptr;
     snd_pcm_uframes_t periodFrames_ = 0;
     std::vector<float> period_;
-    std::atomic<bool> running_{true};
+    RealTimeRequest priority_;
+
+    // Guarded by mutex_, which the thread holds while it renders and writes.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::int64_t written_ = 0;
+    bool resting_ = false;
+    bool running_ = true;
     std::thread thread_;
 };
 

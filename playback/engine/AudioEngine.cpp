@@ -16,18 +16,22 @@ namespace zorvik {
 
 namespace {
 
-std::unique_ptr<AudioOutput> OpenDriver(const std::string& driver, double rate, AudioOutput::Render render)
+std::unique_ptr<AudioOutput> OpenDriver(const std::string& driver, double rate, AudioOutput::Render render,
+                                        NullOutput::Pace nullPace)
 {
     if (driver == "pulseaudio")
         return std::make_unique<PulseOutput>(rate, std::move(render));
     if (driver == "alsa")
         return std::make_unique<AlsaOutput>(rate, std::move(render));
-    return std::make_unique<NullOutput>(rate, std::move(render));
+    return std::make_unique<NullOutput>(rate, std::move(render), NullOutput::Tap{}, nullPace);
 }
 
 } // namespace
 
-AudioEngine::AudioEngine(AudioEngineOptions options) : options_(std::move(options)) {}
+AudioEngine::AudioEngine(AudioEngineOptions options)
+    : options_(std::move(options)), noiseLoops_(options_.noiseLoopCache)
+{
+}
 
 AudioEngine::~AudioEngine()
 {
@@ -83,6 +87,7 @@ void AudioEngine::OpenOutput()
 {
     if (output_)
         return;
+    outputBase_ = mixer_.RenderedFrames();
     AudioOutput::Render render = [this](float* interleaved, int frames) { mixer_.Render(interleaved, frames); };
     if (options_.makeOutput) {
         output_ = options_.makeOutput(options_.outputRate, std::move(render));
@@ -94,7 +99,7 @@ void AudioEngine::OpenOutput()
     std::string tried;
     for (const std::string& driver : drivers) {
         try {
-            output_ = OpenDriver(driver, options_.outputRate, render);
+            output_ = OpenDriver(driver, options_.outputRate, render, options_.nullPace);
             driverName_ = driver;
             return;
         } catch (const OutputUnavailable& error) {
@@ -111,8 +116,45 @@ GrantedBuffer AudioEngine::Granted() const
 
 std::int64_t AudioEngine::HeardFrames() const
 {
-    const std::int64_t rendered = mixer_.RenderedFrames();
-    return output_ ? rendered - output_->PendingFrames() : rendered;
+    return output_ ? outputBase_ + output_->HeardFrames() : mixer_.RenderedFrames();
+}
+
+void AudioEngine::Change(const std::function<void()>& send, AudioOutput::After after)
+{
+    if (!output_) {
+        send();
+        return;
+    }
+    output_->Rewrite(
+        [&](std::int64_t takenBack) {
+            mixer_.Rewind(takenBack);
+            send();
+        },
+        after);
+}
+
+bool AudioEngine::OtherPlays(SoundMixer::Track track) const
+{
+    return playing_[track == SoundMixer::Track::Text ? 1 : 0];
+}
+
+void AudioEngine::BeginTrack(SoundMixer::Track track, const std::function<void()>& send)
+{
+    Change(send, AudioOutput::After::Play);
+    playing_[static_cast<int>(track)] = true;
+}
+
+void AudioEngine::EndTrack(SoundMixer::Track track, const std::function<void()>& send)
+{
+    playing_[static_cast<int>(track)] = false;
+    Change(send, OtherPlays(track) ? AudioOutput::After::Play : AudioOutput::After::Rest);
+}
+
+void AudioEngine::TrackEnded(SoundMixer::Track track)
+{
+    playing_[static_cast<int>(track)] = false;
+    if (!OtherPlays(track))
+        Change([] {}, AudioOutput::After::Rest);
 }
 
 std::uint64_t AudioEngine::LostOutputs()

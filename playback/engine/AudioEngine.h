@@ -18,6 +18,8 @@
 
 #include "playback/engine/AudioOutput.h"
 #include "playback/engine/MidiScore.h"
+#include "playback/engine/NoiseLoopCache.h"
+#include "playback/engine/NullOutput.h"
 #include "playback/engine/SoundMixer.h"
 
 #include <chrono>
@@ -42,12 +44,18 @@ struct AudioEngineOptions {
     // an output that only keeps real time (tests, machines without sound).
     std::string driver = "auto";
     double outputRate = 48000;
+    // The null output's clock: real time, or fast for tests that only want
+    // what it renders and the events in their order.
+    NullOutput::Pace nullPace = NullOutput::Pace::RealTime;
     // When set, makes the output instead of the driver (tests that watch or
     // break the stream); called again after a lost stream.
     std::function<std::unique_ptr<AudioOutput>(double rate, AudioOutput::Render render)> makeOutput = {};
     // Where the tones' probe results are kept between runs; empty for
     // nowhere (ToneShapeCache::DefaultFile for the user's cache folder).
     std::filesystem::path toneShapeCache = {};
+    // Where converted noise loops are kept; empty for nowhere
+    // (NoiseLoopCache::DefaultFolder for the user's cache folder).
+    std::filesystem::path noiseLoopCache = {};
 };
 
 class AudioEngine {
@@ -79,6 +87,7 @@ public:
     GrantedBuffer Granted() const;
 
     SoundMixer& Mixer() { return mixer_; }
+    const NoiseLoopCache& NoiseLoops() const { return noiseLoops_; }
     ToneBank& Tones();
 
     // Mixer frames the listener has heard by now.
@@ -94,6 +103,17 @@ public:
     // play, or from another player before, never counts for this one.
     std::uint64_t NewPlay() { return ++plays_; }
 
+    // What the players change in the mixer goes through these, so that it is
+    // heard at once rather than behind the sound queued ahead: the output
+    // takes its queue back and renders it again with the change (send, the
+    // mixer commands). BeginTrack also wakes a resting stream; EndTrack,
+    // when the other track does not play, drops the queue and lets the
+    // stream rest; TrackEnded says a play ran out by itself. Throw what send
+    // throws.
+    void BeginTrack(SoundMixer::Track track, const std::function<void()>& send);
+    void EndTrack(SoundMixer::Track track, const std::function<void()>& send);
+    void TrackEnded(SoundMixer::Track track);
+
     // Each track has one player; a second claim is a programming error.
     // Throws std::logic_error.
     void ClaimTrack(SoundMixer::Track track);
@@ -102,16 +122,21 @@ public:
 private:
     void Load();
     void OpenOutput();
+    void Change(const std::function<void()>& send, AudioOutput::After after);
+    bool OtherPlays(SoundMixer::Track track) const;
 
     AudioEngineOptions options_;
     std::string driverName_;
     SoundMixer mixer_;
+    NoiseLoopCache noiseLoops_;
     std::unique_ptr<ToneSource> source_;
     std::unique_ptr<AudioOutput> output_;
+    std::int64_t outputBase_ = 0; // mixer frames rendered before the output opened
     std::future<void> starting_;
     std::uint64_t lostOutputs_ = 0;
     std::uint64_t plays_ = 0;
     bool claimed_[2] = {false, false};
+    bool playing_[2] = {false, false};
 };
 
 } // namespace zorvik

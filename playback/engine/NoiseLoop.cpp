@@ -56,6 +56,11 @@ std::shared_ptr<const NoiseLoop> NoiseLoop::Make(const NoiseRecording& recording
         for (int stage = 0; stage < stages; ++stage)
             samples = ConvertCircle(samples, stageRatio, fileName);
     }
+    return FromConverted(std::move(samples));
+}
+
+std::shared_ptr<const NoiseLoop> NoiseLoop::FromConverted(std::vector<float> samples)
+{
     return std::shared_ptr<const NoiseLoop>(new NoiseLoop(std::move(samples)));
 }
 

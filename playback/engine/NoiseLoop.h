@@ -23,6 +23,9 @@ public:
     static std::shared_ptr<const NoiseLoop> Make(const NoiseRecording& recording, double outputRate,
                                                  const std::string& fileName);
 
+    // A loop converted before (kept in the cache folder); at least one sample.
+    static std::shared_ptr<const NoiseLoop> FromConverted(std::vector<float> samples);
+
     const std::vector<float>& Samples() const { return samples_; }
 
 private:

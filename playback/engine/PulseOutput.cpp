@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/engine/PulseOutput.h"
 
+#include "playback/engine/RealTimePriority.h"
 #include "playback/engine/SoundLog.h"
 
 #include <pulse/rtclock.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace zorvik {
@@ -18,6 +20,24 @@ pa_usec_t Microseconds(double milliseconds)
 {
     return static_cast<pa_usec_t>(milliseconds * 1000);
 }
+
+// libpulse's operations report back through callbacks we do not need.
+void Forget(pa_operation* operation)
+{
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+class MainLoopLock {
+public:
+    explicit MainLoopLock(pa_threaded_mainloop* mainloop) : mainloop_(mainloop) { pa_threaded_mainloop_lock(mainloop_); }
+    ~MainLoopLock() { pa_threaded_mainloop_unlock(mainloop_); }
+    MainLoopLock(const MainLoopLock&) = delete;
+    MainLoopLock& operator=(const MainLoopLock&) = delete;
+
+private:
+    pa_threaded_mainloop* mainloop_;
+};
 
 } // namespace
 
@@ -49,7 +69,7 @@ PulseOutput::PulseOutput(double sampleRate, Render render) : sampleRate_(sampleR
     pa_threaded_mainloop_unlock(mainloop_);
     qCInfo(soundLog, "PulseAudio stream: asked for %.1f ms of buffer and %.1f ms refills, granted %.1f ms and %.1f ms",
            kTargetLatencyMs, kRefillMs, granted_.latencyMs, granted_.refillMs);
-    if (granted_.latencyMs < kTargetLatencyMs / 2 || granted_.latencyMs > 1.5 * kTargetLatencyMs)
+    if (granted_.latencyMs < kTargetLatencyMs / 2)
         qCWarning(soundLog, "the sound server granted %.1f ms of buffer instead of %.1f ms", granted_.latencyMs,
                   kTargetLatencyMs);
 }
@@ -116,10 +136,11 @@ void PulseOutput::OpenStream()
     pa_buffer_attr asked{};
     asked.maxlength = static_cast<std::uint32_t>(-1);
     asked.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(Microseconds(kTargetLatencyMs), &spec));
-    asked.prebuf = static_cast<std::uint32_t>(-1);
+    // Playback begins with the first block, not once the deep buffer is full.
+    asked.prebuf = static_cast<std::uint32_t>(pa_usec_to_bytes(Microseconds(kPrebufferMs), &spec));
     asked.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(Microseconds(kRefillMs), &spec));
     asked.fragsize = static_cast<std::uint32_t>(-1);
-    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE |
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_AUTO_TIMING_UPDATE |
                                                       PA_STREAM_INTERPOLATE_TIMING);
     if (pa_stream_connect_playback(stream_, nullptr, &asked, flags, nullptr, nullptr) < 0)
         Fail("the server refuses a stream");
@@ -137,8 +158,8 @@ void PulseOutput::OpenStream()
 
 void PulseOutput::Drain()
 {
-    pa_threaded_mainloop_lock(mainloop_);
-    if (!Lost() && !draining_) {
+    const MainLoopLock lock(mainloop_);
+    if (!Lost() && !draining_ && !resting_) {
         draining_ = true;
         drained_ = false;
         if (pa_operation* operation = pa_stream_drain(stream_, &PulseOutput::Drained, this)) {
@@ -146,8 +167,45 @@ void PulseOutput::Drain()
             pa_operation_unref(operation);
         }
     }
-    PublishPending(0);
-    pa_threaded_mainloop_unlock(mainloop_);
+    AudioOutput::PublishQueue(written_, 0);
+}
+
+void PulseOutput::Cork(bool corked)
+{
+    Forget(pa_stream_cork(stream_, corked ? 1 : 0, nullptr, nullptr));
+}
+
+void PulseOutput::Rewrite(const Change& change, After after)
+{
+    const MainLoopLock lock(mainloop_);
+    if (Lost() || draining_) {
+        change(0);
+        return;
+    }
+    // What the server still holds goes: the writes that follow the flush
+    // take its place at once, as the listener's next sound.
+    PublishQueue(); // where the listener is now
+    const std::int64_t pending = PendingFrames();
+    // Corked before the flush, so that the server never finds the stream
+    // playing with nothing in it (which it would count as an underrun).
+    if (after == After::Rest && !resting_)
+        Cork(true);
+    Forget(pa_stream_flush(stream_, nullptr, nullptr));
+    written_ -= pending;
+    change(pending);
+    AudioOutput::PublishQueue(written_, 0);
+    if (after == After::Rest) {
+        resting_ = true;
+        return;
+    }
+    if (resting_)
+        Cork(false);
+    resting_ = false;
+    // The server's request for the room the flush made may come later, or
+    // was already answered with nothing while resting.
+    const std::size_t room = pa_stream_writable_size(stream_);
+    if (room != static_cast<std::size_t>(-1))
+        Refill(stream_, room, this);
 }
 
 void PulseOutput::ContextChanged(pa_context* context, void* self)
@@ -169,8 +227,9 @@ void PulseOutput::StreamChanged(pa_stream* stream, void* self)
 void PulseOutput::Refill(pa_stream* stream, std::size_t bytes, void* self)
 {
     auto& output = *static_cast<PulseOutput*>(self);
-    if (output.draining_)
+    if (output.draining_ || output.resting_)
         return;
+    output.priority_.ForThisThread("PulseAudio");
     constexpr std::size_t kFrameBytes = kChannels * sizeof(float);
     while (bytes >= kFrameBytes) {
         void* data = nullptr;
@@ -180,16 +239,26 @@ void PulseOutput::Refill(pa_stream* stream, std::size_t bytes, void* self)
             break;
         const int frames = static_cast<int>(size / kFrameBytes);
         output.render_(static_cast<float*>(data), frames);
-        if (pa_stream_write(stream, data, frames * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+        if (pa_stream_write(stream, data, frames * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+            pa_stream_cancel_write(stream);
             break;
+        }
+        output.written_ += frames;
         bytes -= std::min(bytes, frames * kFrameBytes);
     }
+    output.PublishQueue();
+}
+
+void PulseOutput::PublishQueue()
+{
+    // The listener never goes back: without timing (at the start, or after
+    // a flush until the server reports again) they are where they were.
+    std::int64_t pending = written_ - HeardFrames();
     pa_usec_t latency = 0;
     int negative = 0;
-    if (pa_stream_get_latency(stream, &latency, &negative) == 0)
-        output.PublishPending(negative ? 0 : static_cast<std::int64_t>(latency * output.sampleRate_ / PA_USEC_PER_SEC));
-    else // no timing yet: the whole buffer is ahead
-        output.PublishPending(FramesIn(output.granted_.latencyMs, output.sampleRate_));
+    if (pa_stream_get_latency(stream_, &latency, &negative) == 0)
+        pending = std::min(pending, negative ? 0 : static_cast<std::int64_t>(latency * sampleRate_ / PA_USEC_PER_SEC));
+    AudioOutput::PublishQueue(written_, std::max<std::int64_t>(pending, 0));
 }
 
 void PulseOutput::Drained(pa_stream*, int, void* self)

@@ -2,10 +2,14 @@
 #pragma once
 // Sound through a PulseAudio server (PipeWire desktops serve the same
 // protocol) on libpulse's asynchronous API: a stream that asks for
-// kTargetLatency of buffer and kRefill refills, reads back what the server
-// granted, and is filled from libpulse's own thread when the server asks.
+// kTargetLatency of buffer, kRefill refills and a kPrebuffer start, reads
+// back what the server granted, and is filled from libpulse's own thread
+// (which asks for real-time scheduling) whenever the server has room. A
+// Rewrite flushes the server's queue and renders it again; a rest also
+// corks the stream.
 
 #include "playback/engine/AudioOutput.h"
+#include "playback/engine/RealTimePriority.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -22,6 +26,7 @@ public:
     double SampleRate() const override { return sampleRate_; }
     GrantedBuffer Granted() const override { return granted_; }
     void Drain() override;
+    void Rewrite(const Change& change, After after) override;
 
 private:
     static void ContextChanged(pa_context* context, void* self);
@@ -37,13 +42,19 @@ private:
     bool WaitFor(Done done);
     [[noreturn]] void Fail(const char* what);
     void Close();
+    // With the main loop locked.
+    void PublishQueue();
+    void Cork(bool corked);
 
     double sampleRate_;
     Render render_;
     GrantedBuffer granted_;
+    RealTimeRequest priority_; // its answer is waited for when the output goes
     pa_threaded_mainloop* mainloop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
+    std::int64_t written_ = 0; // frames written to the stream
+    bool resting_ = false;
     bool timedOut_ = false;
     bool draining_ = false;
     bool drained_ = false;

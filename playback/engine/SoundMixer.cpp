@@ -105,27 +105,41 @@ std::optional<std::int64_t> SoundMixer::NoiseStartFrame(std::uint64_t play) cons
     return noiseStart_.FrameOf(play);
 }
 
+std::optional<std::int64_t> SoundMixer::TextStartFrame(std::uint64_t play) const
+{
+    return textStart_.FrameOf(play);
+}
+
+void SoundMixer::PlaceText(std::int64_t startsAt, std::int64_t textFrame)
+{
+    textStartsAt_ = startsAt;
+    textFrame_ = textFrame;
+    textStart_.Publish(textPlay_, textStartsAt_);
+    textAt_.Publish(textPlay_, textFrame_);
+}
+
 void SoundMixer::Take(const Command& command)
 {
     switch (command.kind) {
     case Command::Kind::StartText:
         text_ = static_cast<const PreparedText*>(command.item);
+        endedText_ = nullptr;
         textPlay_ = command.play;
-        textFrame_ = std::clamp<std::int64_t>(command.fromFrame, 0, text_->lengthFrames);
+        textFrom_ = std::clamp<std::int64_t>(command.fromFrame, 0, text_->lengthFrames);
         // A text resumed in the middle starts with its next tone.
-        firstSounding_ = static_cast<std::size_t>(
-            std::lower_bound(text_->placements.begin(), text_->placements.end(), textFrame_,
+        firstTone_ = firstSounding_ = static_cast<std::size_t>(
+            std::lower_bound(text_->placements.begin(), text_->placements.end(), textFrom_,
                              [](const TonePlacement& placement, std::int64_t frame) { return placement.frame < frame; }) -
             text_->placements.begin());
-        textAt_.Publish(textPlay_, textFrame_);
+        PlaceText(rendered_.load(std::memory_order_relaxed), textFrom_);
         break;
     case Command::Kind::StopText:
-        text_ = nullptr;
+        text_ = endedText_ = nullptr;
         break;
     case Command::Kind::StartNoise:
         noise_ = static_cast<const NoiseLoop*>(command.item);
         noisePlay_ = command.play;
-        noiseFrame_ = static_cast<std::size_t>(command.fromFrame) % noise_->Samples().size();
+        noiseFrom_ = noiseFrame_ = static_cast<std::size_t>(command.fromFrame) % noise_->Samples().size();
         noiseStarting_ = true;
         noiseAt_.Publish(noisePlay_, static_cast<std::int64_t>(noiseFrame_));
         break;
@@ -158,7 +172,9 @@ void SoundMixer::RenderText(float* mono, int frames)
     }
     if (to >= text_->lengthFrames) {
         textFrame_ = text_->lengthFrames;
-        textEnd_.Publish(textPlay_, rendered_.load(std::memory_order_relaxed) + (text_->lengthFrames - from));
+        textEndedAt_ = rendered_.load(std::memory_order_relaxed) + (text_->lengthFrames - from);
+        textEnd_.Publish(textPlay_, textEndedAt_);
+        endedText_ = text_;
         text_ = nullptr;
     } else {
         textFrame_ = to;
@@ -169,7 +185,8 @@ void SoundMixer::RenderText(float* mono, int frames)
 void SoundMixer::RenderNoise(float* mono, int frames)
 {
     if (noiseStarting_) {
-        noiseStart_.Publish(noisePlay_, rendered_.load(std::memory_order_relaxed));
+        noiseStartsAt_ = rendered_.load(std::memory_order_relaxed);
+        noiseStart_.Publish(noisePlay_, noiseStartsAt_);
         noiseStarting_ = false;
     }
     const std::vector<float>& samples = noise_->Samples();
@@ -179,6 +196,32 @@ void SoundMixer::RenderNoise(float* mono, int frames)
             noiseFrame_ = 0;
     }
     noiseAt_.Publish(noisePlay_, static_cast<std::int64_t>(noiseFrame_));
+}
+
+void SoundMixer::Rewind(std::int64_t frames)
+{
+    const std::int64_t back = rendered_.load(std::memory_order_relaxed) - frames;
+    rendered_.store(back, std::memory_order_release);
+    if (!text_ && endedText_ && textEndedAt_ > back)
+        text_ = endedText_; // its end has not been heard yet
+    if (text_) {
+        // Every tone of the play still sounding there is found again as rendering goes on.
+        firstSounding_ = firstTone_;
+        if (back <= textStartsAt_)
+            PlaceText(back, textFrom_); // begun in what was taken back: begins afresh
+        else
+            PlaceText(textStartsAt_, std::min(textFrom_ + (back - textStartsAt_), text_->lengthFrames));
+    }
+    if (noise_ && !noiseStarting_) {
+        if (back <= noiseStartsAt_) {
+            noiseFrame_ = noiseFrom_;
+            noiseStarting_ = true;
+        } else {
+            const auto length = static_cast<std::int64_t>(noise_->Samples().size());
+            noiseFrame_ = static_cast<std::size_t>((static_cast<std::int64_t>(noiseFrom_) + back - noiseStartsAt_) % length);
+        }
+        noiseAt_.Publish(noisePlay_, static_cast<std::int64_t>(noiseFrame_));
+    }
 }
 
 void SoundMixer::Render(float* interleaved, int frames)

@@ -10,6 +10,9 @@
 // at the start of each Render, and publishes positions and ends through
 // atomics. Render neither locks nor allocates: texts and noise are owned on
 // the commanding side and freed there once the renderer has moved past them.
+// What is rendered sits in the output's queue for a while; when the output
+// takes the unheard end of it back, Rewind sets the mixer back by as many
+// frames, so that rendering again gives the same sound up to the change.
 
 #include "playback/engine/HandOverQueue.h"
 #include "playback/engine/MixStage.h"
@@ -54,6 +57,14 @@ public:
     std::optional<std::int64_t> TextEndFrame(std::uint64_t play) const;
     // The rendered frame where that play's noise loop began, once it has.
     std::optional<std::int64_t> NoiseStartFrame(std::uint64_t play) const;
+    // The rendered frame where that play of the text began, once it has.
+    std::optional<std::int64_t> TextStartFrame(std::uint64_t play) const;
+
+    // Sets everything back by frames rendered: the text and the noise to
+    // where they were then (a text that ended since sounds again, one that
+    // was stopped stays stopped), and the count of frames rendered. Only
+    // while no Render runs: the output's own lock held, in its Rewrite.
+    void Rewind(std::int64_t frames);
 
     // The rendering side: writes frames of interleaved stereo.
     void Render(float* interleaved, int frames);
@@ -81,6 +92,7 @@ private:
     void Take(const Command& command);
     void RenderText(float* mono, int frames);
     void RenderNoise(float* mono, int frames);
+    void PlaceText(std::int64_t startsAt, std::int64_t textFrame);
 
     // Commanding side only.
     std::shared_ptr<const void> held_[3]; // text, noise, stage
@@ -99,14 +111,22 @@ private:
     PlayMark noiseAt_;
     PlayMark textEnd_;
     PlayMark noiseStart_;
+    PlayMark textStart_;
 
     // Rendering side only.
     const PreparedText* text_ = nullptr;
+    const PreparedText* endedText_ = nullptr; // the last text, if it ran to its end
+    std::int64_t textEndedAt_ = 0;
     std::uint64_t textPlay_ = 0;
+    std::int64_t textFrom_ = 0;     // where in the text the play began
+    std::int64_t textStartsAt_ = 0; // the rendered frame where it began
     std::int64_t textFrame_ = 0;
+    std::size_t firstTone_ = 0; // the first tone the play sounds
     std::size_t firstSounding_ = 0;
     const NoiseLoop* noise_ = nullptr;
     std::uint64_t noisePlay_ = 0;
+    std::size_t noiseFrom_ = 0;
+    std::int64_t noiseStartsAt_ = 0;
     std::size_t noiseFrame_ = 0;
     bool noiseStarting_ = false;
     MixStage* stage_ = nullptr;

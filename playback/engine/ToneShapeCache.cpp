@@ -4,6 +4,7 @@
 #include "common/AtomicFile.h"
 #include "common/Error.h"
 #include "common/FileReading.h"
+#include "playback/engine/FileIdentity.h"
 #include "playback/engine/SoundLog.h"
 
 #include <QStandardPaths>
@@ -13,26 +14,6 @@
 namespace zorvik {
 
 namespace {
-
-// path, size and modification time, tab-separated; nothing for a path a
-// line could not hold.
-std::string Identify(const std::filesystem::path& soundFont)
-{
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::canonical(soundFont, error);
-    if (error)
-        return {};
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
-        return {};
-    const auto modified = std::filesystem::last_write_time(path, error);
-    if (error)
-        return {};
-    const std::string name = path.string();
-    if (name.find_first_of("\t\n\r") != std::string::npos)
-        return {};
-    return name + '\t' + std::to_string(size) + '\t' + std::to_string(modified.time_since_epoch().count());
-}
 
 std::string ShapeLine(const std::string& soundFontId, int program, int key, const ToneShape& shape)
 {
@@ -61,7 +42,7 @@ std::filesystem::path ToneShapeCache::DefaultFile()
 }
 
 ToneShapeCache::ToneShapeCache(std::filesystem::path file, const std::filesystem::path& soundFont)
-    : file_(std::move(file)), soundFontId_(Identify(soundFont))
+    : file_(std::move(file)), soundFontId_(IdentifyFile(soundFont))
 {
     std::string cached;
     try {

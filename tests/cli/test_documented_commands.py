@@ -115,7 +115,9 @@ class DocumentedCommands(FolderTest):
                         self.assertEqual(said[1], zero)
 
     def run_lines(self, source, lines):
-        environment = dict(os.environ, PATH=os.path.dirname(cli_driver.CLI) + os.pathsep + os.environ["PATH"])
+        # The null output runs fast: the commands' events and output, not their wait.
+        environment = dict(os.environ, PATH=os.path.dirname(cli_driver.CLI) + os.pathsep + os.environ["PATH"],
+                           ZORVIK_NULL_OUTPUT="fast")
         printed = None
         for line in lines:
             if not line.strip():

@@ -21,15 +21,7 @@ namespace {
 
 constexpr double kRate = WatchedOutput::kRate;
 
-class RealTime : public SoundTest {
-protected:
-    QString Midi(const MorseText& text)
-    {
-        const auto path = Scratch(text.text + std::to_string(text.speed) + ".mid");
-        WriteMorseMidi(text, path);
-        return QString::fromStdString(path.string());
-    }
-};
+using RealTime = SoundTest;
 
 TEST_F(RealTime, TheEndComesOnceTheLastToneHasBeenHeardAndNotLaterThan50Ms)
 {
@@ -106,7 +98,7 @@ protected:
     }
 };
 
-TEST_F(PrivateServer, TheGrantedBufferIsReadBackAndKeptWhilePlaying)
+TEST_F(PrivateServer, TheDeepBufferGrantedIsFilledAheadAndDroppedAtTheStop)
 {
     PrivatePulse pulse;
     ASSERT_TRUE(pulse.Start());
@@ -114,27 +106,33 @@ TEST_F(PrivateServer, TheGrantedBufferIsReadBackAndKeptWhilePlaying)
     engine.Start();
     EXPECT_EQ(engine.DriverName(), "pulseaudio");
     const GrantedBuffer granted = engine.Granted();
-    EXPECT_GE(granted.latencyMs, 20);
-    EXPECT_LE(granted.latencyMs, 60);
+    EXPECT_GE(granted.latencyMs, 500);
     EXPECT_GT(granted.refillMs, 0);
-    EXPECT_LE(granted.refillMs, 20);
+    EXPECT_LE(granted.refillMs, 50);
     MediaPlayerText player(engine);
     QSignalSpy ends(&player, &MediaPlayer::Notify);
-    player.SetFileName(Midi({.text = "EEE", .speed = 200}));
+    player.SetFileName(Midi({.text = "TTTTT", .speed = 40}));
     player.Open();
     player.Play();
-    // How far rendering runs ahead of the listener stays within the buffer granted.
+    const auto ahead = [&] {
+        return 1000.0 * static_cast<double>(engine.Mixer().RenderedFrames() - engine.HeardFrames()) / engine.OutputRate();
+    };
     double aheadMs = 0;
     QElapsedTimer guard;
     guard.start();
-    while (ends.count() == 0 && guard.elapsed() < 15000) {
-        const auto ahead = engine.Mixer().RenderedFrames() - engine.HeardFrames();
-        aheadMs = std::max(aheadMs, 1000.0 * static_cast<double>(ahead) / engine.OutputRate());
+    while (guard.elapsed() < 1000) {
+        aheadMs = std::max(aheadMs, ahead());
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    ASSERT_EQ(ends.count(), 1);
-    EXPECT_GT(aheadMs, 0);
-    EXPECT_LE(aheadMs, granted.latencyMs + 2 * granted.refillMs);
+    EXPECT_GE(aheadMs, 500);
+    player.Stop();
+    // The server's queue is flushed and the stream corked: nothing more is
+    // rendered, and nothing rendered is still to be heard.
+    EXPECT_EQ(ahead(), 0);
+    const std::int64_t rendered = engine.Mixer().RenderedFrames();
+    Settle(200);
+    EXPECT_EQ(engine.Mixer().RenderedFrames(), rendered);
+    EXPECT_EQ(ends.count(), 1);
 }
 
 TEST_F(PrivateServer, AServerKilledDuringATextFailsItAndOneStartedAgainPlaysTheNext)

@@ -75,6 +75,13 @@ void SoundTest::TearDown()
     std::filesystem::remove_all(folder_, ignored);
 }
 
+QString SoundTest::Midi(const MorseText& text) const
+{
+    const auto path = Scratch(text.text + std::to_string(text.speed) + ".mid");
+    WriteMorseMidi(text, path);
+    return QString::fromStdString(path.string());
+}
+
 Sound SoundTest::Export(const MorseText& text, const std::filesystem::path& noise)
 {
     ExportRequest request;

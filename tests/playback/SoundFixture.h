@@ -7,6 +7,8 @@
 
 #include "playback/engine/MidiScore.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +37,8 @@ protected:
     void TearDown() override;
 
     std::filesystem::path Scratch(const std::string& name) const { return folder_ / name; }
+    // Writes the text as MIDI into the scratch folder, named after it.
+    QString Midi(const MorseText& text) const;
     // Writes the text as MIDI and exports it (with the noise when given).
     Sound Export(const MorseText& text, const std::filesystem::path& noise = {});
     MidiScore ScoreOf(const MorseText& text) const;

@@ -2,22 +2,31 @@
 #include "WatchedOutput.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace zorvik::test {
 
-WatchedOutput::WatchedOutput() : left_(static_cast<std::size_t>(kLongestSeconds * kRate))
+WatchedOutput::WatchedOutput(WriterStall stall) : left_(static_cast<std::size_t>(kLongestSeconds * kRate))
 {
     AudioEngineOptions options;
     options.outputRate = kRate;
-    options.makeOutput = [this](double rate, AudioOutput::Render render) {
+    options.makeOutput = [this, stall](double rate, AudioOutput::Render render) {
         ++openings_;
-        auto output = std::make_unique<NullOutput>(rate, std::move(render), [this](const float* frames, int count) {
+        // A new stream goes on where the last one ended, as the mixer does.
+        const std::size_t base = count_.load(std::memory_order_acquire);
+        auto lastStall = std::chrono::steady_clock::now();
+        auto tap = [this, base, stall, lastStall](const float* frames, int count, std::int64_t streamFrame) mutable {
+            if (count > 0 && stall.every.count() > 0 && std::chrono::steady_clock::now() - lastStall >= stall.every) {
+                std::this_thread::sleep_for(stall.length);
+                lastStall = std::chrono::steady_clock::now();
+            }
             // Only this thread writes; the count publishes what it wrote.
-            std::size_t at = count_.load(std::memory_order_relaxed);
+            std::size_t at = base + static_cast<std::size_t>(streamFrame);
             for (int i = 0; i < count && at < left_.size(); ++i)
                 left_[at++] = frames[2 * i];
             count_.store(at, std::memory_order_release);
-        });
+        };
+        auto output = std::make_unique<NullOutput>(rate, std::move(render), std::move(tap));
         current_ = output.get();
         return output;
     };

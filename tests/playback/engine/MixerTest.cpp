@@ -116,6 +116,66 @@ TEST(Mixer, AStageGetsTheTonesApartAndItsResultIsWhatSounds)
     const std::vector<float> after = RenderLeft(mixer, {3});
     EXPECT_EQ(stage->tones.size(), 5000u) << "a stage taken away is no longer called";
     EXPECT_FLOAT_EQ(after[2], 0.3f + 0.01f);
+// Renders in blocks to frame "upTo" of the mixer, rewinds by "back" and
+// renders "after" more; returns the left channel by mixer frame, what was
+// taken back overwritten by what was rendered in its place.
+std::vector<float> RenderRewound(SoundMixer& mixer, int upTo, int back, int after)
+{
+    std::vector<float> left = RenderLeft(mixer, {upTo / 2, upTo - upTo / 2});
+    mixer.Rewind(back);
+    left.resize(static_cast<std::size_t>(upTo - back));
+    const std::vector<float> again = RenderLeft(mixer, {after});
+    left.insert(left.end(), again.begin(), again.end());
+    return left;
+}
+
+TEST(Mixer, ARewoundTextSoundsAgainExactlyAsIfNothingHadBeenTakenBack)
+{
+    struct Case {
+        const char* what;
+        int upTo;
+        int back;
+        std::int64_t from;
+    };
+    const Case cases[] = {
+        {"inside a tone", 4000, 3995, 0},      // back to frame 5, where the copy at 2 still sounds
+        {"between tones", 3000, 2000, 0},
+        {"after the end", 5000, 150, 0},       // the end at 4900 had not been heard
+        {"resumed in the middle", 3000, 2999, 1}, // the tone begun before frame 1 stays silent at frame 2
+    };
+    for (const Case& c : cases) {
+        SoundMixer straight;
+        straight.StartText(OverlappingText(), c.from, 1);
+        const std::vector<float> expected = RenderLeft(straight, {c.upTo - c.back + 1000});
+        SoundMixer rewound;
+        rewound.StartText(OverlappingText(), c.from, 1);
+        const std::vector<float> left = RenderRewound(rewound, c.upTo, c.back, 1000);
+        ASSERT_EQ(left.size(), expected.size()) << c.what;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ASSERT_FLOAT_EQ(left[i], expected[i]) << c.what << ", frame " << i;
+        EXPECT_EQ(rewound.TextEndFrame(1), straight.TextEndFrame(1)) << c.what;
+        EXPECT_EQ(rewound.RenderedFrames(), straight.RenderedFrames()) << c.what;
+    }
+}
+
+TEST(Mixer, ATextBegunInWhatIsTakenBackBeginsAfreshWhereRenderingGoesOnAndAStoppedOneStaysStopped)
+{
+    SoundMixer mixer;
+    RenderLeft(mixer, {100});
+    mixer.StartText(OverlappingText(), 0, 1);
+    RenderLeft(mixer, {50});
+    mixer.Rewind(60);
+    EXPECT_EQ(mixer.TextStartFrame(1), 90);
+    const std::vector<float> again = RenderLeft(mixer, {100});
+    EXPECT_FLOAT_EQ(again[0], 0.1f) << "the text's first tone at the frame it now begins";
+    EXPECT_FLOAT_EQ(again[7], 0.1f);
+
+    mixer.StopText();
+    RenderLeft(mixer, {300});
+    mixer.Rewind(200);
+    const std::vector<float> stopped = RenderLeft(mixer, {5000});
+    EXPECT_TRUE(std::all_of(stopped.begin(), stopped.end(), [](float sample) { return sample == 0; }));
+    EXPECT_EQ(mixer.TextEndFrame(1), std::nullopt);
 }
 
 TEST(SoftLimiter, LeavesTheTextAloneAndNeverReachesFullScale)

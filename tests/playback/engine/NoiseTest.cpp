@@ -6,6 +6,8 @@
 #include "WatchedOutput.h"
 
 #include "playback/MediaPlayerNoise.h"
+#include "playback/engine/NoiseLoopCache.h"
+#include "playback/engine/NoiseRecording.h"
 #include "playback/engine/SoundMixer.h"
 #include "playback/engine/ToneEnvelopeMeter.h"
 
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace zorvik::test {
 namespace {
@@ -199,6 +202,40 @@ TEST_F(NoiseLoopSeam, ToneAndLoudNoiseTogetherNeverClip)
         peak = std::max(peak, std::abs(sample));
     EXPECT_GT(peak, 0.9f) << "the noise is loud";
     EXPECT_LT(peak, 0.999f) << "nothing reaches full scale";
+}
+
+TEST_F(NoiseLoopSeam, AKeptLoopIsTakenForItsOwnRecordingAndRateOnlyAndADamagedOneIsMadeAgain)
+{
+    const auto recording = Scratch("hiss.wav");
+    const auto folder = Scratch("cache");
+    WriteNoise(recording, 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.1, 0.1f);
+    const auto made = [&](double rate) { return NoiseLoop::Make(*NoiseRecording::Load(recording), rate, "")->Samples(); };
+    const NoiseLoopCache cache(folder);
+    const CachedNoise first = cache.LoopFor(recording, 48000);
+    EXPECT_EQ(first.loop->Samples(), made(48000));
+    EXPECT_EQ(first.fileFrames, 4410);
+
+    // The recording's bytes spoilt behind the cache's back, its size and time kept:
+    // only a loop taken from the cache can still be had.
+    const auto modified = std::filesystem::last_write_time(recording);
+    const auto size = std::filesystem::file_size(recording);
+    std::ofstream(recording, std::ios::binary) << std::string(size, 'x');
+    std::filesystem::last_write_time(recording, modified);
+    EXPECT_EQ(cache.LoopFor(recording, 48000).loop->Samples(), first.loop->Samples());
+    EXPECT_THROW(cache.LoopFor(recording, 32000), Error) << "another rate is not the kept loop";
+
+    // A recording changed in the ordinary way is converted again.
+    std::filesystem::remove(recording);
+    WriteNoise(recording, 22050, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.2, 0.1f);
+    const CachedNoise changed = cache.LoopFor(recording, 48000);
+    EXPECT_EQ(changed.loop->Samples(), made(48000));
+    EXPECT_EQ(changed.fileFrames, 4410);
+
+    // Kept files cut short are made again, and an empty folder keeps nothing.
+    for (const auto& kept : std::filesystem::directory_iterator(folder))
+        std::filesystem::resize_file(kept.path(), std::filesystem::file_size(kept.path()) / 2);
+    EXPECT_EQ(cache.LoopFor(recording, 48000).loop->Samples(), made(48000));
+    EXPECT_EQ(NoiseLoopCache({}).LoopFor(recording, 48000).loop->Samples(), made(48000));
 }
 
 } // namespace
