@@ -37,6 +37,16 @@ inline constexpr SettingLimit kPauseLimit{"pause", 3, 9, 3, 2};
 inline constexpr SettingLimit kChannelLimit{"channel", 0, 15, 0, 1, 1};
 inline constexpr SettingLimit kProgramLimit{"program", 0, 127, 70};
 inline constexpr SettingLimit kToneLimit{"tone", 40, 110, 73};
+// What an automatic text is made of: groups, or one of the texts of the air
+// (the order of `AutoText`).
+inline constexpr SettingLimit kAutoTextLimit{"text", 0, 5, 0};
+// The callsign ladder: the speed it starts at, which is also the lowest it
+// falls to, and its step up after a right call and down after a wrong one,
+// in characters per minute; where its calls come from (the order of
+// `CallRegion`: all the world, Europe, Russia).
+inline constexpr SettingLimit kLadderSpeedLimit{"speed", 10, 399, 100};
+inline constexpr SettingLimit kLadderStepLimit{"step", 1, 50, 10};
+inline constexpr SettingLimit kCallRegionLimit{"region", 0, 2, 0};
 
 // A text is never rendered slower than this, whatever the speed or its
 // PARIS conversion gives.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The transmission settings kept between runs: 39 named values, read once
+// The transmission settings kept between runs: 39 named values and the
+// choices that came after them (the automatic text's kind, the callsign
+// ladder's), read once
 // at start and written once at the end. By default the user's native store
 // of "Varnel" / "Zorvik": the registry key \SOFTWARE\Varnel\Zorvik of the
 // current user on Windows, an INI file in the user's configuration folder
@@ -35,11 +37,14 @@ public:
     // Numbers are taken as they are, except: the text source into -1..1,
     // the tone into its range, the digits of the group count and of the
     // competition speeds into 0-9, the group size into 0-10; texts are cut
-    // at kMaxTextLength. A store that is not a regular file (a FIFO, a
+    // at kMaxTextLength. The later choices, read once the 39 values have been,
+    // load with their defaults when missing or not integers and are brought
+    // into their ranges otherwise. A store that is not a regular file (a FIFO, a
     // device, a folder) is not read: the record is reset and Error(FileRead)
     // naming it is thrown, for the caller to report.
     void Load(TransmissionSettings& settings) const;
-    // Writes every value. Throws Error(FileWrite) naming the store when it
+    // Writes every value; a later choice only while it differs from its
+    // default (its key is removed otherwise). Throws Error(FileWrite) naming the store when it
     // cannot be written, or is not a regular file (which it never replaces).
     void Save(const TransmissionSettings& settings);
 
