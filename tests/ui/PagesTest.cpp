@@ -277,7 +277,7 @@ private slots:
         QTest::newRow("text options")
             << "TabSheet7"
             << QStringList{"CBHeadTextNeed", "RBStandartHead", "EDAnotherHead", "CBCodaTextNeed", "RBStandartCoda",
-                           "EDAnotherCoda", "RBAllSymbol", "tab Опции текста"};
+                           "EDAnotherCoda", "RBAllSymbol", "ComboAutoText", "tab Опции текста"};
     }
     void tabOrderFollowsTheLayout()
     {

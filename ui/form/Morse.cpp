@@ -241,10 +241,13 @@ void TMainForm::ButtonChekClick()
 
 void TMainForm::RecordCheck(const std::string& sent, const std::string& received, const ReceptionScore& score)
 {
-    // Automatic only while the text is still the one the settings generate.
+    // Automatic only while the text is still the groups the settings
+    // generate: the history describes an automatic text by its groups, so
+    // words and contacts are kept as given texts.
     auto origin = history::TextOrigin::Given;
     try {
-        if (ReadSettings().textSource == TextSource::Auto && sent == AutomaticText())
+        if (ReadSettings().textSource == TextSource::Auto && settings_.autoText == AutoText::Groups &&
+            sent == AutomaticText())
             origin = history::TextOrigin::Automatic;
     } catch (const Error&) {
         // A selection without a symbol to draw generates nothing.
