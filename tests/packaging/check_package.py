@@ -7,6 +7,7 @@ its manual page.
 """
 
 import argparse
+import glob
 import gzip
 import os
 import re
@@ -148,7 +149,9 @@ class DebianPackage(unittest.TestCase):
         for guide in ("guide.en.md", "guide.ru.md"):
             with open(self.path(f"usr/share/doc/zorvik/{guide}"), encoding="utf-8") as text:
                 pictures = re.findall(r"!\[[^\]]*\]\(([^)]+)\)", text.read())
-            self.assertEqual(len(pictures), 8, guide)
+            # Every page's picture, each shown once.
+            installed = glob.glob(self.path("usr/share/doc/zorvik/screenshots/*.png"))
+            self.assertEqual(len(pictures), len(installed), guide)
             for picture in pictures:
                 self.assertTrue(os.path.isfile(self.path(f"usr/share/doc/zorvik/{picture}")), f"{guide}: {picture}")
 

@@ -1,0 +1,51 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The callsign ladder's Enter in the window: the window program on a
+private X display under openbox, its settings private; the page
+«Позывные» chosen and «Начать» clicked through the XTest extension, the
+first call let sound to its end, then Enter pressed on the empty copy field
+(a miss), which sends the second call. Returns when Enter was pressed."""
+
+import os
+import subprocess
+import time
+
+from desktop import XDisplay, WindowManager, click, press_key, root_screenshot, xdotool
+from processes import CpuSample, stop, wait_for
+
+# The tab «Позывные», the ninth: second row, fourth place, tabs 93 wide at
+# the window's bottom, about 25 high at scale 1. «Начать» in the page's box
+# at (4, 2), the button at (8, 162), 80 × 24.
+CALLSIGNS_TAB = (3 * 93 + 46, 276 - 12)
+START_BUTTON = (4 + 8 + 40, 2 + 162 + 12)
+ENGINE_START_S = 3.0  # from the window's appearance to the first click
+FIRST_CALL_S = 9.0  # the longest call at the start speed, 100 characters a minute, and its end
+AFTER_ENTER_S = 9.0  # the second call sounds to its end before the window is ended
+
+
+def enter_after_first_call(program, pulse, folder):
+    env = pulse.env()
+    env.update(TMPDIR=os.path.join(folder, "tmp"), XDG_CONFIG_HOME=os.path.join(pulse.home, ".config"),
+               QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1", LANGUAGE="ru")
+    os.makedirs(env["TMPDIR"])
+    with XDisplay() as display, WindowManager(display, env) as manager:
+        env = manager.env
+        with open(os.path.join(folder, "zorvik.log"), "wb") as log:
+            process = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
+        try:
+            found = []
+            wait_for(lambda: found.append(xdotool(env, "search", "--onlyvisible", "--class", "zorvik")[1])
+                     or found[-1], 30, "the window to appear")
+            window = found[-1].split()[-1]
+            time.sleep(ENGINE_START_S)
+            click(env, window, *CALLSIGNS_TAB)
+            time.sleep(0.5)
+            click(env, window, *START_BUTTON)
+            time.sleep(FIRST_CALL_S)
+            before_cpu = CpuSample(process.pid)
+            pressed, pressed_by = press_key(env, "Return")
+            time.sleep(AFTER_ENTER_S)
+            root_screenshot(env, os.path.join(folder, "window.xwd"))
+            cpu = CpuSample.usage(before_cpu, CpuSample(process.pid))
+        finally:
+            stop(process)
+    return {"started": pressed, "started_by": pressed_by, "cpu_percent": cpu["cpu_percent"]}
