@@ -6,11 +6,11 @@ first call let sound to its end, then Enter pressed on the empty copy field
 (a miss), which sends the second call. Returns when Enter was pressed."""
 
 import os
-import subprocess
 import time
 
-from desktop import XDisplay, WindowManager, click, press_key, root_screenshot, xdotool
-from processes import CpuSample, stop, wait_for
+from desktop import click, press_key, root_screenshot
+from processes import CpuSample
+from window import private_env, shown_window
 
 # The tab «Позывные», the ninth: second row, fourth place, tabs 93 wide at
 # the window's bottom, about 25 high at scale 1. «Начать» in the page's box
@@ -23,29 +23,15 @@ AFTER_ENTER_S = 9.0  # the second call sounds to its end before the window is en
 
 
 def enter_after_first_call(program, pulse, folder):
-    env = pulse.env()
-    env.update(TMPDIR=os.path.join(folder, "tmp"), XDG_CONFIG_HOME=os.path.join(pulse.home, ".config"),
-               QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1", LANGUAGE="ru")
-    os.makedirs(env["TMPDIR"])
-    with XDisplay() as display, WindowManager(display, env) as manager:
-        env = manager.env
-        with open(os.path.join(folder, "zorvik.log"), "wb") as log:
-            process = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
-        try:
-            found = []
-            wait_for(lambda: found.append(xdotool(env, "search", "--onlyvisible", "--class", "zorvik")[1])
-                     or found[-1], 30, "the window to appear")
-            window = found[-1].split()[-1]
-            time.sleep(ENGINE_START_S)
-            click(env, window, *CALLSIGNS_TAB)
-            time.sleep(0.5)
-            click(env, window, *START_BUTTON)
-            time.sleep(FIRST_CALL_S)
-            before_cpu = CpuSample(process.pid)
-            pressed, pressed_by = press_key(env, "Return")
-            time.sleep(AFTER_ENTER_S)
-            root_screenshot(env, os.path.join(folder, "window.xwd"))
-            cpu = CpuSample.usage(before_cpu, CpuSample(process.pid))
-        finally:
-            stop(process)
+    with shown_window(program, private_env(pulse, folder), folder) as (env, process, window):
+        time.sleep(ENGINE_START_S)
+        click(env, window, *CALLSIGNS_TAB)
+        time.sleep(0.5)
+        click(env, window, *START_BUTTON)
+        time.sleep(FIRST_CALL_S)
+        before_cpu = CpuSample(process.pid)
+        pressed, pressed_by = press_key(env, "Return")
+        time.sleep(AFTER_ENTER_S)
+        root_screenshot(env, os.path.join(folder, "window.xwd"))
+        cpu = CpuSample.usage(before_cpu, CpuSample(process.pid))
     return {"started": pressed, "started_by": pressed_by, "cpu_percent": cpu["cpu_percent"]}
