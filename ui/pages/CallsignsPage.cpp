@@ -203,12 +203,13 @@ void CallsignsPage::EnterCopy()
     if (!Running())
         return;
     const LadderCall call = ladder_->Answer(ToCore(LadderCopy->text()));
-    AddRow(call);
     LadderCopy->clear();
+    // The next call before the table: its sound is what the learner waits for.
+    if (!ladder_->Finished())
+        Send();
+    AddRow(call);
     if (ladder_->Finished())
         Finish();
-    else
-        Send();
     if (call.typed.empty())
         LadderStatus->setText(tr("Пустое поле: позывной %1 засчитан как пропуск.").arg(FromCore(call.sent)) + ' ' +
                               LadderStatus->text());
