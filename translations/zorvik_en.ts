@@ -164,7 +164,7 @@
         <translation>%1 (F6)</translation>
     </message>
     <message>
-        <source>Лесенка</source>
+        <source>Лестница</source>
         <translation>Ladder</translation>
     </message>
     <message>

@@ -50,7 +50,7 @@ QSpinBox* NewSpinBox(QWidget* parent, const char* name, const SettingLimit& limi
 CallsignsPage::CallsignsPage(const PageServices& services, MediaPlayer& textPlayer)
     : services_(services), player_(textPlayer)
 {
-    QGroupBox* choices = NewBox(this, tr("Лесенка"), {4, 2, 182, 196});
+    QGroupBox* choices = NewBox(this, tr("Лестница"), {4, 2, 182, 196});
     NewLabel(choices, tr("Скорость"), {8, 22, 96, 18});
     LadderSpeed = NewSpinBox(choices, "LadderSpeed", kLadderSpeedLimit, {108, 20, 66, 22});
     LadderSpeed->setAccessibleName(tr("Начальная скорость"));
