@@ -4,6 +4,7 @@
 // real-time path on the null output, and peak memory.
 //
 //   build/default/bench/sound_bench [--quick]
+//   build/default/bench/sound_bench --ladder   # the callsign ladder's Enter only
 
 #include "FluidFilePlayer.h"
 
@@ -21,6 +22,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <cmath>
@@ -226,11 +228,63 @@ void RealTimePath()
                 Ms(endedAt - play) - textSeconds * 1e3);
 }
 
+// The callsign ladder's Enter on the real-time path: the next call written
+// and opened, then played until its first frame is rendered; at a speed not
+// heard before (its tones rendered by the bank then) and again at that
+// speed (its tones in the bank). What the learner hears comes one output
+// buffer later.
+void LadderEnter()
+{
+    AudioEngine engine({.soundFont = {}, .driver = "null"});
+    MediaPlayerText player(engine);
+    // The program and note probed once, as the ladder's first call does.
+    player.SetFileName(QString::fromStdString(WriteText("K1ABC", 100, 70, "call.mid").string()));
+    player.Open();
+    const auto enter = [&](const char* call, int speed) {
+        const auto start = Clock::now();
+        player.SetFileName(QString::fromStdString(WriteText(call, speed, 70, "call.mid").string()));
+        player.Open();
+        const double opened = Ms(Clock::now() - start);
+        player.Play();
+        while (player.Position() == 0)
+            std::this_thread::yield();
+        const double rendered = Ms(Clock::now() - start);
+        player.Stop();
+        QCoreApplication::processEvents();
+        return std::pair{opened, rendered};
+    };
+    std::vector<double> newOpen, newFirst, heardOpen, heardFirst;
+    for (int speed = 110; speed <= 400; speed += 10) {
+        const auto [opened, first] = enter("UA3XYZ/P", std::min(speed, 399));
+        newOpen.push_back(opened);
+        newFirst.push_back(first);
+        const auto [openedAgain, firstAgain] = enter("DL1AB", std::min(speed, 399));
+        heardOpen.push_back(openedAgain);
+        heardFirst.push_back(firstAgain);
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    const auto largest = [](const std::vector<double>& values) { return *std::max_element(values.begin(), values.end()); };
+    std::printf("ladder Enter at a new speed: Open %.2f ms (median, largest %.2f), first frame rendered %.2f ms "
+                "(largest %.2f)\n",
+                median(newOpen), largest(newOpen), median(newFirst), largest(newFirst));
+    std::printf("ladder Enter at a speed heard before: Open %.2f ms (median, largest %.2f), first frame rendered "
+                "%.2f ms (largest %.2f)\n",
+                median(heardOpen), largest(heardOpen), median(heardFirst), largest(heardFirst));
+    std::printf("the output's buffer before it is heard: %.1f ms\n", engine.Granted().latencyMs);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--ladder") == 0) {
+        LadderEnter();
+        return 0;
+    }
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
     Timing(quick);
     std::printf("\n");

@@ -20,10 +20,8 @@
 namespace zorvik {
 
 inline constexpr int kLadderCalls = 50;
-// The step of the speed after each call, in characters per minute.
-inline constexpr SettingLimit kLadderStepLimit{"step", 1, 50, 10};
 // However many calls go wrong, the speed stays at or above this.
-inline constexpr int kLadderLowestSpeed = 10;
+inline constexpr int kLadderLowestSpeed = kLadderSpeedLimit.lowest;
 
 struct LadderRules {
     int startSpeed = 100; // characters per minute

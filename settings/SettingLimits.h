@@ -60,6 +60,16 @@ inline constexpr StoredRange kStoredTone = kToneLimit.Range();
 // 1000000 would have a run generate for ever.
 inline constexpr StoredRange kStoredSizingDigit{0, 9};
 inline constexpr StoredRange kStoredGroupSize{0, 10};
+// What an automatic text is made of: groups, or one of the texts of the air
+// (the order of `AutoText`).
+inline constexpr SettingLimit kAutoTextLimit{"text", 0, 5, 0};
+// The callsign ladder: the speed it starts at, which is also the lowest it
+// falls to, and its step up after a right call and down after a wrong one,
+// in characters per minute; where its calls come from (the order of
+// `CallRegion`: all the world, Europe, Russia).
+inline constexpr SettingLimit kLadderSpeedLimit{"speed", 10, 399, 100};
+inline constexpr SettingLimit kLadderStepLimit{"step", 1, 50, 10};
+inline constexpr SettingLimit kCallRegionLimit{"region", 0, 2, 0};
 
 // A text is never rendered slower than this, whatever the speed or its
 // PARIS conversion gives.

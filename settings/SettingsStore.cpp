@@ -22,6 +22,9 @@ namespace {
 const QString kOrganisation = QStringLiteral("Varnel");
 const QString kApplication = QStringLiteral("Zorvik");
 
+// A flag among the later choices: 0 or 1, on unless stored otherwise.
+constexpr SettingLimit kPortableChoice{"portable", 0, 1, 1};
+
 // How a text field is kept in the record; the store holds Unicode.
 enum class Encoding { Cp1251, Utf8 };
 enum class Inverted { No, Yes };
@@ -71,9 +74,23 @@ void VisitStoredValues(Record& r, Visitor& v)
     v.Text("Coda text", r.framing.CodaText, Encoding::Cp1251);
     v.Flag("All symbols", r.selection.selectedOnly, Inverted::Yes);
     v.Text("Symbols set", r.selection.text, Encoding::Cp1251);
-    // Added later: a store without it has it off, and it is stored only when
-    // on, so a store that never used it stays as it was.
-    v.Optional("Farnsworth Speed", r.FarnsworthSpeed, kFarnsworthLimit.defaultValue, kFarnsworthLimit.Range());
+}
+
+// The choices that came later, read after the values above. A store written
+// before them lacks them and loads with their defaults, and one that is
+// edited gets a number outside the range brought into it, or the default
+// for what is not a number: none of them ends the reading. Each is written
+// only while it differs from its default, so the store of someone who never
+// used them stays as it was.
+template <class Record, class Visitor>
+void VisitLaterValues(Record& r, Visitor& v)
+{
+    v.Choice("Farnsworth Speed", r.FarnsworthSpeed, kFarnsworthLimit);
+    v.Choice("Auto Text", r.autoText, kAutoTextLimit);
+    v.Choice("Ladder Speed", r.ladder.startSpeed, kLadderSpeedLimit);
+    v.Choice("Ladder Step", r.ladder.step, kLadderStepLimit);
+    v.Choice("Call Region", r.ladder.region, kCallRegionLimit);
+    v.Choice("Portable Calls", r.ladder.portable, kPortableChoice);
 }
 
 // Wider first: QVariant's own conversion to int wraps large numbers.
@@ -149,6 +166,14 @@ public:
             field = (*number != 0) != (inverted == Inverted::Yes);
     }
 
+    template <class Field>
+    void Choice(const char* name, Field& field, const SettingLimit& limit) const
+    {
+        const QVariant stored = settings_.value(QString::fromLatin1(name));
+        const std::optional<int> number = StoredNumber(stored);
+        field = static_cast<Field>(number ? limit.Clamped(*number) : limit.defaultValue);
+    }
+
     void Text(const char* name, std::string& field, Encoding encoding)
     {
         if (failed_)
@@ -160,15 +185,6 @@ public:
         }
         const std::string utf8 = text->toStdString();
         field = encoding == Encoding::Cp1251 ? Utf8ToCp1251(utf8) : utf8;
-    }
-
-    // Missing, or not a number: the default, and the reading goes on.
-    void Optional(const char* name, int& field, int defaultValue, StoredRange bound)
-    {
-        if (failed_)
-            return;
-        const std::optional<int> number = StoredNumber(settings_.value(QString::fromLatin1(name)));
-        field = number ? std::clamp(*number, bound.lowest, bound.highest) : defaultValue;
     }
 
 private:
@@ -201,18 +217,20 @@ public:
         settings_.setValue(QString::fromLatin1(name), field != (inverted == Inverted::Yes) ? 1 : 0);
     }
 
+    template <class Field>
+    void Choice(const char* name, const Field& field, const SettingLimit& limit)
+    {
+        const int value = static_cast<int>(field);
+        if (value == limit.defaultValue)
+            settings_.remove(QString::fromLatin1(name));
+        else
+            settings_.setValue(QString::fromLatin1(name), value);
+    }
+
     void Text(const char* name, const std::string& field, Encoding encoding)
     {
         const std::string utf8 = encoding == Encoding::Cp1251 ? Cp1251ToUtf8(field) : field;
         settings_.setValue(QString::fromLatin1(name), QString::fromStdString(utf8));
-    }
-
-    void Optional(const char* name, int field, int defaultValue, StoredRange)
-    {
-        if (field == defaultValue)
-            settings_.remove(QString::fromLatin1(name));
-        else
-            settings_.setValue(QString::fromLatin1(name), field);
     }
 
 private:
@@ -247,8 +265,11 @@ void SettingsStore::Load(TransmissionSettings& settings) const
     }
     Reader reader(*settings_);
     VisitStoredValues(settings, reader);
-    if (reader.Failed())
+    if (reader.Failed()) {
         settings.Reset();
+        return;
+    }
+    VisitLaterValues(settings, reader);
 }
 
 void SettingsStore::Save(const TransmissionSettings& settings)
@@ -258,6 +279,7 @@ void SettingsStore::Save(const TransmissionSettings& settings)
     const auto before = LastWriteTime(location_);
     Writer writer(*settings_);
     VisitStoredValues(settings, writer);
+    VisitLaterValues(settings, writer);
     settings_->sync();
     // QSettings keeps the first error it met: a file that was malformed when
     // read still says so after it has been written anew.

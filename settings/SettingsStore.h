@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The transmission settings kept between runs: 39 named values and the
-// Farnsworth speed when it is on, read once at start and written once at
-// the end. By default the user's native store
+// Farnsworth speed when it is on and the choices that came after them (the
+// automatic text's kind, the callsign ladder's), read once at start and
+// written once at the end. By default the user's native store
 // of "Varnel" / "Zorvik": the registry key \SOFTWARE\Varnel\Zorvik of the
 // current user on Windows, an INI file in the user's configuration folder
 // elsewhere.
@@ -38,11 +39,14 @@ public:
     // competition speeds into 0-9, the group size into 0-10, the Farnsworth
     // speed into 0-399 (a store without it, or with no number there, has it
     // off; it is stored only when on); texts are cut
-    // at kMaxTextLength. A store that is not a regular file (a FIFO, a
+    // at kMaxTextLength. The later choices, read once the 39 values have been,
+    // load with their defaults when missing or not integers and are brought
+    // into their ranges otherwise. A store that is not a regular file (a FIFO, a
     // device, a folder) is not read: the record is reset and Error(FileRead)
     // naming it is thrown, for the caller to report.
     void Load(TransmissionSettings& settings) const;
-    // Writes every value. Throws Error(FileWrite) naming the store when it
+    // Writes every value; a later choice only while it differs from its
+    // default (its key is removed otherwise). Throws Error(FileWrite) naming the store when it
     // cannot be written, or is not a regular file (which it never replaces).
     void Save(const TransmissionSettings& settings);
 

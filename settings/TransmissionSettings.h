@@ -19,6 +19,27 @@ enum class TextSource : int {
     Manual = 1 // "Ручной"
 };
 
+// What an automatic text is made of: the groups, or a text of the air (the
+// words of a list, or a whole contact).
+enum class AutoText : int {
+    Groups = 0,
+    EnglishWords = 1,
+    RussianWords = 2,
+    Abbreviations = 3,
+    EnglishQso = 4,
+    RussianQso = 5,
+};
+
+// The choices of the callsign ladder kept between runs.
+struct LadderSettings {
+    int startSpeed = kLadderSpeedLimit.defaultValue; // characters per minute
+    int step = kLadderStepLimit.defaultValue;
+    int region = kCallRegionLimit.defaultValue; // the index of a `CallRegion`
+    bool portable = true;                       // calls with portable parts too
+
+    friend bool operator==(const LadderSettings&, const LadderSettings&) = default;
+};
+
 struct TransmissionSettings {
     std::array<int, 4> Number = DigitsOf<4>(kTextNumberLimit.defaultValue);
     std::array<int, 3> NumberSpeed = DigitsOf<3>(kSpeedLimit.defaultValue);
@@ -36,12 +57,14 @@ struct TransmissionSettings {
     // same units, 0 (or the speed itself) off.
     int FarnsworthSpeed = kFarnsworthLimit.defaultValue;
     TextSource textSource = TextSource::Auto;
+    AutoText autoText = AutoText::Groups;
     bool ParisSystem = false;
     bool TrainTextNeed = true;
     bool ProtocolNeed = false;
     FramingOptions framing;
     SymbolSelection selection;
     std::array<std::string, 4> noiseFiles; // UTF-8 paths
+    LadderSettings ladder;
 
     // Sets every field that the reset covers (all but TrainTextNeed and the
     // noise files) to its default.

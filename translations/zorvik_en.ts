@@ -118,6 +118,10 @@
         <source>Статистика</source>
         <translation>Statistics</translation>
     </message>
+    <message>
+        <source>Позывные</source>
+        <translation>Callsigns</translation>
+    </message>
 </context>
 <context>
     <name>TextFileCommands</name>
@@ -167,28 +171,12 @@
 <context>
     <name>zorvik::ui::CallsignsPage</name>
     <message>
-        <source>Начать</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Стоп</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Весь мир</source>
-        <translation>All the world</translation>
-    </message>
-    <message>
         <source>Европа</source>
         <translation>Europe</translation>
     </message>
     <message>
         <source>Россия</source>
         <translation>Russia</translation>
-    </message>
-    <message>
-        <source>С переносными (/P, /M, /QRP)</source>
-        <translation>With portable parts (/P, /M, /QRP)</translation>
     </message>
     <message>
         <source>Принятый позывной</source>
@@ -215,20 +203,12 @@
         <translation>Points</translation>
     </message>
     <message>
-        <source>Очки позывного: скорость² × (длина − 2 × ошибки) / 1000; после повтора (F6) — половина.</source>
-        <translation>Points of a call: speed² × (length − 2 × errors) / 1000; half after a repeat (F6).</translation>
-    </message>
-    <message>
         <source>Начальная скорость</source>
         <translation>Start speed</translation>
     </message>
     <message>
         <source>Шаг скорости</source>
         <translation>Speed step</translation>
-    </message>
-    <message>
-        <source>Позывные</source>
-        <translation>Calls</translation>
     </message>
     <message>
         <source>Пустое поле: позывной %1 засчитан как пропуск.</source>
@@ -261,6 +241,62 @@
     <message>
         <source>%1 (F6)</source>
         <translation>%1 (F6)</translation>
+    </message>
+    <message>
+        <source>Лестница</source>
+        <translation>Ladder</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>весь мир</source>
+        <translation>all the world</translation>
+    </message>
+    <message>
+        <source>Откуда позывные</source>
+        <translation>Where the calls come from</translation>
+    </message>
+    <message>
+        <source>с /P, /M, /QRP</source>
+        <translation>with /P, /M, /QRP</translation>
+    </message>
+    <message>
+        <source>из списка</source>
+        <translation>from the list</translation>
+    </message>
+    <message>
+        <source>Список...</source>
+        <translation>List...</translation>
+    </message>
+    <message>
+        <source>Открыть список позывных</source>
+        <translation>Open a list of calls</translation>
+    </message>
+    <message>
+        <source>&amp;Начать</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>С&amp;топ</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>Скор.</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Переданные и принятые позывные</source>
+        <translation>Calls sent and typed</translation>
+    </message>
+    <message>
+        <source>Очки: скорость² × (длина − 2 × ошибки) / 1000, после F6 — половина.</source>
+        <translation>Points: speed² × (length − 2 × errors) / 1000, half after F6.</translation>
+    </message>
+    <message>
+        <source>из списка (%1)</source>
+        <translation>from the list (%1)</translation>
     </message>
 </context>
 <context>
@@ -901,6 +937,38 @@
     <message>
         <source>только указанные</source>
         <translation>only these</translation>
+    </message>
+    <message>
+        <source>Автоматический текст</source>
+        <translation>Automatic text</translation>
+    </message>
+    <message>
+        <source>группы</source>
+        <translation>groups</translation>
+    </message>
+    <message>
+        <source>английские слова</source>
+        <translation>English words</translation>
+    </message>
+    <message>
+        <source>русские слова</source>
+        <translation>Russian words</translation>
+    </message>
+    <message>
+        <source>сокращения и Q-коды</source>
+        <translation>abbreviations and Q-codes</translation>
+    </message>
+    <message>
+        <source>связь по-английски</source>
+        <translation>a contact in English</translation>
+    </message>
+    <message>
+        <source>связь по-русски</source>
+        <translation>a contact in Russian</translation>
+    </message>
+    <message>
+        <source>по номеру текста, как группы; набор символов — только для групп</source>
+        <translation>from the text number, as groups are; the symbol set applies to groups only</translation>
     </message>
 </context>
 <context>

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/TextSource.h"
 
-#include "airtexts/AirTexts.h"
-#include "app/cli/UsageError.h"
+#include "airtexts/AutomaticText.h"
 #include "app/cli/CourseLesson.h"
-#include "generator/GroupGenerator.h"
+#include "app/cli/UsageError.h"
 
 namespace zorvik::cli {
 
 namespace {
 
-std::optional<std::string> AirText(const CliOptions& options)
+// What --words or --qso asks for instead of the groups.
+AutoText AutoTextOf(const CliOptions& options)
 {
-    const TransmissionSettings& settings = options.Settings();
     const auto words = options.Value("words");
     const auto qso = options.Value("qso");
     if (words && qso)
@@ -23,33 +22,27 @@ std::optional<std::string> AirText(const CliOptions& options)
     if (words) {
         if (*words != "en" && *words != "ru" && *words != "abbr")
             throw UsageError("--words takes en, ru or abbr, not '" + *words + "'");
-        const WordList list = *words == "en" ? WordList::English
-                              : *words == "ru" ? WordList::Russian
-                                               : WordList::Abbreviations;
-        return WordText(list, AutoGroupCount(settings), settings.Number);
+        return *words == "en" ? AutoText::EnglishWords : *words == "ru" ? AutoText::RussianWords : AutoText::Abbreviations;
     }
     if (qso) {
         if (*qso != "en" && *qso != "ru")
             throw UsageError("--qso takes en or ru, not '" + *qso + "'");
         if (options.Has("groups"))
             throw UsageError("a contact has its own length: give --qso without --groups");
-        return QsoText(*qso == "en" ? QsoLanguage::English : QsoLanguage::Russian, settings.Number);
+        return *qso == "en" ? AutoText::EnglishQso : AutoText::RussianQso;
     }
-    return std::nullopt;
+    return AutoText::Groups;
 }
 
 } // namespace
 
 std::string AutomaticText(const CliOptions& options)
 {
-    if (auto text = AirText(options))
-        return *std::move(text);
     if (options.ChoosesLesson())
         return LessonTextOf(options);
     TransmissionSettings settings = options.Settings();
-    const auto& n = settings.Number;
-    return GenerateGroups(AutoGroupCount(settings), settings.MorseTextType, n[0], n[1], n[2], n[3],
-                          settings.CharInGroupe, settings.selection);
+    settings.autoText = AutoTextOf(options);
+    return zorvik::AutomaticText(settings);
 }
 
 std::string TextToSend(const CliOptions& options)

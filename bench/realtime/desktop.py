@@ -129,3 +129,27 @@ def window_area(env, window, left, top, width, height):
 def root_screenshot(env, path):
     with open(path, "wb") as out:
         subprocess.run(["xwd", "-silent", "-root"], env=env, stdout=out, stderr=subprocess.DEVNULL, timeout=10)
+
+
+def press_key(env, keysym_name):
+    """Presses and releases a key (an X keysym name, as "Return") through the
+    XTest extension, for the window that has the focus. A line edit acts on
+    the press: returns the monotonic times just before the press was sent
+    and just after the server had handled it."""
+    try:
+        from Xlib import X, XK, display as xdisplay
+        from Xlib.ext import xtest
+    except ImportError:
+        raise RuntimeError("python-xlib is missing (Debian package python3-xlib)") from None
+    connection = xdisplay.Display(env["DISPLAY"])
+    try:
+        keycode = connection.keysym_to_keycode(XK.string_to_keysym(keysym_name))
+        before = time.monotonic()
+        xtest.fake_input(connection, X.KeyPress, keycode)
+        connection.sync()
+        after = time.monotonic()
+        xtest.fake_input(connection, X.KeyRelease, keycode)
+        connection.sync()
+        return before, after
+    finally:
+        connection.close()

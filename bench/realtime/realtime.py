@@ -20,6 +20,7 @@ import time
 import numpy as np
 
 import analysis
+import ladder
 from load import Load
 from processes import CpuSample, run_measured
 from pipewire_session import PipeWireSession
@@ -107,7 +108,8 @@ class Harness:
         folder) runs the program under test and returns a dict with at least
         "started" (monotonic time of the start or the press; with "started_by"
         when the moment is known only to lie between the two) and "cpu_percent";
-        midi must exist when it returns."""
+        midi must exist when it returns. Without midi only the first sound
+        after the start is measured."""
         folder = self.path(f"{name}-{self.run + 1}")
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(folder)
@@ -126,15 +128,27 @@ class Harness:
         # given from its earliest moment, an upper bound, and the lower bound beside it.
         started = played.pop("started")
         started_by = played.pop("started_by", started)
-        first = analysis.first_sound(analysis.load_wav(wav)[0])
+        samples, rate = analysis.load_wav(wav)
+        first = analysis.first_sound(samples)
         offset = recorder.offset_near(first if first is not None else 0)
+        if midi is None:
+            # Only what follows the press counts: the first sound after it,
+            # timed by the reads after the recording's first sound, where
+            # the sink's latency was asked (the offset drifts by about 0.1 ms
+            # a second of recording).
+            begin = max(0, int((started - offset) * rate))
+            after = analysis.first_sound(samples[begin:])
+            first = None if after is None else begin + after
         result = {"scenario": name, "load": bool(self.load), "load_average": os.getloadavg()[0], **played,
                   "server_cpu_percent": server["cpu_percent"],
                   "server_switches_per_second": server["switches_per_second"],
                   "streams": streams, "underruns": sum(s["underruns"] for s in streams),
                   "sink_latencies_ms": recorder.configured_latencies_ms(),
                   "start_uncertainty_ms": 1000 * (started_by - started)}
-        result.update(analysis.analyse(wav, midi, started - offset, noise))
+        if midi is not None:
+            result.update(analysis.analyse(wav, midi, started - offset, noise))
+        elif first is not None:
+            result["first_sound_ms"] = 1000 * (first / rate - (started - offset))
         if "first_sound_ms" in result:
             result["first_sound_lower_ms"] = result["first_sound_ms"] - result["start_uncertainty_ms"]
         interrupted = played.pop("interrupted", None)
@@ -211,6 +225,13 @@ class Harness:
                                                                      press_after))
 
 
+    def ladder_enter(self):
+        """The callsign ladder's Enter in the window: from the press to the
+        first sound of the call it sends."""
+        return self.measure("ladder-enter", None, ladder.FIRST_CALL_S + ladder.AFTER_ENTER_S,
+                            lambda pulse, folder: ladder.enter_after_first_call(self.window_program, pulse, folder))
+
+
 TEXT_150 = Text(150, 30)  # about 60 s
 TEXT_399 = Text(399, 80)  # about 60 s
 SCENARIOS = {
@@ -225,6 +246,7 @@ SCENARIOS = {
     "stop": lambda h: h.play(TEXT_150, name="stop", interrupt_after=3),
     "window": lambda h: h.window_press(Text(150, 10)),
     "window-at-once": lambda h: h.window_press(Text(150, 10), name="window-at-once", press_after=0),
+    "ladder-enter": lambda h: h.ladder_enter(),
     "paplay-150": lambda h: h.paplay(TEXT_150),
     "paplay-399-hiss3s": lambda h: h.paplay(TEXT_399, Noise(3)),
 }

@@ -5,6 +5,7 @@ through the XTest extension from this process; when the window first
 repaints after the click, and the file it rendered (copied for the
 analysis)."""
 
+import contextlib
 import glob
 import os
 import shutil
@@ -53,13 +54,22 @@ def write_settings(program, env, text):
         conf.write("\n".join(lines) + "\n")
 
 
-def first_press(program, pulse, folder, text, midi_copy, press_after=ENGINE_START_S):
+def private_env(pulse, folder):
+    """The window's environment: the daemon's, its temporary folder and
+    settings private, on X at scale 1."""
     env = pulse.env()
     temporary = os.path.join(folder, "tmp")
     os.makedirs(temporary)
     env.update(TMPDIR=temporary, XDG_CONFIG_HOME=os.path.join(pulse.home, ".config"), QT_QPA_PLATFORM="xcb",
                QT_SCALE_FACTOR="1")
-    write_settings(program, env, text)
+    return env
+
+
+@contextlib.contextmanager
+def shown_window(program, env, folder):
+    """The window program on a private X display under openbox, its output
+    in the folder's zorvik.log: yields the display's environment, the
+    process and the window's id once it is shown, and ends the process."""
     with XDisplay() as display, WindowManager(display, env) as manager:
         env = manager.env
         with open(os.path.join(folder, "zorvik.log"), "wb") as log:
@@ -68,21 +78,28 @@ def first_press(program, pulse, folder, text, midi_copy, press_after=ENGINE_STAR
             found = []
             wait_for(lambda: found.append(xdotool(env, "search", "--onlyvisible", "--class", "zorvik")[1])
                      or found[-1], 30, "the window to appear")
-            window = found[-1].split()[-1]
-            time.sleep(press_after)
-            before_image, before_cpu = window_area(env, window, *STOP_BUTTON), CpuSample(process.pid)
-            started, started_by = click(env, window, *RUN_BUTTON)
-            wait_for(lambda: window_area(env, window, *STOP_BUTTON) != before_image, 10,
-                     "«Стоп» to be enabled after «Пуск»")
-            paint_ms = 1000 * (time.monotonic() - started)
-            rendered = []
-            wait_for(lambda: rendered.extend(glob.glob(os.path.join(temporary, "zorvik-*", "temp.mid"))) or rendered,
-                     10, "the window's rendered file")
-            shutil.copyfile(rendered[0], midi_copy)
-            # The end of the text disables «Стоп» again; a text that runs late is waited for.
-            wait_for(lambda: window_area(env, window, *STOP_BUTTON) == before_image,
-                     analysis.Score(midi_copy).tones[-1][1] + END_WAIT_S, "the end of the text")
-            cpu = CpuSample.usage(before_cpu, CpuSample(process.pid))
+            yield env, process, found[-1].split()[-1]
         finally:
             stop(process)
+
+
+def first_press(program, pulse, folder, text, midi_copy, press_after=ENGINE_START_S):
+    env = private_env(pulse, folder)
+    temporary = env["TMPDIR"]
+    write_settings(program, env, text)
+    with shown_window(program, env, folder) as (env, process, window):
+        time.sleep(press_after)
+        before_image, before_cpu = window_area(env, window, *STOP_BUTTON), CpuSample(process.pid)
+        started, started_by = click(env, window, *RUN_BUTTON)
+        wait_for(lambda: window_area(env, window, *STOP_BUTTON) != before_image, 10,
+                 "«Стоп» to be enabled after «Пуск»")
+        paint_ms = 1000 * (time.monotonic() - started)
+        rendered = []
+        wait_for(lambda: rendered.extend(glob.glob(os.path.join(temporary, "zorvik-*", "temp.mid"))) or rendered,
+                 10, "the window's rendered file")
+        shutil.copyfile(rendered[0], midi_copy)
+        # The end of the text disables «Стоп» again; a text that runs late is waited for.
+        wait_for(lambda: window_area(env, window, *STOP_BUTTON) == before_image,
+                 analysis.Score(midi_copy).tones[-1][1] + END_WAIT_S, "the end of the text")
+        cpu = CpuSample.usage(before_cpu, CpuSample(process.pid))
     return {"started": started, "started_by": started_by, "cpu_percent": cpu["cpu_percent"], "paint_ms": paint_ms}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "airtexts/AirTexts.h"
+#include "airtexts/AutomaticText.h"
 
+#include "generator/GroupGenerator.h"
 #include "morse/SymbolTable.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,35 @@ TEST(AirTexts, WordTextsAreReproducibleFromTheNumber)
             EXPECT_NE(std::find(Words(list).begin(), Words(list).end(), word), Words(list).end()) << word;
         EXPECT_GT(std::set<std::string>(words.begin(), words.end()).size(), 20u);
     }
+}
+
+// The record's kind chooses the text; the words are as many as the groups
+// would be (a group count of 0 stands for 50), a contact has its own length,
+// and the groups are those of the group generator.
+TEST(AirTexts, TheAutomaticTextIsTheKindTheRecordChooses)
+{
+    TransmissionSettings record;
+    record.Number = {0, 4, 1, 7};
+    record.NumberGroupe = {0, 3, 0};
+    EXPECT_EQ(AutomaticText(record), GenerateGroups(30, 0, 0, 4, 1, 7, 5, record.selection));
+    struct Case {
+        AutoText kind;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {AutoText::EnglishWords, WordText(WordList::English, 30, record.Number)},
+        {AutoText::RussianWords, WordText(WordList::Russian, 30, record.Number)},
+        {AutoText::Abbreviations, WordText(WordList::Abbreviations, 30, record.Number)},
+        {AutoText::EnglishQso, QsoText(QsoLanguage::English, record.Number)},
+        {AutoText::RussianQso, QsoText(QsoLanguage::Russian, record.Number)},
+    };
+    for (const Case& c : cases) {
+        record.autoText = c.kind;
+        EXPECT_EQ(AutomaticText(record), c.expected) << static_cast<int>(c.kind);
+    }
+    record.NumberGroupe = {0, 0, 0};
+    record.autoText = AutoText::Abbreviations;
+    EXPECT_EQ(Split(AutomaticText(record)).size(), static_cast<std::size_t>(kGroupCountOfZero));
 }
 
 TEST(AirTexts, AContactRunsFromCqTo73WithTheSameCallsThroughout)

@@ -7,6 +7,7 @@ its manual page.
 """
 
 import argparse
+import glob
 import gzip
 import os
 import re
@@ -148,7 +149,10 @@ class DebianPackage(unittest.TestCase):
         for guide in ("guide.en.md", "guide.ru.md"):
             with open(self.path(f"usr/share/doc/zorvik/{guide}"), encoding="utf-8") as text:
                 pictures = re.findall(r"!\[[^\]]*\]\(([^)]+)\)", text.read())
-            self.assertEqual(len(pictures), 9, guide)
+            # Every page's picture and every spectrogram of the band, each shown once.
+            installed = glob.glob(self.path("usr/share/doc/zorvik/screenshots/*.png"))
+            installed += glob.glob(self.path("usr/share/doc/zorvik/band-*.png"))
+            self.assertEqual(len(pictures), len(installed), guide)
             for picture in pictures:
                 self.assertTrue(os.path.isfile(self.path(f"usr/share/doc/zorvik/{picture}")), f"{guide}: {picture}")
 

@@ -34,7 +34,9 @@ std::string RecordText(const TransmissionSettings& s)
         << "\nHeadStandard=" << s.framing.HeadStandard << "\nHeadText=" << Cp1251ToUtf8(s.framing.HeadText)
         << "\nCodaNeed=" << s.framing.CodaNeed << "\nCodaStandard=" << s.framing.CodaStandard
         << "\nCodaText=" << Cp1251ToUtf8(s.framing.CodaText) << "\nSelectedOnly=" << s.selection.selectedOnly
-        << "\nSelection=" << Cp1251ToUtf8(s.selection.text) << "\nFarnsworthSpeed=" << s.FarnsworthSpeed;
+        << "\nSelection=" << Cp1251ToUtf8(s.selection.text) << "\nFarnsworthSpeed=" << s.FarnsworthSpeed << "\nAutoText=" << static_cast<int>(s.autoText)
+        << "\nLadderSpeed=" << s.ladder.startSpeed << "\nLadderStep=" << s.ladder.step
+        << "\nCallRegion=" << s.ladder.region << "\nPortableCalls=" << s.ladder.portable;
     for (const std::string& file : s.noiseFiles)
         out << "\nNoiseFile=" << file;
     out << "\n";
@@ -64,6 +66,8 @@ TransmissionSettings ChangedRecord()
     s.framing = {false, false, Utf8ToCp1251("ЖЖЖ = VVV"), false, false, Utf8ToCp1251("SK, конец")};
     s.selection = {true, Utf8ToCp1251("АБВгдеЁ 123,=/?")};
     s.noiseFiles = {"/tmp/noise one.wav", "/home/пользователь/шум 2.wav", "", "C:\\Шумы\\эфир 4.wav"};
+    s.autoText = AutoText::EnglishQso;
+    s.ladder = {.startSpeed = 180, .step = 25, .region = 1, .portable = false};
     return s;
 }
 

@@ -116,7 +116,8 @@ TEST_F(SettingsStoreTest, KeepsNumbersAndFlagsAsIntegersAndTextsAsUnicode)
     const QByteArray ini = file.readAll();
     for (const char* line : {"Paris%20system=1", "Train%20Text%20Need=0", "All%20symbols=0", "Tone=88",
                              "Text%20Type=1", "Midi%20Patch=101", "Head%20text=\"ЖЖЖ = VVV\"",
-                             "Noise%20File%202=/home/пользователь/шум 2.wav"})
+                             "Noise%20File%202=/home/пользователь/шум 2.wav", "Auto%20Text=4",
+                             "Ladder%20Speed=180", "Ladder%20Step=25", "Call%20Region=1", "Portable%20Calls=0"})
         EXPECT_TRUE(ini.contains(line)) << line << "\n" << ini.toStdString();
     EXPECT_FALSE(ini.contains("true"));
     EXPECT_FALSE(ini.contains("false"));
@@ -137,6 +138,23 @@ TEST_F(SettingsStoreTest, StoresTheFarnsworthSpeedOnlyWhenOn)
     SaveToIni(settings);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Farnsworth%20Speed=95"));
+}
+
+// Someone who never changes the later choices keeps a store with none of
+// their keys, as it was before them; going back to a default takes its key out.
+TEST_F(SettingsStoreTest, LaterChoicesAtTheirDefaultsAreNotWritten)
+{
+    SaveToIni(ChangedRecord());
+    TransmissionSettings laterAtDefaults = ChangedRecord();
+    laterAtDefaults.autoText = AutoText::Groups;
+    laterAtDefaults.ladder = {};
+    SaveToIni(laterAtDefaults);
+    QFile file(iniPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray ini = file.readAll();
+    for (const char* key : {"Auto%20Text", "Ladder%20Speed", "Ladder%20Step", "Call%20Region", "Portable%20Calls"})
+        EXPECT_FALSE(ini.contains(key)) << key << "\n" << ini.toStdString();
+    EXPECT_EQ(LoadInChild(iniPath), RecordText(laterAtDefaults));
 }
 
 using Expectation = std::function<TransmissionSettings(TransmissionSettings)>;
@@ -238,7 +256,24 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"FarnsworthAboveRange", "Farnsworth Speed", 5000,
                  Changed([](TransmissionSettings& s) { s.FarnsworthSpeed = 399; })},
         EditCase{"FlagOtherThanOne", "Paris system", 5,
-                 Changed([](TransmissionSettings& s) { s.ParisSystem = true; })}),
+                 Changed([](TransmissionSettings& s) { s.ParisSystem = true; })},
+        // The later choices: a store older than them loads with their
+        // defaults, and a bad one loses only itself.
+        EditCase{"LadderSpeedDeleted", "Ladder Speed", {},
+                 Changed([](TransmissionSettings& s) { s.ladder.startSpeed = kLadderSpeedLimit.defaultValue; })},
+        EditCase{"CallRegionDeleted", "Call Region", {}, Changed([](TransmissionSettings& s) { s.ladder.region = 0; })},
+        EditCase{"PortableCallsDeleted", "Portable Calls", {},
+                 Changed([](TransmissionSettings& s) { s.ladder.portable = true; })},
+        EditCase{"AutoTextDeleted", "Auto Text", {},
+                 Changed([](TransmissionSettings& s) { s.autoText = AutoText::Groups; })},
+        EditCase{"AutoTextAboveRange", "Auto Text", 9,
+                 Changed([](TransmissionSettings& s) { s.autoText = AutoText::RussianQso; })},
+        EditCase{"LadderStepBelowRange", "Ladder Step", 0,
+                 Changed([](TransmissionSettings& s) { s.ladder.step = kLadderStepLimit.lowest; })},
+        EditCase{"LadderSpeedNotAnInteger", "Ladder Speed", QStringLiteral("fast"),
+                 Changed([](TransmissionSettings& s) { s.ladder.startSpeed = kLadderSpeedLimit.defaultValue; })},
+        EditCase{"CallRegionAboveRange", "Call Region", 1000000000,
+                 Changed([](TransmissionSettings& s) { s.ladder.region = kCallRegionLimit.highest; })}),
     [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });
 
 TEST_F(SettingsStoreTest, TruncatedFileFallsBackToTheDefaults)

@@ -8,17 +8,39 @@
 // competitions' best speeds; the file itself is left as it was.
 #include "WindowFixture.h"
 
+#include "callsigns/CallsignGenerator.h"
+#include "ui/form/CoreText.h"
 #include "ui/form/Language.h"
+#include "ui/pages/CallsignsPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextStream>
 
 #include <iterator>
+
+namespace {
+
+// The callsign ladder under way: five calls answered, the fourth wrong.
+void AnswerFiveCalls(WindowFixture& window)
+{
+    window.Find<zorvik::ui::CallsignsPage>("TabSheetCalls")->StartLadder();
+    const std::vector<std::string> calls =
+        zorvik::GenerateCalls(5, window.form.ReadSettings().Number, {zorvik::CallRegion::World, true});
+    auto* copy = window.Find<QLineEdit>("LadderCopy");
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const QString call = zorvik::ui::FromCore(calls[i]);
+        copy->setText(i == 3 ? call.chopped(1) : call);
+        QTest::keyClick(copy, Qt::Key_Return);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -68,7 +90,7 @@ int main(int argc, char** argv)
     window.form.ButtonChekClick();
 
     const char* files[] = {"1-panel", "2-text", "3-competition", "4-settings", "5-reception", "6-text-options",
-                           "7-protocol", "8-statistics"};
+                           "7-protocol", "8-statistics", "9-callsigns"};
     if (ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count() != std::ssize(files)) {
         QTextStream(stderr) << "the window has " << ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count() << " pages, not "
                             << std::size(files) << "\n";
@@ -76,6 +98,8 @@ int main(int argc, char** argv)
     }
     for (int page = 0; page < ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count(); ++page) {
         ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->SetCurrentIndex(page);
+        if (QLatin1String(files[page]) == QLatin1String("9-callsigns"))
+            AnswerFiveCalls(window);
         QTest::qWait(50);
         const QString path = folder.filePath(QString::fromLatin1(files[page]) + QStringLiteral(".png"));
         if (!window.form.grab().save(path)) {

@@ -4,10 +4,13 @@
 // looping noise, the rendered file's life and the failures on the way.
 #include "WindowFixture.h"
 
+#include "airtexts/AutomaticText.h"
 #include "common/Cp1251.h"
 #include "generator/GroupGenerator.h"
+#include "history/HistoryStore.h"
 #include "ui/form/CoreText.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -18,6 +21,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+Q_DECLARE_METATYPE(zorvik::AutoText)
 
 class SendRunTest : public WindowTest {
     Q_OBJECT
@@ -74,6 +79,46 @@ private slots:
         QCOMPARE(second, first);
         QVERIFY(third != first);
         QCOMPARE(TextPageOf(form).TextSourceIndex(), 0);
+    }
+
+    // Words and contacts take the place of the groups: «Пуск» sends the text
+    // of the number, «Проверить» checks it as any text, and the history keeps
+    // it as a given text, since it describes automatic texts by their groups.
+    void anAirTextIsSentAndCheckedAsAnyText_data()
+    {
+        QTest::addColumn<zorvik::AutoText>("kind");
+        QTest::newRow("English words") << zorvik::AutoText::EnglishWords;
+        QTest::newRow("Russian words") << zorvik::AutoText::RussianWords;
+        QTest::newRow("abbreviations") << zorvik::AutoText::Abbreviations;
+        QTest::newRow("English contact") << zorvik::AutoText::EnglishQso;
+        QTest::newRow("Russian contact") << zorvik::AutoText::RussianQso;
+    }
+    void anAirTextIsSentAndCheckedAsAnyText()
+    {
+        QFETCH(zorvik::AutoText, kind);
+        TMainForm& form = window->form;
+        auto* choice = ControlOf<QComboBox>(form, "ComboAutoText");
+        window->ShowPageOf(choice);
+        choice->setCurrentIndex(static_cast<int>(kind));
+        window->Click("Button9"); // text number 0001
+        window->Click("ButtonRun");
+        zorvik::TransmissionSettings record;
+        record.Number = {0, 0, 0, 1};
+        record.autoText = kind;
+        const QString sent = zorvik::ui::FromCore(zorvik::AutomaticText(record));
+        QCOMPARE(ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText(), sent);
+        record.autoText = zorvik::AutoText::Groups;
+        QVERIFY(sent != zorvik::ui::FromCore(zorvik::AutomaticText(record)));
+        window->textPlayer.Finish();
+        QTRY_VERIFY(ControlOf<QPushButton>(form, "ButtonRun")->isEnabled());
+
+        ControlOf<QPlainTextEdit>(form, "MemoInput")->setPlainText(sent.toLower());
+        window->Click("ButtonChek");
+        QCOMPARE(window->history.CheckCount(), 1);
+        const auto check = window->history.Checks().front();
+        QCOMPARE(check.origin, zorvik::history::TextOrigin::Given);
+        QCOMPARE(check.score.errors, 0);
+        QVERIFY(check.score.symbols > 0);
     }
 
     void aManualTextIsPlayedAsItStands_data()

@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -49,6 +50,7 @@ private slots:
             NoiseFileOf(form, 0)->setText(QStringLiteral("/звуки/шум 1.wav"));
             NoiseFileOf(form, 3)->setText(QStringLiteral("/sounds/4.wav"));
             TextPageOf(form).SetTextSourceIndex(1);
+            ControlOf<QComboBox>(form, "ComboAutoText")->setCurrentIndex(4);
             changed = form.ReadSettings();
             QVERIFY(changed != zorvik::TransmissionSettings{});
             form.close();
@@ -72,6 +74,7 @@ private slots:
         QCOMPARE(ControlOf<QPlainTextEdit>(form, "MemoSymbols")->toPlainText(), QStringLiteral("АБВГ123"));
         QCOMPARE(NoiseFileOf(form, 0)->text(), QStringLiteral("/звуки/шум 1.wav"));
         QCOMPARE(TextPageOf(form).TextSourceIndex(), 1);
+        QCOMPARE(ControlOf<QComboBox>(form, "ComboAutoText")->currentIndex(), 4);
     }
 
     void aStoredTextSourceOfNeitherItemChoosesNone()

@@ -17,6 +17,7 @@
 #include "ui/form/MessageReporter.h"
 #include "ui/form/TextFiles.h"
 #include "ui/form/WindowMessages.h"
+#include "ui/pages/CallsignsPage.h"
 #include "ui/pages/CompetitionPage.h"
 #include "ui/pages/PanelPage.h"
 #include "ui/pages/ProtocolPage.h"
@@ -91,10 +92,10 @@ TMainForm::~TMainForm()
     FormClose();
 }
 
-template <typename P>
-P* TMainForm::AddPage(const PageServices& services, const char* name, const QString& caption)
+template <typename P, typename... More>
+P* TMainForm::AddPage(const PageServices& services, const char* name, const QString& caption, More&... more)
 {
-    auto* page = new P(services);
+    auto* page = new P(services, more...);
     PageControl1->AddPage(page, name, caption);
     pages_.push_back(page);
     return page;
@@ -110,6 +111,7 @@ void TMainForm::AddPages(const PageServices& services)
     textOptions_ = AddPage<TextOptionsPage>(services, "TabSheet7", tr("Опции текста"));
     protocol_ = AddPage<ProtocolPage>(services, "TabSheet8", tr("Протокол"));
     statistics_ = AddPage<StatisticsPage>(services, "TabSheet9", tr("Статистика"));
+    callsigns_ = AddPage<CallsignsPage>(services, "TabSheetCalls", tr("Позывные"), textPlayer_);
 }
 
 void TMainForm::ConnectHandlers()
@@ -182,6 +184,13 @@ void TMainForm::ArrowClick(Indicator indicator, bool up)
     IndicatorRefresh();
 }
 
+// The other pages wait while a competition or the callsign ladder runs.
+PageChange TMainForm::PageControl1Changing() const
+{
+    const bool locked = CompRunning() || callsigns_->Running();
+    return locked ? PageChange::Refused : PageChange::Allowed;
+}
+
 // --- The record and the pages' controls ---------------------------------------
 
 const TransmissionSettings& TMainForm::ReadSettings()
@@ -221,6 +230,8 @@ void TMainForm::EscapePressed()
 {
     if (CompRunning())
         competitionPage_->ClickStop();
+    else if (callsigns_->Running())
+        callsigns_->StopLadder();
     else if (panel_->Running())
         panel_->ClickStop();
 }
@@ -241,10 +252,13 @@ void TMainForm::ButtonChekClick()
 
 void TMainForm::RecordCheck(const std::string& sent, const std::string& received, const ReceptionScore& score)
 {
-    // Automatic only while the text is still the one the settings generate.
+    // Automatic only while the text is still the groups the settings
+    // generate: the history describes an automatic text by its groups, so
+    // words and contacts are kept as given texts.
     auto origin = history::TextOrigin::Given;
     try {
-        if (ReadSettings().textSource == TextSource::Auto && sent == AutomaticText())
+        if (ReadSettings().textSource == TextSource::Auto && settings_.autoText == AutoText::Groups &&
+            sent == AutomaticText())
             origin = history::TextOrigin::Automatic;
     } catch (const Error&) {
         // A selection without a symbol to draw generates nothing.
@@ -297,6 +311,8 @@ void TMainForm::FormClose()
     closed_ = true;
     TrainTimer->stop();
     CompTimer->stop();
+    // A ladder cut short by the closing is kept as stopped.
+    callsigns_->StopLadder();
     // Nothing may sound on after the window has gone.
     for (MediaPlayer* player : {&textPlayer_, &noisePlayer_}) {
         if (player->Mode() == MediaPlayer::PlayerMode::Playing) {

@@ -28,6 +28,7 @@ struct ReceptionScore;
 } // namespace zorvik
 
 namespace zorvik::ui {
+class CallsignsPage;
 class CompetitionPage;
 class CompetitionWiring;
 class FormMessages;
@@ -81,8 +82,8 @@ public:
     // exit status, non-zero when the settings could not be saved.
     int CloseForSignal();
 
-    // Escape: stops a running competition, or else a running text, as their
-    // "Стоп" would.
+    // Escape: stops a running competition, the callsign ladder, or else a
+    // running text, as their "Стоп" would.
     void EscapePressed();
 
     // Competition (the controller decides; MorseCompetition.cpp) ------------
@@ -113,10 +114,10 @@ protected:
 private:
     // Every page in the order of its tab; a new page is one line here.
     void AddPages(const zorvik::ui::PageServices& services);
-    // Makes a page of type P over the services, gives it its tab and its
-    // place in the list of pages.
-    template <typename P>
-    P* AddPage(const zorvik::ui::PageServices& services, const char* name, const QString& caption);
+    // Makes a page of type P over the services (and what else it takes),
+    // gives it its tab and its place in the list of pages.
+    template <typename P, typename... More>
+    P* AddPage(const zorvik::ui::PageServices& services, const char* name, const QString& caption, More&... more);
     void ConnectHandlers();
     void FormCreate();
 
@@ -175,6 +176,7 @@ private:
     zorvik::ui::TextOptionsPage* textOptions_ = nullptr;     // TabSheet7
     zorvik::ui::ProtocolPage* protocol_ = nullptr;           // TabSheet8
     zorvik::ui::StatisticsPage* statistics_ = nullptr;       // TabSheet9
+    zorvik::ui::CallsignsPage* callsigns_ = nullptr;         // TabSheetCalls
 
     QTimer* TrainTimer = nullptr;
     QTimer* CompTimer = nullptr;

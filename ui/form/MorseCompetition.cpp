@@ -38,8 +38,3 @@ void TMainForm::ShowCompetitionText(const std::string& text)
     text_->SetText(zorvik::ui::FromCore(text));
     ShowNormalisedSelection();
 }
-
-zorvik::ui::PageChange TMainForm::PageControl1Changing() const
-{
-    return CompRunning() ? zorvik::ui::PageChange::Refused : zorvik::ui::PageChange::Allowed;
-}

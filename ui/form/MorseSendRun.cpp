@@ -6,7 +6,7 @@
 
 #include "common/Error.h"
 #include "competition/CompetitionHost.h"
-#include "generator/GroupGenerator.h"
+#include "airtexts/AutomaticText.h"
 #include "morse/MidiWriter.h"
 #include "settings/RenderParametersFor.h"
 #include "ui/form/CoreText.h"
@@ -65,9 +65,7 @@ void TMainForm::ButtonRunClick()
 
 std::string TMainForm::AutomaticText()
 {
-    const auto& n = settings_.Number;
-    return GenerateGroups(AutoGroupCount(settings_), settings_.MorseTextType, n[0], n[1], n[2], n[3],
-                          settings_.CharInGroupe, settings_.selection);
+    return zorvik::AutomaticText(settings_);
 }
 
 void TMainForm::RenderCurrentText(int speed)

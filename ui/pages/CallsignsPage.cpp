@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pages/CallsignsPage.h"
 
-#include "common/Cp1251.h"
+#include "callsigns/CallList.h"
+#include "callsigns/CallsignGenerator.h"
 #include "morse/MidiWriter.h"
 #include "playback/MediaPlayer.h"
 #include "settings/RenderParametersFor.h"
 #include "settings/SettingLimits.h"
+#include "settings/TransmissionSettings.h"
+#include "ui/form/CoreText.h"
+#include "ui/form/FileDialogs.h"
+#include "ui/form/FormMessages.h"
+#include "ui/widgets/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,85 +25,83 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
-#include <iterator>
 
 namespace zorvik::ui {
 
 namespace {
 
-QString FromCore(const std::string& cp1251)
-{
-    return QString::fromStdString(Cp1251ToUtf8(cp1251));
-}
-
+// The region box's items, in the order of CallRegion.
 constexpr CallRegion kRegions[] = {CallRegion::World, CallRegion::Europe, CallRegion::Russia};
+
+QSpinBox* NewSpinBox(QWidget* parent, const char* name, const SettingLimit& limit, QRect geometry)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(limit.lowest, limit.highest);
+    box->setValue(limit.defaultValue);
+    box->setGeometry(geometry);
+    return box;
+}
 
 } // namespace
 
-CallsignsPage::CallsignsPage(MediaPlayer& textPlayer, const TransmissionSettings& settings, Recorder record,
-                             FailureReporter reportFailure, QWidget* parent)
-    : QWidget(parent), player_(textPlayer), settings_(settings), record_(std::move(record)),
-      reportFailure_(std::move(reportFailure))
+CallsignsPage::CallsignsPage(const PageServices& services, MediaPlayer& textPlayer)
+    : services_(services), player_(textPlayer)
 {
-    start_ = new QPushButton(tr("Начать"));
-    stop_ = new QPushButton(tr("Стоп"));
-    stop_->setEnabled(false);
-    startSpeed_ = new QSpinBox;
-    startSpeed_->setRange(kLadderLowestSpeed, kSpeedLimit.highest);
-    startSpeed_->setValue(std::clamp(RenderSpeed(settings, settings.Speed()), kLadderLowestSpeed, kSpeedLimit.highest));
-    step_ = new QSpinBox;
-    step_->setRange(kLadderStepLimit.lowest, kLadderStepLimit.highest);
-    step_->setValue(kLadderStepLimit.defaultValue);
-    region_ = new QComboBox;
-    region_->addItems({tr("Весь мир"), tr("Европа"), tr("Россия")});
-    portable_ = new QCheckBox(tr("С переносными (/P, /M, /QRP)"));
-    portable_->setChecked(true);
-    status_ = new QLabel;
-    copy_ = new QLineEdit;
-    copy_->setEnabled(false);
-    copy_->setAccessibleName(tr("Принятый позывной"));
-    table_ = new QTableWidget(0, 5);
-    table_->setHorizontalHeaderLabels({tr("№"), tr("Передан"), tr("Принят"), tr("Скорость"), tr("Очки")});
-    table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    total_ = new QLabel;
-    auto* formula = new QLabel(tr("Очки позывного: скорость² × (длина − 2 × ошибки) / 1000; "
-                                  "после повтора (F6) — половина."));
+    QGroupBox* choices = NewBox(this, tr("Лестница"), {4, 2, 182, 196});
+    NewLabel(choices, tr("Скорость"), {8, 22, 96, 18});
+    LadderSpeed = NewSpinBox(choices, "LadderSpeed", kLadderSpeedLimit, {108, 20, 66, 22});
+    LadderSpeed->setAccessibleName(tr("Начальная скорость"));
+    NewLabel(choices, tr("Шаг"), {8, 48, 96, 18});
+    LadderStep = NewSpinBox(choices, "LadderStep", kLadderStepLimit, {108, 46, 66, 22});
+    LadderStep->setAccessibleName(tr("Шаг скорости"));
+    LadderRegion = new QComboBox(choices);
+    LadderRegion->setObjectName(QStringLiteral("LadderRegion"));
+    LadderRegion->setGeometry(8, 74, 166, 22);
+    LadderRegion->addItems({tr("весь мир"), tr("Европа"), tr("Россия")});
+    LadderRegion->setAccessibleName(tr("Откуда позывные"));
+    LadderPortable = NewCheckBox(choices, "LadderPortable", tr("с /P, /M, /QRP"), {8, 100, 166, 18});
+    LadderPortable->setChecked(true);
+    LadderFromList = NewCheckBox(choices, "LadderFromList", tr("из списка"), {8, 124, 90, 18});
+    LadderFromList->setEnabled(false);
+    LadderList = NewButton(choices, "LadderList", tr("Список..."), {100, 122, 74, 22});
+    LadderList->setAccessibleName(tr("Открыть список позывных"));
+    LadderStart = NewButton(choices, "LadderStart", tr("&Начать"), {8, 162, 80, 24});
+    LadderStop = NewButton(choices, "LadderStop", tr("С&топ"), {94, 162, 80, 24});
+    LadderStop->setEnabled(false);
+
+    LadderStatus = NewLabel(this, {}, {192, 4, 273, 34}, "LadderStatus");
+    LadderStatus->setWordWrap(true);
+    LadderCopy = NewLineEdit(this, "LadderCopy", {192, 40, 273, 22});
+    LadderCopy->setEnabled(false);
+    LadderCopy->setMaxLength(static_cast<int>(kLongestCall));
+    LadderCopy->setAccessibleName(tr("Принятый позывной"));
+    LadderCalls = new QTableWidget(0, 5, this);
+    LadderCalls->setObjectName(QStringLiteral("LadderCalls"));
+    LadderCalls->setGeometry(192, 66, 273, 98);
+    LadderCalls->setHorizontalHeaderLabels({tr("№"), tr("Передан"), tr("Принят"), tr("Скор."), tr("Очки")});
+    LadderCalls->verticalHeader()->hide();
+    LadderCalls->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The calls take the room the number, the speed and the points leave.
+    LadderCalls->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int column : {1, 2})
+        LadderCalls->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+    LadderCalls->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LadderCalls->setWordWrap(false);
+    LadderCalls->verticalHeader()->setDefaultSectionSize(LadderCalls->fontMetrics().height() + 4);
+    LadderCalls->setAccessibleName(tr("Переданные и принятые позывные"));
+    QLabel* formula =
+        NewLabel(this, tr("Очки: скорость² × (длина − 2 × ошибки) / 1000, после F6 — половина."),
+                 {192, 166, 273, 32}, "LadderFormula");
     formula->setWordWrap(true);
+    LadderTotal = NewLabel(this, {}, {4, 200, 461, 20}, "LadderTotal");
 
-    auto* form = new QFormLayout;
-    form->addRow(tr("Начальная скорость"), startSpeed_);
-    form->addRow(tr("Шаг скорости"), step_);
-    form->addRow(tr("Позывные"), region_);
-    form->addRow(QString(), portable_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(start_);
-    buttons->addWidget(stop_);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    layout->addWidget(formula);
-    layout->addWidget(status_);
-    layout->addWidget(copy_);
-    layout->addWidget(table_, 1);
-    layout->addWidget(total_);
-
-    const auto changed = [this] {
-        if (!settingChoices_)
-            emit ChoicesChanged(Choices());
-    };
-    connect(startSpeed_, &QSpinBox::valueChanged, this, changed);
-    connect(step_, &QSpinBox::valueChanged, this, changed);
-    connect(region_, &QComboBox::currentIndexChanged, this, changed);
-    connect(portable_, &QCheckBox::toggled, this, changed);
-    connect(start_, &QPushButton::clicked, this, &CallsignsPage::StartLadder);
-    connect(stop_, &QPushButton::clicked, this, &CallsignsPage::StopLadder);
-    connect(copy_, &QLineEdit::returnPressed, this, &CallsignsPage::EnterCopy);
+    connect(LadderStart, &QPushButton::clicked, this, &CallsignsPage::StartLadder);
+    connect(LadderStop, &QPushButton::clicked, this, &CallsignsPage::StopLadder);
+    connect(LadderList, &QPushButton::clicked, this, &CallsignsPage::ChooseList);
+    connect(LadderCopy, &QLineEdit::returnPressed, this, &CallsignsPage::EnterCopy);
     auto* repeat = new QShortcut(QKeySequence(Qt::Key_F6), this);
     repeat->setContext(Qt::WidgetWithChildrenShortcut);
     connect(repeat, &QShortcut::activated, this, &CallsignsPage::RepeatCall);
@@ -107,66 +112,84 @@ CallsignsPage::CallsignsPage(MediaPlayer& textPlayer, const TransmissionSettings
     ShowStatus();
 }
 
-LadderChoices CallsignsPage::Choices() const
+void CallsignsPage::ReadInto(TransmissionSettings& settings) const
 {
-    return {startSpeed_->value(), step_->value(),
-            CallOptions{kRegions[std::max(0, region_->currentIndex())], portable_->isChecked()}};
+    settings.ladder = {.startSpeed = LadderSpeed->value(),
+                       .step = LadderStep->value(),
+                       .region = std::max(0, LadderRegion->currentIndex()),
+                       .portable = LadderPortable->isChecked()};
 }
 
-void CallsignsPage::SetChoices(const LadderChoices& choices)
+void CallsignsPage::Apply(const TransmissionSettings& settings)
 {
-    settingChoices_ = true;
-    startSpeed_->setValue(choices.startSpeed); // the boxes clamp to their ranges
-    step_->setValue(choices.step);
-    const auto* region = std::find(std::begin(kRegions), std::end(kRegions), choices.calls.region);
-    region_->setCurrentIndex(region == std::end(kRegions) ? 0 : static_cast<int>(region - std::begin(kRegions)));
-    portable_->setChecked(choices.calls.portable);
-    settingChoices_ = false;
+    LadderSpeed->setValue(settings.ladder.startSpeed); // the boxes keep to their ranges
+    LadderStep->setValue(settings.ladder.step);
+    LadderRegion->setCurrentIndex(kCallRegionLimit.Clamped(settings.ladder.region));
+    LadderPortable->setChecked(settings.ladder.portable);
 }
 
-void CallsignsPage::SetCallList(std::optional<std::vector<std::string>> calls)
+void CallsignsPage::ChooseList()
 {
-    list_ = std::move(calls);
+    const QString path = services_.dialogs.OpenText(this);
+    if (path.isEmpty())
+        return;
+    services_.messages.Guarded([&] {
+        list_ = ReadCallList(QFile::encodeName(path).toStdString(), false);
+        LadderFromList->setEnabled(true);
+        LadderFromList->setChecked(true);
+        LadderFromList->setText(tr("из списка (%1)").arg(list_.size()));
+        LadderFromList->setToolTip(QFileInfo(path).fileName());
+    });
 }
 
 void CallsignsPage::StartLadder()
 {
     if (Running())
         return;
-    const LadderChoices choices = Choices();
-    std::vector<std::string> calls = list_ ? *list_ : GenerateCalls(kLadderCalls, settings_.Number, choices.calls);
+    const TransmissionSettings& settings = services_.settings();
+    std::vector<std::string> calls =
+        LadderFromList->isChecked()
+            ? list_
+            : GenerateCalls(kLadderCalls, settings.Number,
+                            {kRegions[kCallRegionLimit.Clamped(settings.ladder.region)], settings.ladder.portable});
     if (calls.size() > static_cast<std::size_t>(kLadderCalls))
         calls.resize(kLadderCalls);
-    ladder_.emplace(std::move(calls), LadderRules{.startSpeed = choices.startSpeed,
-                                                  .step = choices.step,
+    ladder_.emplace(std::move(calls), LadderRules{.startSpeed = settings.ladder.startSpeed,
+                                                  .step = settings.ladder.step,
                                                   .lowestSpeed = kLadderLowestSpeed,
                                                   .highestSpeed = kSpeedLimit.highest});
-    table_->setRowCount(0);
-    total_->clear();
-    start_->setEnabled(false);
-    stop_->setEnabled(true);
-    copy_->setEnabled(true);
-    copy_->clear();
-    copy_->setFocus();
+    LadderCalls->setRowCount(0);
+    LadderTotal->clear();
+    SetIdleControlsEnabled(false);
+    LadderCopy->clear();
+    LadderCopy->setFocus();
     Send();
+}
+
+void CallsignsPage::SetIdleControlsEnabled(bool enabled)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{LadderSpeed, LadderStep, LadderRegion, LadderPortable,
+                                                             LadderList, LadderStart})
+        control->setEnabled(enabled);
+    LadderFromList->setEnabled(enabled && !list_.empty());
+    LadderStop->setEnabled(!enabled);
+    LadderCopy->setEnabled(!enabled);
 }
 
 void CallsignsPage::Send()
 {
     ShowStatus();
-    try {
-        RenderParameters parameters =
-            RenderParametersFor(settings_, ladder_->Current(), folder_.MakeFilePath("call.mid"), ladder_->Speed());
+    // A call that cannot be heard is told; the ladder goes on with the next copy.
+    services_.messages.Guarded([this] {
+        RenderParameters parameters = RenderParametersFor(services_.settings(), ladder_->Current(),
+                                                          folder_.MakeFilePath("call.mid"), ladder_->Speed());
         parameters.framing.HeadNeed = false;
         parameters.framing.CodaNeed = false;
         WriteMidiFile(parameters);
         player_.SetFileName(QString::fromStdString(parameters.path.string()));
         player_.Open(); // stops a call still sounding
         playing_ = player_.Play();
-    } catch (const Error& error) {
-        // The call is not heard; the ladder goes on with the next copy.
-        reportFailure_(error);
-    }
+    });
 }
 
 void CallsignsPage::RepeatCall()
@@ -179,24 +202,30 @@ void CallsignsPage::EnterCopy()
 {
     if (!Running())
         return;
-    const LadderCall call = ladder_->Answer(Utf8ToCp1251(copy_->text().toStdString()));
+    const LadderCall call = ladder_->Answer(ToCore(LadderCopy->text()));
+    LadderCopy->clear();
+    // The next call before the table: its sound is what the learner waits for.
+    if (!ladder_->Finished())
+        Send();
     AddRow(call);
-    copy_->clear();
     if (ladder_->Finished())
         Finish();
-    else
-        Send();
     if (call.typed.empty())
-        status_->setText(tr("Пустое поле: позывной %1 засчитан как пропуск.").arg(FromCore(call.sent)) + ' ' +
-                         status_->text());
+        LadderStatus->setText(tr("Пустое поле: позывной %1 засчитан как пропуск.").arg(FromCore(call.sent)) + ' ' +
+                              LadderStatus->text());
 }
 
 void CallsignsPage::StopLadder()
 {
     if (!Running())
         return;
-    if (playing_ && player_.Mode() == MediaPlayer::PlayerMode::Playing)
-        player_.Stop();
+    if (playing_ && player_.Mode() == MediaPlayer::PlayerMode::Playing) {
+        try {
+            player_.Stop();
+        } catch (const Error&) {
+            // A device that cannot stop has nothing to end: the attempt is still kept.
+        }
+    }
     Finish();
 }
 
@@ -204,36 +233,35 @@ void CallsignsPage::Finish()
 {
     const LadderResult result = ladder_->Result();
     ladder_.reset();
-    start_->setEnabled(true);
-    stop_->setEnabled(false);
-    copy_->setEnabled(false);
-    total_->setText((result.finished ? tr("Очки: %1. Наибольшая скорость: %2.")
-                                     : tr("Остановлено. Очки: %1. Наибольшая скорость: %2."))
-                        .arg(result.points)
-                        .arg(result.topSpeed));
+    SetIdleControlsEnabled(true);
+    LadderTotal->setText((result.finished ? tr("Очки: %1. Наибольшая скорость: %2.")
+                                          : tr("Остановлено. Очки: %1. Наибольшая скорость: %2."))
+                             .arg(result.points)
+                             .arg(result.topSpeed));
     ShowStatus();
-    record_(result);
+    emit AttemptEnded(result);
 }
 
 void CallsignsPage::ShowStatus()
 {
-    status_->setText(Running() ? tr("Позывной %1 из %2, скорость %3")
-                                     .arg(ladder_->Position() + 1)
-                                     .arg(ladder_->Count())
-                                     .arg(ladder_->Speed())
-                               : tr("«Начать» передаёт 50 позывных; наберите каждый и нажмите Enter."));
+    LadderStatus->setText(Running() ? tr("Позывной %1 из %2, скорость %3")
+                                          .arg(ladder_->Position() + 1)
+                                          .arg(ladder_->Count())
+                                          .arg(ladder_->Speed())
+                                    : tr("«Начать» передаёт 50 позывных; наберите каждый и нажмите Enter."));
 }
 
 void CallsignsPage::AddRow(const LadderCall& call)
 {
-    const int row = table_->rowCount();
-    table_->insertRow(row);
+    const int row = LadderCalls->rowCount();
+    LadderCalls->insertRow(row);
     const QString typed = call.typed.empty() ? tr("пропуск") : FromCore(call.typed);
     const QStringList cells{QString::number(row + 1), FromCore(call.sent),
                             call.right ? typed : tr("%1 (ошибка)").arg(typed), QString::number(call.speed),
                             call.repeated ? tr("%1 (F6)").arg(call.points) : QString::number(call.points)};
     for (int column = 0; column < cells.size(); ++column)
-        table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+        LadderCalls->setItem(row, column, new QTableWidgetItem(cells[column]));
+    LadderCalls->scrollToBottom();
 }
 
 } // namespace zorvik::ui

@@ -7,20 +7,15 @@
 // points. The page shows the points formula, each call as sent and typed
 // and, at the end, the points and the top speed.
 //
-// It owns no sound and no store: it plays through the text player it is
-// given, reads the settings it is given (the tone, the instrument, the
-// text number) and hands each attempt, finished or stopped, to `record`.
+// The calls are generated from the text number for the chosen region, or
+// taken from a user's list. It plays through the text player it is given
+// and emits each attempt, finished or stopped, once.
 
-#include "callsigns/CallsignGenerator.h"
 #include "callsigns/Ladder.h"
-#include "common/Error.h"
 #include "common/PlayNumber.h"
 #include "common/PrivateFolder.h"
-#include "settings/TransmissionSettings.h"
+#include "ui/pages/Page.h"
 
-#include <QWidget>
-
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,82 +34,55 @@ class MediaPlayer;
 
 namespace ui {
 
-// What the learner chooses for the ladder, for the window to keep between runs.
-struct LadderChoices {
-    int startSpeed = 100; // characters per minute
-    int step = kLadderStepLimit.defaultValue;
-    CallOptions calls;
-
-    friend bool operator==(const LadderChoices&, const LadderChoices&) = default;
-};
-
-class CallsignsPage : public QWidget {
+class CallsignsPage : public Page {
     Q_OBJECT
 public:
-    // An attempt as the history keeps it; `result.finished` is false for
-    // one stopped before its last call.
-    using Recorder = std::function<void(const LadderResult& result)>;
-    // Shows a failure (a file not written, no sound) in the window's way.
-    using FailureReporter = std::function<void(const Error& error)>;
+    CallsignsPage(const PageServices& services, MediaPlayer& textPlayer);
 
-    CallsignsPage(MediaPlayer& textPlayer, const TransmissionSettings& settings, Recorder record,
-                  FailureReporter reportFailure, QWidget* parent = nullptr);
-
-    // The calls of a user's list take the place of generated ones (nothing:
-    // generated again). The list must not be empty (see ReadCallList).
-    void SetCallList(std::optional<std::vector<std::string>> calls);
-
-    LadderChoices Choices() const;
-    void SetChoices(const LadderChoices& choices); // brought into range
+    void ReadInto(TransmissionSettings& settings) const override;
+    void Apply(const TransmissionSettings& settings) override;
 
     bool Running() const { return ladder_.has_value(); }
-    // Ends a running ladder as stopped and records it; the window calls it
-    // when it closes. Nothing happens when no ladder runs.
+    void StartLadder();
+    // Ends a running ladder as stopped and emits it (Escape, «Стоп», the
+    // window's closing). Nothing happens when no ladder runs.
     void StopLadder();
 
-    // The controls, for the window's wiring and its tests.
-    QPushButton* StartButton() const { return start_; }
-    QLineEdit* CopyField() const { return copy_; }
-    QSpinBox* StartSpeedBox() const { return startSpeed_; }
-    QSpinBox* StepBox() const { return step_; }
-    QTableWidget* CallsTable() const { return table_; }
-    QLabel* StatusLabel() const { return status_; }
-    QLabel* TotalLabel() const { return total_; }
-
-    void StartLadder();
-    void RepeatCall(); // F6
-    void EnterCopy();  // Enter in the copy field
-
 signals:
-    // The learner changed a choice (not emitted by SetChoices).
-    void ChoicesChanged(const zorvik::ui::LadderChoices& choices);
+    // An attempt as the history keeps it; `result.finished` is false for
+    // one stopped before its last call.
+    void AttemptEnded(const zorvik::LadderResult& result);
 
 private:
+    void ChooseList();
+    void RepeatCall(); // F6
+    void EnterCopy();  // Enter in the copy field
+    // Writes the current call at the ladder's speed and plays it.
     void Send();
     void Finish();
     void ShowStatus();
     void AddRow(const LadderCall& call);
+    void SetIdleControlsEnabled(bool enabled);
 
+    const PageServices services_;
     MediaPlayer& player_;
-    const TransmissionSettings& settings_;
-    Recorder record_;
-    FailureReporter reportFailure_;
     PrivateFolder folder_;
-    std::optional<std::vector<std::string>> list_;
+    std::vector<std::string> list_; // a user's calls; empty: none loaded
     std::optional<Ladder> ladder_;
     std::optional<PlayNumber> playing_;
-    bool settingChoices_ = false;
 
-    QPushButton* start_;
-    QPushButton* stop_;
-    QSpinBox* startSpeed_;
-    QSpinBox* step_;
-    QComboBox* region_;
-    QCheckBox* portable_;
-    QLabel* status_;
-    QLineEdit* copy_;
-    QTableWidget* table_;
-    QLabel* total_;
+    QSpinBox* LadderSpeed = nullptr;
+    QSpinBox* LadderStep = nullptr;
+    QComboBox* LadderRegion = nullptr;
+    QCheckBox* LadderPortable = nullptr;
+    QCheckBox* LadderFromList = nullptr;
+    QPushButton* LadderList = nullptr;
+    QPushButton* LadderStart = nullptr;
+    QPushButton* LadderStop = nullptr;
+    QLabel* LadderStatus = nullptr;
+    QLineEdit* LadderCopy = nullptr;
+    QTableWidget* LadderCalls = nullptr;
+    QLabel* LadderTotal = nullptr;
 };
 
 } // namespace ui

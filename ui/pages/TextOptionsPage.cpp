@@ -7,8 +7,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -72,12 +74,24 @@ TextOptionsPage::TextOptionsPage(const PageServices&)
     Pair(this, RBStandartHead, RBAnotherHead);
     Pair(this, RBStandartCoda, RBAnotherCoda);
 
-    QGroupBox* symbols = NewBox(this, tr("Набор символов"), {4, 116, 461, 110});
+    QGroupBox* symbols = NewBox(this, tr("Набор символов"), {4, 116, 296, 110});
     RBAllSymbol = NewRadioButton(symbols, "RBAllSymbol", tr("все символы"), {8, 20, 130, 20});
     RBSelSymbol = NewRadioButton(symbols, "RBSelSymbol", tr("только указанные"), {8, 42, 130, 20});
     Pair(this, RBAllSymbol, RBSelSymbol);
-    MemoSymbols = NewMemo(symbols, "MemoSymbols", {142, 16, 311, 86}, false);
+    MemoSymbols = NewMemo(symbols, "MemoSymbols", {142, 16, 146, 86}, false);
     MemoSymbols->setAccessibleName(tr("Набор символов"));
+
+    // In the order of AutoText.
+    QGroupBox* kind = NewBox(this, tr("Автоматический текст"), {304, 116, 161, 110});
+    ComboAutoText = new QComboBox(kind);
+    ComboAutoText->setObjectName(QStringLiteral("ComboAutoText"));
+    ComboAutoText->setGeometry(8, 20, 145, 24);
+    ComboAutoText->addItems({tr("группы"), tr("английские слова"), tr("русские слова"), tr("сокращения и Q-коды"),
+                             tr("связь по-английски"), tr("связь по-русски")});
+    ComboAutoText->setAccessibleName(tr("Автоматический текст"));
+    QLabel* note = NewLabel(kind, tr("по номеру текста, как группы; набор символов — только для групп"),
+                            {8, 50, 145, 54});
+    note->setWordWrap(true);
 
     connect(CBHeadTextNeed, &QCheckBox::clicked, this, &TextOptionsPage::SetHeadControlsEnabled);
     connect(CBCodaTextNeed, &QCheckBox::clicked, this, &TextOptionsPage::SetCodaControlsEnabled);
@@ -88,6 +102,7 @@ TextOptionsPage::TextOptionsPage(const PageServices&)
     connect(RBAllSymbol, &QRadioButton::clicked, this, &TextOptionsPage::SetSymbolsEnabled);
     connect(RBSelSymbol, &QRadioButton::clicked, this, &TextOptionsPage::SetSymbolsEnabled);
 }
+
 
 void TextOptionsPage::ShowSymbols(const QString& symbols)
 {
@@ -128,6 +143,7 @@ void TextOptionsPage::ReadInto(TransmissionSettings& settings) const
     settings.framing.CodaText = ToCore(EDAnotherCoda->text());
     settings.selection.selectedOnly = RBSelSymbol->isChecked();
     settings.selection.text = ToCore(DocumentText(*MemoSymbols->document()));
+    settings.autoText = static_cast<AutoText>(kAutoTextLimit.Clamped(ComboAutoText->currentIndex()));
 }
 
 void TextOptionsPage::Apply(const TransmissionSettings& settings)
@@ -143,6 +159,7 @@ void TextOptionsPage::Apply(const TransmissionSettings& settings)
     RBSelSymbol->setChecked(settings.selection.selectedOnly);
     RBAllSymbol->setChecked(!settings.selection.selectedOnly);
     MemoSymbols->setPlainText(FromCore(settings.selection.text));
+    ComboAutoText->setCurrentIndex(static_cast<int>(settings.autoText));
     SetHeadControlsEnabled();
     SetCodaControlsEnabled();
     SetSymbolsEnabled();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page «Опции текста»: the header and the ending of a text, each sent
-// or not, standard or another; and the set of symbols to draw from.
+// or not, standard or another; the set of symbols to draw from; and what an
+// automatic text is made of: groups, words or a contact.
 
 #include "ui/pages/Page.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
@@ -41,6 +43,7 @@ private:
     QRadioButton* RBAllSymbol = nullptr;
     QRadioButton* RBSelSymbol = nullptr;
     QPlainTextEdit* MemoSymbols = nullptr;
+    QComboBox* ComboAutoText = nullptr;
 };
 
 } // namespace zorvik::ui
