@@ -24,7 +24,11 @@ class PagesTest : public WindowTest {
 private slots:
     void fixedClientAreaWithTitle()
     {
-        QCOMPARE(window->form.size(), QSize(473, 276));
+        // Every page has the area it is laid out for, 473 x 276 less two
+        // rows of tabs, however many rows the tabs take below it.
+        const PageControl* control = ControlOf<PageControl>(window->form, "PageControl1");
+        QCOMPARE(control->PageRect().size(), QSize(473, 276 - 2 * control->TabHeight()));
+        QCOMPARE(window->form.size(), QSize(473, 276 + (control->TabRows() - 2) * control->TabHeight()));
         QCOMPARE(window->form.minimumSize(), window->form.maximumSize());
         QCOMPARE(window->form.windowTitle(), QStringLiteral("Zorvik"));
     }

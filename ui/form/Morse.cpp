@@ -29,6 +29,8 @@
 #include "ui/widgets/ArrowTable.h"
 #include "ui/widgets/ScoreCaption.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QIcon>
 #include <QShortcut>
@@ -74,6 +76,11 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     PageControl1->setGeometry(rect());
     AddPages({*messages_, *dialogs_, *textFiles_, *indicators_, *history_,
               [this]() -> const TransmissionSettings& { return ReadSettings(); }});
+    // The pages keep the area they are laid out for: every row of tabs past
+    // the two the window was made for makes the window that much taller.
+    const int addedRows = std::max(0, PageControl1->TabRows() - kTabRowsLaidOut);
+    setFixedSize(kClientWidth, kClientHeight + addedRows * PageControl1->TabHeight());
+    PageControl1->setGeometry(rect());
     PageControl1->PlaceTabsAfterPages();
 
     TrainTimer = new QTimer(this);

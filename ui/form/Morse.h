@@ -56,6 +56,8 @@ public:
 
     static constexpr int kClientWidth = 473;
     static constexpr int kClientHeight = 276;
+    // The rows of tabs kClientHeight holds below the pages.
+    static constexpr int kTabRowsLaidOut = 2;
 
     // Indicators (the settings model) ----------------------------------
     void IndicatorRefresh();

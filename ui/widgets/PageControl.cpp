@@ -145,11 +145,15 @@ int PageControl::TabHeight() const
     return fontMetrics().height() + 8;
 }
 
-QRect PageControl::PageRect() const
+int PageControl::TabRows() const
 {
     const int perRow = std::max(1, width() / kTabWidth);
-    const int rows = (count() + perRow - 1) / perRow;
-    return {0, 0, width(), height() - rows * TabHeight()};
+    return (count() + perRow - 1) / perRow;
+}
+
+QRect PageControl::PageRect() const
+{
+    return {0, 0, width(), height() - TabRows() * TabHeight()};
 }
 
 void PageControl::resizeEvent(QResizeEvent* event)

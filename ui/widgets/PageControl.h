@@ -77,6 +77,8 @@ public:
 
     static constexpr int kTabWidth = 93;
     int TabHeight() const;
+    // How many rows the tabs take at the control's width.
+    int TabRows() const;
     QRect PageRect() const;
 
 signals:
