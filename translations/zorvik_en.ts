@@ -250,6 +250,10 @@
         <source>Соревнования остановлены</source>
         <translation>Competition stopped</translation>
     </message>
+    <message>
+        <source>Ход текста соревнования</source>
+        <translation>Competition text progress</translation>
+    </message>
 </context>
 <context>
     <name>zorvik::ui::FileDialogs</name>
@@ -279,10 +283,6 @@
     <message>
         <source>%1: меньше</source>
         <translation>%1: less</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -468,6 +468,10 @@
     <message>
         <source>Зн / Гр</source>
         <translation>Ch/Gr</translation>
+    </message>
+    <message>
+        <source>Ход передачи</source>
+        <translation>Transmission progress</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include "ui/widgets/ArrowTable.h"
 #include "ui/widgets/TitleLabel.h"
 
+#include <QAccessible>
+
 using zorvik::Indicator;
 
 class IndicatorsTest : public WindowTest {
@@ -137,9 +139,9 @@ private slots:
     void screenReadersHearWhatEachCellAndArrowIs()
     {
         window->Click("Button14");
-        QLabel* speedTens = window->Find<QLabel>("Label7");
-        QCOMPARE(speedTens->accessibleName(), QStringLiteral("6"));
-        QCOMPARE(speedTens->accessibleDescription(), QStringLiteral("Скорость, десятки"));
+        QAccessibleInterface* speedTens = QAccessible::queryAccessibleInterface(window->form.Cell(Indicator::Speed2));
+        QCOMPARE(speedTens->text(QAccessible::Name), QStringLiteral("Скорость, десятки"));
+        QCOMPARE(speedTens->text(QAccessible::Value), QStringLiteral("6"));
         QCOMPARE(window->Find("Button14")->accessibleName(), QStringLiteral("Скорость, десятки: больше"));
         QCOMPARE(window->Find("Button15")->accessibleName(), QStringLiteral("Скорость, десятки: меньше"));
         QCOMPARE(window->Find("Button11")->accessibleName(), QStringLiteral("Банк: меньше"));

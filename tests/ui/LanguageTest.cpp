@@ -9,6 +9,7 @@
 #include "ui/form/WindowMessages.h"
 #include "ui/pages/CompetitionPage.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPlainTextEdit>
@@ -59,7 +60,9 @@ private slots:
         QCOMPARE(ControlOf<QPushButton>(form, "ButtonRun")->text(), QStringLiteral("&Start"));
         QCOMPARE(ControlOf<QPushButton>(form, "ButtonChek")->text(), QStringLiteral("&Check"));
         QCOMPARE(window.IndicatorText(zorvik::Indicator::TextType), QStringLiteral("L"));
-        QCOMPARE(window.Find("Label11")->parentWidget()->accessibleName(), QStringLiteral("Text type: L"));
+        QAccessibleInterface* textType = QAccessible::queryAccessibleInterface(window.Find("Label11")->parentWidget());
+        QCOMPARE(textType->text(QAccessible::Name), QStringLiteral("Text type"));
+        QCOMPARE(textType->text(QAccessible::Value), QStringLiteral("L"));
         window.Click("CompRun");
         QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Training text at speed 10"));
         window.Click("CompStop");

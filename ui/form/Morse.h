@@ -137,6 +137,9 @@ private:
 
     // Send run steps of its own.
     void SetRunButtons(bool running);
+    // The timer and the noise stop, the buttons swap back, the bars show
+    // `gauges` and the rendered file goes.
+    void BackToIdle(int gauges);
     void StartNoise();
     void CompetitionTextEnded(zorvik::PlayNumber play);
 

@@ -40,7 +40,7 @@ CompetitionPage::CompetitionPage(const PageServices& services)
     NewLabel(state, tr("Текущее состояние:"), {10, 40, 120, 16});
     Label48 = NewLabel(state, {}, {134, 40, 320, 16}, "Label48");
 
-    Gauge2 = NewGauge(this, "Gauge2", {14, kGaugeY});
+    Gauge2 = NewGauge(this, "Gauge2", {14, kGaugeY}, tr("Ход текста соревнования"));
 
     connect(CompRun, &QPushButton::clicked, this, &CompetitionPage::RunClicked);
     connect(CompStop, &QPushButton::clicked, this, &CompetitionPage::StopClicked);
