@@ -61,6 +61,30 @@ private slots:
         QCOMPARE(control->currentIndex(), 0);
     }
 
+    // Shift+Tab comes as Backtab from the desktop, as Tab with Shift from
+    // some input methods; both step back, from wherever the focus is.
+    void controlTabStepsBothWays_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 2;
+        QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
+        QTest::newRow("Ctrl+Shift+Tab as Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
+    }
+    void controlTabStepsBothWays()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, page);
+        PageControl* control = ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
+        QWidget* memo = window->Find("MemoText");
+        window->ShowPageOf(memo);
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(control->currentIndex(), page);
+    }
+
     void controlsCarryTheirCaptionsAndHints_data()
     {
         QTest::addColumn<QString>("name");
