@@ -231,14 +231,6 @@
         <translation>Training text at speed %1</translation>
     </message>
     <message>
-        <source>Идет пауза перед первым текстом %1</source>
-        <translation>Pause before the first text: %1</translation>
-    </message>
-    <message>
-        <source>Идет пауза перед текстом %1</source>
-        <translation>Pause before the next text: %1</translation>
-    </message>
-    <message>
         <source>Идет текст со скоростью %1</source>
         <translation>Text at speed %1</translation>
     </message>
@@ -253,6 +245,14 @@
     <message>
         <source>Ход текста соревнования</source>
         <translation>Competition text progress</translation>
+    </message>
+    <message>
+        <source>Идет пауза перед первым текстом %1 с</source>
+        <translation>Pause before the first text: %1 s</translation>
+    </message>
+    <message>
+        <source>Идет пауза перед текстом %1 с</source>
+        <translation>Pause before the next text: %1 s</translation>
     </message>
 </context>
 <context>

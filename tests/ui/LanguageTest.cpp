@@ -142,11 +142,11 @@ private slots:
         QTest::newRow("training") << zorvik::CompetitionStatus{CompetitionPhase::Training, 70}
                                   << "Идет тренировочный текст со скоростью 70" << "Training text at speed 70";
         QTest::newRow("before the first text")
-            << zorvik::CompetitionStatus{CompetitionPhase::Pause, 70, 1, 59} << "Идет пауза перед первым текстом 59"
-            << "Pause before the first text: 59";
+            << zorvik::CompetitionStatus{CompetitionPhase::Pause, 70, 1, 59} << "Идет пауза перед первым текстом 59 с"
+            << "Pause before the first text: 59 s";
         QTest::newRow("before a later text")
-            << zorvik::CompetitionStatus{CompetitionPhase::Pause, 80, 2, 1} << "Идет пауза перед текстом 1"
-            << "Pause before the next text: 1";
+            << zorvik::CompetitionStatus{CompetitionPhase::Pause, 80, 2, 1} << "Идет пауза перед текстом 1 с"
+            << "Pause before the next text: 1 s";
         QTest::newRow("text") << zorvik::CompetitionStatus{CompetitionPhase::Text, 120, 6}
                               << "Идет текст со скоростью 120" << "Text at speed 120";
         QTest::newRow("completed") << zorvik::CompetitionStatus{CompetitionPhase::Completed}

@@ -63,8 +63,9 @@ QString CompetitionStatusLine(const CompetitionStatus& status)
     case CompetitionPhase::Training:
         return CompetitionPage::tr("Идет тренировочный текст со скоростью %1").arg(status.speed);
     case CompetitionPhase::Pause:
-        return (status.text == 1 ? CompetitionPage::tr("Идет пауза перед первым текстом %1")
-                                 : CompetitionPage::tr("Идет пауза перед текстом %1"))
+        // The countdown says its unit: a bare number could be anything.
+        return (status.text == 1 ? CompetitionPage::tr("Идет пауза перед первым текстом %1 с")
+                                 : CompetitionPage::tr("Идет пауза перед текстом %1 с"))
             .arg(status.secondsLeft);
     case CompetitionPhase::Text:
         return CompetitionPage::tr("Идет текст со скоростью %1").arg(status.speed);
