@@ -779,6 +779,10 @@
         <source>О&amp;чистить</source>
         <translation>C&amp;lear</translation>
     </message>
+    <message>
+        <source>Источник текста теперь «Ручной»: «Пуск» передаст открытый текст.</source>
+        <translation>The text source is now “Manual”: “Start” sends the opened text.</translation>
+    </message>
 </context>
 <context>
     <name>zorvik::ui::ToneSlider</name>
