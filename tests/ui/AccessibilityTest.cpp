@@ -5,7 +5,7 @@
 // slider with note and frequency.
 #include "WindowFixture.h"
 
-#include "ui/widgets/ToneSlider.h"
+#include "ui/form/MidiNames.h"
 
 #include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
@@ -13,8 +13,6 @@
 #include <qpa/qplatformintegration.h>
 #include <QProgressBar>
 #include <QSlider>
-
-using zorvik::ui::ToneSlider;
 
 Q_DECLARE_METATYPE(zorvik::Indicator)
 
@@ -135,17 +133,20 @@ private slots:
     {
         QTest::addColumn<int>("note");
         QTest::addColumn<QString>("text");
-        QTest::newRow("A4") << 69 << "69, 440 Гц";
-        QTest::newRow("default") << 73 << "73, 554 Гц";
-        QTest::newRow("lowest") << 40 << "40, 82 Гц";
-        QTest::newRow("highest") << 110 << "110, 4699 Гц";
+        QTest::newRow("A4") << 69 << "Ля4, 440 Гц";
+        QTest::newRow("C5") << 72 << "До5, 523 Гц";
+        QTest::newRow("default") << 73 << "До♯5, 554 Гц";
+        QTest::newRow("lowest") << 40 << "Ми2, 82 Гц";
+        QTest::newRow("highest") << 110 << "Ре8, 4699 Гц";
     }
+    // Beside the slider and to a screen reader alike.
     void theToneIsItsNoteAndFrequency()
     {
         QFETCH(int, note);
         QFETCH(QString, text);
-        QCOMPARE(ToneSlider::ToneText(note), text);
+        QCOMPARE(zorvik::ui::ToneText(note), text);
         ControlOf<QSlider>(window->form, "TrackBar1")->setValue(note);
+        QCOMPARE(ControlOf<QLabel>(window->form, "ToneName")->text(), text);
         QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(ControlOf<QSlider>(window->form, "TrackBar1"));
         QCOMPARE(slider->role(), QAccessible::Slider);
         QCOMPARE(slider->text(QAccessible::Value), text);

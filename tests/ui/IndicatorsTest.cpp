@@ -136,6 +136,26 @@ private slots:
         QCOMPARE(window->IndicatorText(Indicator::StartSpeed3), QStringLiteral("0"));
     }
 
+    // The program's number comes with its General MIDI name, from the first
+    // to the last program and round.
+    void theProgramShowsItsInstrument_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("default") << QStringList{} << "70 Фагот";
+        QTest::newRow("up") << QStringList{"Button25"} << "71 Кларнет";
+        QTest::newRow("to the last") << QStringList(57, "Button25") << "127 Выстрел";
+        QTest::newRow("round to the first") << QStringList(58, "Button25") << "0 Акустический рояль";
+    }
+    void theProgramShowsItsInstrument()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, shown);
+        for (const QString& name : clicks)
+            window->Click(name.toLatin1().constData());
+        QCOMPARE(window->Find<QLabel>("InstrumentName")->text(), shown);
+    }
+
     void screenReadersHearWhatEachCellAndArrowIs()
     {
         window->Click("Button14");

@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPlainTextEdit>
+#include <QSlider>
 
 using zorvik::ui::Language;
 using zorvik::ui::WindowTranslation;
@@ -63,6 +64,10 @@ private slots:
         QAccessibleInterface* textType = QAccessible::queryAccessibleInterface(window.Find("Label11")->parentWidget());
         QCOMPARE(textType->text(QAccessible::Name), QStringLiteral("Text type"));
         QCOMPARE(textType->text(QAccessible::Value), QStringLiteral("L"));
+        window.Click("Button25");
+        QCOMPARE(ControlOf<QLabel>(form, "InstrumentName")->text(), QStringLiteral("71 Clarinet"));
+        ControlOf<QSlider>(form, "TrackBar1")->setValue(72);
+        QCOMPARE(ControlOf<QLabel>(form, "ToneName")->text(), QStringLiteral("C5, 523 Hz"));
         window.Click("CompRun");
         QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Training text at speed 10"));
         window.Click("CompStop");

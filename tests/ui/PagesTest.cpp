@@ -4,6 +4,8 @@
 // of the text options, the text source switch and the tab order.
 #include "WindowFixture.h"
 
+#include "ui/form/Language.h"
+#include "ui/form/MidiNames.h"
 #include "ui/widgets/TitleLabel.h"
 
 #include <QAbstractButton>
@@ -17,7 +19,10 @@
 #include <QSlider>
 #include <QTextEdit>
 
+using zorvik::ui::Language;
 using zorvik::ui::PageControl;
+
+Q_DECLARE_METATYPE(Language)
 
 class PagesTest : public WindowTest {
     Q_OBJECT
@@ -190,6 +195,34 @@ private slots:
     void everyCaptionFits()
     {
         const QStringList clipped = ClippedCaptions(window->form);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+    }
+
+    // The words beside the tone and the program fit for every note and
+    // every program, in either language.
+    void everyNoteAndInstrumentFits_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Russian") << Language::Russian;
+        QTest::newRow("English") << Language::English;
+    }
+    void everyNoteAndInstrumentFits()
+    {
+        QFETCH(Language, language);
+        const zorvik::ui::WindowTranslation translation(language);
+        WindowFixture translated;
+        const auto tooWide = [](const QLabel* label, const QString& text) {
+            return QFontMetrics(label->font()).horizontalAdvance(text) > label->contentsRect().width();
+        };
+        QStringList clipped;
+        const QLabel* instrument = translated.Find<QLabel>("InstrumentName");
+        for (int program = 0; program <= 127; ++program)
+            if (tooWide(instrument, zorvik::ui::InstrumentText(program)))
+                clipped << zorvik::ui::InstrumentText(program);
+        const QLabel* tone = translated.Find<QLabel>("ToneName");
+        for (int note = 40; note <= 110; ++note)
+            if (tooWide(tone, zorvik::ui::ToneText(note)))
+                clipped << zorvik::ui::ToneText(note);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
     }
 

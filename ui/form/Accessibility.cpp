@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form/Accessibility.h"
 
+#include "ui/form/MidiNames.h"
 #include "ui/widgets/IndicatorCell.h"
 #include "ui/widgets/PageControl.h"
 #include "ui/widgets/ToneSlider.h"
@@ -65,7 +66,7 @@ public:
     QVariant minimumStepSize() const override { return Slider()->singleStep(); }
 
 private:
-    QString ValueText() const override { return ToneSlider::ToneText(Slider()->value()); }
+    QString ValueText() const override { return ToneText(Slider()->value()); }
     ToneSlider* Slider() const { return static_cast<ToneSlider*>(widget()); }
 };
 

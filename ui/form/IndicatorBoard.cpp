@@ -23,6 +23,7 @@ void IndicatorBoard::Show(const TransmissionSettings& settings)
 {
     for (const IndicatorLayout& spec : kIndicatorLayouts)
         Cell(spec.indicator)->Show(ShownText(settings, spec.indicator), ValueOfIndicator(settings, spec.indicator));
+    emit Shown(settings);
 }
 
 } // namespace zorvik::ui
