@@ -248,6 +248,11 @@ void SettingsStore::Load(TransmissionSettings& settings) const
         settings.Reset();
 }
 
+bool SettingsStore::HoldsNothing() const
+{
+    return Usable() && settings_->status() == QSettings::NoError && settings_->allKeys().isEmpty();
+}
+
 void SettingsStore::Save(const TransmissionSettings& settings)
 {
     if (!Usable())

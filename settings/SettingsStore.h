@@ -43,6 +43,10 @@ public:
     // cannot be written, or is not a regular file (which it never replaces).
     void Save(const TransmissionSettings& settings);
 
+    // Nothing is stored yet, as on a first start; false for a store that
+    // cannot be read.
+    bool HoldsNothing() const;
+
     // The file, or the registry key, behind the store.
     QString Location() const;
 

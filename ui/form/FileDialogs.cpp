@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form/FileDialogs.h"
 
+#include "ui/form/InstalledNoise.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -24,15 +26,6 @@ QString AllFilesFilter()
 QString SoundFilter()
 {
     return QCoreApplication::translate("zorvik::ui::FileDialogs", "Звуковые файлы (*.wav *.WAV)");
-}
-
-// The noise loops that come with the program: share/zorvik/noise beside the
-// folder of the program, as installed (/usr/bin, /usr/share) and in the
-// build folder alike. Empty when there is none.
-QString NoiseFolder()
-{
-    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zorvik/noise"));
-    return folder.exists() ? folder.canonicalPath() : QString();
 }
 
 // Runs an open dialog with the first filter selected, starting in
@@ -92,7 +85,7 @@ QString QtFileDialogs::SaveCsv(QWidget* parent, const QString& proposedName)
 
 QString QtFileDialogs::OpenNoise(QWidget* parent)
 {
-    return OpenWithFilters(parent, SoundFilter(), NoiseFolder());
+    return OpenWithFilters(parent, SoundFilter(), InstalledNoiseFolder());
 }
 
 } // namespace zorvik::ui

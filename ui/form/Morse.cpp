@@ -14,6 +14,7 @@
 #include "ui/form/Fonts.h"
 #include "ui/form/FormMessages.h"
 #include "ui/form/IndicatorBoard.h"
+#include "ui/form/InstalledNoise.h"
 #include "ui/form/MessageReporter.h"
 #include "ui/form/TextFiles.h"
 #include "ui/form/WindowMessages.h"
@@ -83,7 +84,7 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     CompTimer->setInterval(1000);
 
     ConnectHandlers();
-    FormCreate();
+    FormCreate(services.noiseLoops.isEmpty() ? InstalledNoiseFolder() : services.noiseLoops);
 }
 
 TMainForm::~TMainForm()
@@ -143,7 +144,7 @@ void TMainForm::ConnectHandlers()
     connect(escape, &QShortcut::activated, this, &TMainForm::EscapePressed);
 }
 
-void TMainForm::FormCreate()
+void TMainForm::FormCreate(const QString& noiseLoops)
 {
     competition_ = std::make_unique<CompetitionWiring>(*this, textPlayer_, *competitionPage_, *protocol_, *CompTimer,
                                                        *TrainTimer);
@@ -157,6 +158,10 @@ void TMainForm::FormCreate()
             Guarded([&failure] { std::rethrow_exception(failure); });
         });
     }
+    // On a first start the noise rows hold the loops that come with the
+    // program, so that the panel's noise types sound at once.
+    if (store_->HoldsNothing())
+        settings_.noiseFiles = NoiseLoopsIn(noiseLoops);
     ApplyControls();
     IndicatorRefresh();
 }

@@ -118,7 +118,8 @@ private:
     template <typename P>
     P* AddPage(const zorvik::ui::PageServices& services, const char* name, const QString& caption);
     void ConnectHandlers();
-    void FormCreate();
+    // Loads the settings; a first start takes the noise loops of `noiseLoops`.
+    void FormCreate(const QString& noiseLoops);
 
     void MediaPlayerTextNotify(zorvik::PlayNumber play);
     void MediaPlayerNoiseNotify();
