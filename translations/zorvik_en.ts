@@ -273,6 +273,26 @@
         <source>Таблицы CSV (*.csv *.CSV)</source>
         <translation>CSV tables (*.csv *.CSV)</translation>
     </message>
+    <message>
+        <source>байт</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>КиБ</source>
+        <translation>KiB</translation>
+    </message>
+    <message>
+        <source>МиБ</source>
+        <translation>MiB</translation>
+    </message>
+    <message>
+        <source>ГиБ</source>
+        <translation>GiB</translation>
+    </message>
+    <message>
+        <source>ТиБ</source>
+        <translation>TiB</translation>
+    </message>
 </context>
 <context>
     <name>zorvik::ui::IndicatorCell</name>

@@ -11,7 +11,13 @@
 
 #include <QAccessible>
 #include <QDialogButtonBox>
+#include <QAbstractProxyModel>
+#include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSettings>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QSlider>
 
@@ -108,6 +114,71 @@ private slots:
         const auto shown = [](QAbstractButton* button) { return button->text().remove(QLatin1Char('&')); };
         QCOMPARE(shown(buttons->button(QDialogButtonBox::Open)), open);
         QCOMPARE(shown(buttons->button(QDialogButtonBox::Cancel)), cancel);
+    }
+
+    // The program's own file dialog: its list in the window's language too,
+    // and the second time it opens in the folder the first one was used in.
+    void theFileDialogFollowsTheWindowAndRemembersItsFolder_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("folderType");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("Russian") << Language::Russian << "Папка" << "2,00 КиБ";
+        QTest::newRow("English") << Language::English << "Folder" << "2.00 KiB";
+    }
+    void theFileDialogFollowsTheWindowAndRemembersItsFolder()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, folderType);
+        QFETCH(QString, size);
+        const WindowTranslation translation(language);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+        const QString text = folder.filePath(QStringLiteral("a.txt"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(2048, 'E')) == 2048);
+        file.close();
+        QTemporaryDir config;
+        QSettings memory(config.filePath(QStringLiteral("Zorvik.conf")), QSettings::IniFormat);
+        zorvik::ui::QtFileDialogs dialogs(&memory);
+
+        QString startedIn;
+        QStringList shown;
+        // Answers the next dialog with `chosen`, once its list is read.
+        const auto answer = [&](const QString& chosen) {
+            QTimer::singleShot(0, [&, chosen] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                startedIn = dialog->directory().absolutePath();
+                dialog->setDirectory(folder.path());
+                auto* files = dialog->findChild<QFileSystemModel*>();
+                QAbstractItemModel* list = dialog->proxyModel();
+                const auto shownOf = [&](const QString& path, int column) {
+                    return list->index(dialog->proxyModel()->mapFromSource(files->index(path)).row(), column,
+                                       dialog->proxyModel()->mapFromSource(files->index(folder.path())))
+                        .data()
+                        .toString();
+                };
+                QTest::qWaitFor([&] { return !shownOf(folder.filePath(QStringLiteral("sub")), 2).isEmpty(); });
+                shown = QStringList{shownOf(folder.filePath(QStringLiteral("sub")), 2), shownOf(text, 1)};
+                dialog->selectFile(chosen);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+        };
+        answer(text);
+        QCOMPARE(dialogs.OpenText(nullptr), text);
+        QCOMPARE(startedIn, QDir::homePath());
+        QCOMPARE(shown, (QStringList{folderType, size}));
+        answer(text);
+        QCOMPARE(dialogs.OpenText(nullptr), text);
+        QCOMPARE(startedIn, QDir(folder.path()).absolutePath());
+        // Another window's dialogs read the same memory.
+        zorvik::ui::QtFileDialogs later(&memory);
+        const QString saved = folder.filePath(QStringLiteral("b.txt"));
+        answer(saved);
+        QCOMPARE(later.SaveText(nullptr, QStringLiteral("*.txt")), saved);
+        QCOMPARE(startedIn, QDir(folder.path()).absolutePath());
     }
 
     // A folder is refused with an English detail from the window; a Russian
