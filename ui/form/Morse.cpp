@@ -15,6 +15,7 @@
 #include "ui/form/FormMessages.h"
 #include "ui/form/IndicatorBoard.h"
 #include "ui/form/InstalledNoise.h"
+#include "ui/form/LatinMnemonics.h"
 #include "ui/form/MessageReporter.h"
 #include "ui/form/TextFiles.h"
 #include "ui/form/WindowMessages.h"
@@ -75,6 +76,7 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     AddPages({*messages_, *dialogs_, *textFiles_, *indicators_, *history_,
               [this]() -> const TransmissionSettings& { return ReadSettings(); }});
     PageControl1->PlaceTabsAfterPages();
+    AddLatinMnemonics(this);
 
     TrainTimer = new QTimer(this);
     TrainTimer->setObjectName(QStringLiteral("TrainTimer"));
