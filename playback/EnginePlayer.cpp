@@ -70,6 +70,11 @@ PlayNumber EnginePlayer::Play()
     return play_;
 }
 
+void EnginePlayer::SetVolume(int percent)
+{
+    engine_.Mixer().SetGain(track_, static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f);
+}
+
 void EnginePlayer::Stop()
 {
     RequireDevice();

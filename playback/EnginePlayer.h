@@ -30,6 +30,7 @@ public:
     void Open() override;
     PlayNumber Play() override;
     void Stop() override;
+    void SetVolume(int percent) override;
     // Closes the device; a play in progress ends with its Notify.
     void Close();
 

@@ -38,6 +38,10 @@ inline constexpr SettingLimit kChannelLimit{"channel", 0, 15, 0, 1, 1};
 inline constexpr SettingLimit kProgramLimit{"program", 0, 127, 70};
 inline constexpr SettingLimit kToneLimit{"tone", 40, 110, 73};
 
+// The window's volumes of the text and of the noise, in per cent of the
+// level as made; no option of the command line, so not in the list below.
+inline constexpr SettingLimit kVolumeLimit{"volume", 0, 100, 100};
+
 // A text is never rendered slower than this, whatever the speed or its
 // PARIS conversion gives.
 inline constexpr int kLowestRenderSpeed = 5;

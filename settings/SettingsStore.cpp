@@ -90,6 +90,16 @@ void VisitStoredValues(Record& r, Visitor& v)
     v.Text("Symbols set", r.selection.text, Encoding::Cp1251);
 }
 
+// The values added after the list above: a store without them (from an
+// earlier version) reads at their defaults, and a default is not written,
+// so such a store stays as it was.
+template <class Record, class Visitor>
+void VisitLaterValues(Record& r, Visitor& v)
+{
+    v.Later("Text Volume", r.textVolume, kVolumeLimit);
+    v.Later("Noise Volume", r.noiseVolume, kVolumeLimit);
+}
+
 // Wider first: QVariant's own conversion to int wraps large numbers.
 std::optional<int> StoredNumber(const QVariant& stored)
 {
@@ -163,6 +173,13 @@ public:
             field = (*number != 0) != (inverted == Inverted::Yes);
     }
 
+    // Missing or not a number: the default stays.
+    void Later(const char* name, int& field, const SettingLimit& limit) const
+    {
+        if (const auto number = StoredNumber(settings_.value(QString::fromLatin1(name))))
+            field = limit.Clamped(*number);
+    }
+
     void Text(const char* name, std::string& field, Encoding encoding)
     {
         if (failed_)
@@ -206,6 +223,14 @@ public:
         settings_.setValue(QString::fromLatin1(name), field != (inverted == Inverted::Yes) ? 1 : 0);
     }
 
+    void Later(const char* name, int field, const SettingLimit& limit)
+    {
+        if (field == limit.defaultValue)
+            settings_.remove(QString::fromLatin1(name));
+        else
+            settings_.setValue(QString::fromLatin1(name), field);
+    }
+
     void Text(const char* name, const std::string& field, Encoding encoding)
     {
         const std::string utf8 = encoding == Encoding::Cp1251 ? Cp1251ToUtf8(field) : field;
@@ -246,6 +271,8 @@ void SettingsStore::Load(TransmissionSettings& settings) const
     VisitStoredValues(settings, reader);
     if (reader.Failed())
         settings.Reset();
+    else
+        VisitLaterValues(settings, reader);
 }
 
 bool SettingsStore::HoldsNothing() const
@@ -260,6 +287,7 @@ void SettingsStore::Save(const TransmissionSettings& settings)
     const auto before = LastWriteTime(location_);
     Writer writer(*settings_);
     VisitStoredValues(settings, writer);
+    VisitLaterValues(settings, writer);
     settings_->sync();
     // QSettings keeps the first error it met: a file that was malformed when
     // read still says so after it has been written anew.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The transmission settings kept between runs: 39 named values, read once
-// at start and written once at the end. By default the user's native store
+// at start and written once at the end, and the values added later (the
+// volumes), written only away from their defaults so that a store of an
+// earlier version stays as it was. By default the user's native store
 // of "Varnel" / "Zorvik": the registry key \SOFTWARE\Varnel\Zorvik of the
 // current user on Windows, an INI file in the user's configuration folder
 // elsewhere.

@@ -1156,6 +1156,14 @@
         <source>Выбрать файл помехи %1</source>
         <translation>Choose noise file %1</translation>
     </message>
+    <message>
+        <source>Громкость текста</source>
+        <translation>Text volume</translation>
+    </message>
+    <message>
+        <source>Громкость помехи</source>
+        <translation>Noise volume</translation>
+    </message>
 </context>
 <context>
     <name>zorvik::ui::StatisticsPage</name>

@@ -41,6 +41,10 @@ public:
     void StartNoise(std::shared_ptr<const NoiseLoop> noise, std::int64_t fromFrame, std::uint64_t play);
     void StopNoise();
 
+    // The track's gain from the next rendered block on: 1 (as made) by
+    // default, 0 silent. Any thread may set it.
+    void SetGain(Track track, float gain);
+
     // Where that play stands in its text or loop, as last rendered; nothing
     // before the renderer has begun it.
     std::optional<std::int64_t> Position(Track track, std::uint64_t play) const;
@@ -75,8 +79,8 @@ private:
     void Send(Command command, std::shared_ptr<const void> keep, Track track);
     void FreeWhatIsDone();
     void Take(const Command& command);
-    void RenderText(float* mono, int frames);
-    void RenderNoise(float* mono, int frames);
+    void RenderText(float* mono, int frames, float gain);
+    void RenderNoise(float* mono, int frames, float gain);
 
     // Commanding side only.
     std::shared_ptr<const void> held_[2];
@@ -91,6 +95,7 @@ private:
     HandOverQueue<Command, 256> commands_;
     std::atomic<std::uint64_t> taken_{0};
     std::atomic<std::int64_t> rendered_{0};
+    std::atomic<float> gains_[2] = {1.0f, 1.0f};
     PlayMark textAt_;
     PlayMark noiseAt_;
     PlayMark textEnd_;

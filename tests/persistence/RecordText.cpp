@@ -37,6 +37,7 @@ std::string RecordText(const TransmissionSettings& s)
         << "\nSelection=" << Cp1251ToUtf8(s.selection.text);
     for (const std::string& file : s.noiseFiles)
         out << "\nNoiseFile=" << file;
+    out << "\nTextVolume=" << s.textVolume << "\nNoiseVolume=" << s.noiseVolume;
     out << "\n";
     return out.str();
 }
@@ -63,6 +64,8 @@ TransmissionSettings ChangedRecord()
     s.framing = {false, false, Utf8ToCp1251("ЖЖЖ = VVV"), false, false, Utf8ToCp1251("SK, конец")};
     s.selection = {true, Utf8ToCp1251("АБВгдеЁ 123,=/?")};
     s.noiseFiles = {"/tmp/noise one.wav", "/home/пользователь/шум 2.wav", "", "C:\\Шумы\\эфир 4.wav"};
+    s.textVolume = 40;
+    s.noiseVolume = 75;
     return s;
 }
 

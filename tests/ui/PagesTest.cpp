@@ -327,7 +327,8 @@ private slots:
                                                     "CompRun", "ProtocolNeed", "tab Соревнование"};
         QTest::newRow("settings") << "TabSheet3"
                                   << QStringList{"TrackBar1", "Label16", "Label17", "OurSystem", "NoiseFile1",
-                                                 "Button36", "Button39", "Button40", "Button41", "tab Настройка"};
+                                                 "Button36", "Button39", "Button40", "Button41", "TextVolume",
+                                                 "NoiseVolume", "tab Настройка"};
         QTest::newRow("reception") << "TabSheet6"
                                    << QStringList{"MemoInput", "ButtonRunDouble", "ButtonChek", "Button54",
                                                   "MemoCheck", "Button52", "tab Прием"};

@@ -63,6 +63,26 @@ private slots:
         }
     }
 
+    // The players follow the volume sliders at once, and the next window
+    // starts at the same volumes.
+    void theVolumesReachThePlayersAndTheNextWindow()
+    {
+        SettingsFile store;
+        {
+            WindowFixture window(store.path);
+            QCOMPARE(window.textPlayer.volume, 100);
+            ControlOf<QSlider>(window.form, "TextVolume")->setValue(40);
+            ControlOf<QSlider>(window.form, "NoiseVolume")->setValue(70);
+            QCOMPARE(window.textPlayer.volume, 40);
+            QCOMPARE(window.noisePlayer.volume, 70);
+            window.form.close();
+        }
+        WindowFixture next(store.path);
+        QCOMPARE(ControlOf<QSlider>(next.form, "TextVolume")->value(), 40);
+        QCOMPARE(next.textPlayer.volume, 40);
+        QCOMPARE(next.noisePlayer.volume, 70);
+    }
+
     void everythingChangedIsThereInTheNextWindow()
     {
         SettingsFile file;

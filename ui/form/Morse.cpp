@@ -108,7 +108,7 @@ void TMainForm::AddPages(const PageServices& services)
     panel_ = AddPage<PanelPage>(services, "TabSheet1", tr("Панель"));
     text_ = AddPage<TextPage>(services, "TabSheet4", tr("    Текст    "));
     competitionPage_ = AddPage<CompetitionPage>(services, "TabSheet2", tr("Соревнование"));
-    AddPage<SettingsPage>(services, "TabSheet3", tr(" Настройка "));
+    settingsPage_ = AddPage<SettingsPage>(services, "TabSheet3", tr(" Настройка "));
     reception_ = AddPage<ReceptionPage>(services, "TabSheet6", tr("Прием"));
     textOptions_ = AddPage<TextOptionsPage>(services, "TabSheet7", tr("Опции текста"));
     protocol_ = AddPage<ProtocolPage>(services, "TabSheet8", tr("Протокол"));
@@ -120,6 +120,10 @@ void TMainForm::ConnectHandlers()
     connect(panel_, &PanelPage::RunClicked, this, &TMainForm::ButtonRunClick);
     connect(reception_, &ReceptionPage::RunClicked, this, &TMainForm::ButtonRunClick);
     connect(panel_, &PanelPage::StopClicked, this, &TMainForm::ButtonStopClick);
+    connect(settingsPage_, &SettingsPage::VolumeChanged, this, [this](int textVolume, int noiseVolume) {
+        textPlayer_.SetVolume(textVolume);
+        noisePlayer_.SetVolume(noiseVolume);
+    });
     connect(reception_, &ReceptionPage::StopClicked, this, &TMainForm::ButtonStopClick);
     connect(TrainTimer, &QTimer::timeout, this, &TMainForm::TrainTimerTimer);
     connect(&textPlayer_, &MediaPlayer::Notify, this, &TMainForm::MediaPlayerTextNotify);
@@ -164,7 +168,7 @@ void TMainForm::FormCreate(const QString& noiseLoops)
     // program, so that the panel's noise types sound at once.
     if (store_->HoldsNothing())
         settings_.noiseFiles = NoiseLoopsIn(noiseLoops);
-    ApplyControls();
+    ApplyControls(); // the volume sliders pass a stored volume on to the players
     IndicatorRefresh();
 }
 

@@ -38,6 +38,7 @@ class PanelPage;
 struct PageServices;
 class ProtocolPage;
 class ReceptionPage;
+class SettingsPage;
 class StatisticsPage;
 class TextFileCommands;
 class TextOptionsPage;
@@ -177,6 +178,7 @@ private:
     zorvik::ui::CompetitionPage* competitionPage_ = nullptr; // TabSheet2
     zorvik::ui::ReceptionPage* reception_ = nullptr;         // TabSheet6
     zorvik::ui::TextOptionsPage* textOptions_ = nullptr;     // TabSheet7
+    zorvik::ui::SettingsPage* settingsPage_ = nullptr;       // TabSheet3
     zorvik::ui::ProtocolPage* protocol_ = nullptr;           // TabSheet8
     zorvik::ui::StatisticsPage* statistics_ = nullptr;       // TabSheet9
 

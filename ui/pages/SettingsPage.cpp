@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 
 namespace zorvik::ui {
 
@@ -65,6 +66,23 @@ SettingsPage::SettingsPage(const PageServices& services) : services_(services)
         NoiseFileButton[row]->setAccessibleName(tr("Выбрать файл помехи %1").arg(caption));
         connect(NoiseFileButton[row], &QPushButton::clicked, this, [this, row] { NoiseFileButtonClick(row); });
     }
+
+    // The volumes under the boxes, in per cent of the level as made.
+    const auto volume = [this](const char* name, const QString& caption, int x) {
+        NewLabel(this, caption, {x, 206, 112, 20});
+        auto* slider = new QSlider(Qt::Horizontal, this);
+        slider->setObjectName(QString::fromLatin1(name));
+        slider->setGeometry(x + 114, 206, 110, 20);
+        slider->setRange(kVolumeLimit.lowest, kVolumeLimit.highest);
+        slider->setPageStep(10);
+        slider->setAccessibleName(caption);
+        return slider;
+    };
+    TextVolume = volume("TextVolume", tr("Громкость текста"), 8);
+    NoiseVolume = volume("NoiseVolume", tr("Громкость помехи"), 238);
+    for (QSlider* slider : {TextVolume, NoiseVolume})
+        connect(slider, &QSlider::valueChanged, this,
+                [this] { emit VolumeChanged(TextVolume->value(), NoiseVolume->value()); });
 }
 
 void SettingsPage::NoiseFileButtonClick(std::size_t row)
@@ -80,6 +98,8 @@ void SettingsPage::ReadInto(TransmissionSettings& settings) const
     settings.ParisSystem = ParisSystem->isChecked();
     for (std::size_t row = 0; row < NoiseFile.size(); ++row)
         settings.noiseFiles[row] = NoiseFile[row]->text().toStdString();
+    settings.textVolume = TextVolume->value();
+    settings.noiseVolume = NoiseVolume->value();
 }
 
 void SettingsPage::Apply(const TransmissionSettings& settings)
@@ -89,6 +109,8 @@ void SettingsPage::Apply(const TransmissionSettings& settings)
     OurSystem->setChecked(!settings.ParisSystem);
     for (std::size_t row = 0; row < NoiseFile.size(); ++row)
         NoiseFile[row]->setText(QString::fromStdString(settings.noiseFiles[row]));
+    TextVolume->setValue(settings.textVolume);
+    NoiseVolume->setValue(settings.noiseVolume);
 }
 
 } // namespace zorvik::ui
