@@ -32,10 +32,11 @@ zorvik-cli, which generates, renders, plays, exports and checks texts.")
 # The run-time packages. dpkg-shlibdeps finds every library the programs
 # link, with its least version, so none can be forgotten; the list names
 # what they load or read without linking it: Qt's platform plugins, the
-# SQLite driver of the history, a General MIDI SoundFont and the window's
-# font.
+# SQLite driver of the history, a General MIDI SoundFont, the fonts the
+# window is laid out for (Liberation, DejaVu for what it lacks) and Qt's own
+# translations, which put its dialogs into the window's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, libqt6sql6-sqlite, timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont, fonts-dejavu-core")
+  "qt6-qpa-plugins, libqt6sql6-sqlite, timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 
 include(CPack)

@@ -14,12 +14,15 @@
 // level keeps the trainer's tone clearly readable: each loop's RMS level
 // lies kSignalToNoise below the tone's.
 
+#include "noise/NoiseLoopFiles.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <numbers>
 #include <random>
 #include <string>
@@ -222,11 +225,12 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string folder = argv[1];
-    const std::pair<const char*, std::function<Samples(std::mt19937&)>> loops[] = {
-        {"hiss.wav", Hiss}, {"crackle.wav", Crackle}, {"hum.wav", Hum}, {"chatter.wav", Chatter}};
+    // In the order of kNoiseLoopFiles.
+    const std::function<Samples(std::mt19937&)> makers[] = {Hiss, Crackle, Hum, Chatter};
+    static_assert(std::size(makers) == zorvik::kNoiseLoopFiles.size());
     std::mt19937 random(20261220);
-    for (const auto& [name, make] : loops)
-        if (!WriteLoop(folder + "/" + name, make(random)))
+    for (std::size_t i = 0; i < zorvik::kNoiseLoopFiles.size(); ++i)
+        if (!WriteLoop(folder + "/" + zorvik::kNoiseLoopFiles[i], makers[i](random)))
             return 1;
     return 0;
 }

@@ -92,6 +92,11 @@ PlayNumber EnginePlayer::PlayInstead(const QString& fileName)
     return Play();
 }
 
+void EnginePlayer::SetVolume(int percent)
+{
+    engine_.Mixer().SetGain(track_, static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f);
+}
+
 void EnginePlayer::Stop()
 {
     RequireDevice();

@@ -34,6 +34,7 @@ public:
     // latency, with nothing of the old one after it.
     PlayNumber PlayInstead(const QString& fileName) override;
     void Stop() override;
+    void SetVolume(int percent) override;
     // Closes the device; a play in progress ends with its Notify.
     void Close();
 

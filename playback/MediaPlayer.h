@@ -51,6 +51,9 @@ public:
     }
     // Stops at once. Throws Error when no device is open.
     virtual void Stop() = 0;
+    // The level of what it plays, 0 (silent) to 100 % (as made); at once,
+    // and for the plays to come. Needs no device.
+    virtual void SetVolume(int percent) = 0;
 
     virtual PlayerMode Mode() const = 0;
     // Position and Length in one common unit; only their ratio is used.

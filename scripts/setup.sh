@@ -41,7 +41,7 @@ runtime_packages=(
 # sanitizer, fuzzing and Valgrind runs need (time: scripts/fuzz.sh
 # measures each target with /usr/bin/time).
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
   python3-mido python3-numpy multimon-ng sox ebook2cw fluidsynth xvfb xauth
   pulseaudio pulseaudio-utils
   desktop-file-utils appstream lintian man-db

@@ -163,4 +163,12 @@ std::optional<int> IndicatorCode(const TransmissionSettings& settings, Indicator
     return value;
 }
 
+IndicatorValue ValueOfIndicator(const TransmissionSettings& settings, Indicator indicator)
+{
+    const IndicatorSpec& spec = SpecOf(indicator);
+    const int offset = spec.shown == Shown::Channel ? kChannelLimit.shownOffset : 0;
+    return {std::int64_t{ValueOf(settings, indicator)} + offset, spec.wrap.low + offset, spec.wrap.high + offset,
+            spec.wrap.step};
+}
+
 } // namespace zorvik

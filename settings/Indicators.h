@@ -5,6 +5,7 @@
 
 #include "settings/TransmissionSettings.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -38,5 +39,19 @@ std::string IndicatorText(const TransmissionSettings& settings, Indicator indica
 // for its host to name in its language; nothing for a value outside the
 // range and for the number indicators.
 std::optional<int> IndicatorCode(const TransmissionSettings& settings, Indicator indicator);
+
+// An indicator as a number, for a screen reader's value: the value as the
+// cell shows it (the channel counted from 1, a type by its code's index) and
+// the range its arrows go through, shown the same way, with their step. A stored value out of
+// range is given as it is.
+struct IndicatorValue {
+    std::int64_t value;
+    int lowest;
+    int highest;
+    int step;
+
+    friend bool operator==(const IndicatorValue&, const IndicatorValue&) = default;
+};
+IndicatorValue ValueOfIndicator(const TransmissionSettings& settings, Indicator indicator);
 
 } // namespace zorvik

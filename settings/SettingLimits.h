@@ -71,6 +71,10 @@ inline constexpr SettingLimit kLadderSpeedLimit{"speed", 10, 399, 100};
 inline constexpr SettingLimit kLadderStepLimit{"step", 1, 50, 10};
 inline constexpr SettingLimit kCallRegionLimit{"region", 0, 2, 0};
 
+// The window's volumes of the text and of the noise, in per cent of the
+// level as made; no option of the command line, so not in the list below.
+inline constexpr SettingLimit kVolumeLimit{"volume", 0, 100, 100};
+
 // A text is never rendered slower than this, whatever the speed or its
 // PARIS conversion gives.
 inline constexpr int kLowestRenderSpeed = 5;

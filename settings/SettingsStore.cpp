@@ -91,6 +91,8 @@ void VisitLaterValues(Record& r, Visitor& v)
     v.Choice("Ladder Step", r.ladder.step, kLadderStepLimit);
     v.Choice("Call Region", r.ladder.region, kCallRegionLimit);
     v.Choice("Portable Calls", r.ladder.portable, kPortableChoice);
+    v.Choice("Text Volume", r.textVolume, kVolumeLimit);
+    v.Choice("Noise Volume", r.noiseVolume, kVolumeLimit);
 }
 
 // Wider first: QVariant's own conversion to int wraps large numbers.
@@ -270,6 +272,11 @@ void SettingsStore::Load(TransmissionSettings& settings) const
         return;
     }
     VisitLaterValues(settings, reader);
+}
+
+bool SettingsStore::HoldsNothing() const
+{
+    return Usable() && settings_->status() == QSettings::NoError && settings_->allKeys().isEmpty();
 }
 
 void SettingsStore::Save(const TransmissionSettings& settings)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The transmission settings kept between runs: 39 named values and the
-// Farnsworth speed when it is on and the choices that came after them (the
-// automatic text's kind, the callsign ladder's), read once at start and
+// choices that came after them (the Farnsworth speed, the automatic text's
+// kind, the callsign ladder's, the volumes), read once at start and
 // written once at the end. By default the user's native store
 // of "Varnel" / "Zorvik": the registry key \SOFTWARE\Varnel\Zorvik of the
 // current user on Windows, an INI file in the user's configuration folder
@@ -49,6 +49,10 @@ public:
     // default (its key is removed otherwise). Throws Error(FileWrite) naming the store when it
     // cannot be written, or is not a regular file (which it never replaces).
     void Save(const TransmissionSettings& settings);
+
+    // Nothing is stored yet, as on a first start; false for a store that
+    // cannot be read.
+    bool HoldsNothing() const;
 
     // The file, or the registry key, behind the store.
     QString Location() const;

@@ -65,6 +65,9 @@ struct TransmissionSettings {
     SymbolSelection selection;
     std::array<std::string, 4> noiseFiles; // UTF-8 paths
     LadderSettings ladder;
+    // The window's volumes, kVolumeLimit: the sound only, never the files.
+    int textVolume = kVolumeLimit.defaultValue;
+    int noiseVolume = kVolumeLimit.defaultValue;
 
     // Sets every field that the reset covers (all but TrainTextNeed and the
     // noise files) to its default.

@@ -346,14 +346,6 @@
         <translation>Training text at speed %1</translation>
     </message>
     <message>
-        <source>Идет пауза перед первым текстом %1</source>
-        <translation>Pause before the first text: %1</translation>
-    </message>
-    <message>
-        <source>Идет пауза перед текстом %1</source>
-        <translation>Pause before the next text: %1</translation>
-    </message>
-    <message>
         <source>Идет текст со скоростью %1</source>
         <translation>Text at speed %1</translation>
     </message>
@@ -364,6 +356,18 @@
     <message>
         <source>Соревнования остановлены</source>
         <translation>Competition stopped</translation>
+    </message>
+    <message>
+        <source>Ход текста соревнования</source>
+        <translation>Competition text progress</translation>
+    </message>
+    <message>
+        <source>Идет пауза перед первым текстом %1 с</source>
+        <translation>Pause before the first text: %1 s</translation>
+    </message>
+    <message>
+        <source>Идет пауза перед текстом %1 с</source>
+        <translation>Pause before the next text: %1 s</translation>
     </message>
 </context>
 <context>
@@ -463,6 +467,26 @@
         <source>Таблицы CSV (*.csv *.CSV)</source>
         <translation>CSV tables (*.csv *.CSV)</translation>
     </message>
+    <message>
+        <source>байт</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>КиБ</source>
+        <translation>KiB</translation>
+    </message>
+    <message>
+        <source>МиБ</source>
+        <translation>MiB</translation>
+    </message>
+    <message>
+        <source>ГиБ</source>
+        <translation>GiB</translation>
+    </message>
+    <message>
+        <source>ТиБ</source>
+        <translation>TiB</translation>
+    </message>
 </context>
 <context>
     <name>zorvik::ui::IndicatorCell</name>
@@ -473,10 +497,6 @@
     <message>
         <source>%1: меньше</source>
         <translation>%1: less</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -614,6 +634,576 @@
     </message>
 </context>
 <context>
+    <name>zorvik::ui::InstrumentName</name>
+    <message>
+        <source>Акустический рояль</source>
+        <translation>Acoustic Grand Piano</translation>
+    </message>
+    <message>
+        <source>Яркий рояль</source>
+        <translation>Bright Acoustic Piano</translation>
+    </message>
+    <message>
+        <source>Электророяль</source>
+        <translation>Electric Grand Piano</translation>
+    </message>
+    <message>
+        <source>Расстроенное пианино</source>
+        <translation>Honky-tonk Piano</translation>
+    </message>
+    <message>
+        <source>Электропиано 1</source>
+        <translation>Electric Piano 1</translation>
+    </message>
+    <message>
+        <source>Электропиано 2</source>
+        <translation>Electric Piano 2</translation>
+    </message>
+    <message>
+        <source>Клавесин</source>
+        <translation>Harpsichord</translation>
+    </message>
+    <message>
+        <source>Клавинет</source>
+        <translation>Clavinet</translation>
+    </message>
+    <message>
+        <source>Челеста</source>
+        <translation>Celesta</translation>
+    </message>
+    <message>
+        <source>Колокольчики</source>
+        <translation>Glockenspiel</translation>
+    </message>
+    <message>
+        <source>Музыкальная шкатулка</source>
+        <translation>Music Box</translation>
+    </message>
+    <message>
+        <source>Вибрафон</source>
+        <translation>Vibraphone</translation>
+    </message>
+    <message>
+        <source>Маримба</source>
+        <translation>Marimba</translation>
+    </message>
+    <message>
+        <source>Ксилофон</source>
+        <translation>Xylophone</translation>
+    </message>
+    <message>
+        <source>Трубчатые колокола</source>
+        <translation>Tubular Bells</translation>
+    </message>
+    <message>
+        <source>Цимбалы</source>
+        <translation>Dulcimer</translation>
+    </message>
+    <message>
+        <source>Электроорган</source>
+        <translation>Drawbar Organ</translation>
+    </message>
+    <message>
+        <source>Перкуссионный орган</source>
+        <translation>Percussive Organ</translation>
+    </message>
+    <message>
+        <source>Рок-орган</source>
+        <translation>Rock Organ</translation>
+    </message>
+    <message>
+        <source>Церковный орган</source>
+        <translation>Church Organ</translation>
+    </message>
+    <message>
+        <source>Фисгармония</source>
+        <translation>Reed Organ</translation>
+    </message>
+    <message>
+        <source>Аккордеон</source>
+        <translation>Accordion</translation>
+    </message>
+    <message>
+        <source>Губная гармоника</source>
+        <translation>Harmonica</translation>
+    </message>
+    <message>
+        <source>Бандонеон</source>
+        <translation>Tango Accordion</translation>
+    </message>
+    <message>
+        <source>Гитара (нейлон)</source>
+        <translation>Acoustic Guitar (nylon)</translation>
+    </message>
+    <message>
+        <source>Гитара (сталь)</source>
+        <translation>Acoustic Guitar (steel)</translation>
+    </message>
+    <message>
+        <source>Электрогитара (джаз)</source>
+        <translation>Electric Guitar (jazz)</translation>
+    </message>
+    <message>
+        <source>Электрогитара (чистая)</source>
+        <translation>Electric Guitar (clean)</translation>
+    </message>
+    <message>
+        <source>Электрогитара (глушёная)</source>
+        <translation>Electric Guitar (muted)</translation>
+    </message>
+    <message>
+        <source>Перегруженная гитара</source>
+        <translation>Overdriven Guitar</translation>
+    </message>
+    <message>
+        <source>Гитара с дисторшном</source>
+        <translation>Distortion Guitar</translation>
+    </message>
+    <message>
+        <source>Гитарные флажолеты</source>
+        <translation>Guitar Harmonics</translation>
+    </message>
+    <message>
+        <source>Акустический бас</source>
+        <translation>Acoustic Bass</translation>
+    </message>
+    <message>
+        <source>Бас-гитара (пальцы)</source>
+        <translation>Electric Bass (finger)</translation>
+    </message>
+    <message>
+        <source>Бас-гитара (медиатор)</source>
+        <translation>Electric Bass (pick)</translation>
+    </message>
+    <message>
+        <source>Безладовый бас</source>
+        <translation>Fretless Bass</translation>
+    </message>
+    <message>
+        <source>Слэп-бас 1</source>
+        <translation>Slap Bass 1</translation>
+    </message>
+    <message>
+        <source>Слэп-бас 2</source>
+        <translation>Slap Bass 2</translation>
+    </message>
+    <message>
+        <source>Синт-бас 1</source>
+        <translation>Synth Bass 1</translation>
+    </message>
+    <message>
+        <source>Синт-бас 2</source>
+        <translation>Synth Bass 2</translation>
+    </message>
+    <message>
+        <source>Скрипка</source>
+        <translation>Violin</translation>
+    </message>
+    <message>
+        <source>Альт</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Виолончель</source>
+        <translation>Cello</translation>
+    </message>
+    <message>
+        <source>Контрабас</source>
+        <translation>Contrabass</translation>
+    </message>
+    <message>
+        <source>Струнные тремоло</source>
+        <translation>Tremolo Strings</translation>
+    </message>
+    <message>
+        <source>Струнные пиццикато</source>
+        <translation>Pizzicato Strings</translation>
+    </message>
+    <message>
+        <source>Арфа</source>
+        <translation>Orchestral Harp</translation>
+    </message>
+    <message>
+        <source>Литавры</source>
+        <translation>Timpani</translation>
+    </message>
+    <message>
+        <source>Струнный ансамбль 1</source>
+        <translation>String Ensemble 1</translation>
+    </message>
+    <message>
+        <source>Струнный ансамбль 2</source>
+        <translation>String Ensemble 2</translation>
+    </message>
+    <message>
+        <source>Синт-струнные 1</source>
+        <translation>Synth Strings 1</translation>
+    </message>
+    <message>
+        <source>Синт-струнные 2</source>
+        <translation>Synth Strings 2</translation>
+    </message>
+    <message>
+        <source>Хор «а»</source>
+        <translation>Choir Aahs</translation>
+    </message>
+    <message>
+        <source>Голос «у»</source>
+        <translation>Voice Oohs</translation>
+    </message>
+    <message>
+        <source>Синт-голос</source>
+        <translation>Synth Voice</translation>
+    </message>
+    <message>
+        <source>Оркестровый удар</source>
+        <translation>Orchestra Hit</translation>
+    </message>
+    <message>
+        <source>Труба</source>
+        <translation>Trumpet</translation>
+    </message>
+    <message>
+        <source>Тромбон</source>
+        <translation>Trombone</translation>
+    </message>
+    <message>
+        <source>Туба</source>
+        <translation>Tuba</translation>
+    </message>
+    <message>
+        <source>Труба с сурдиной</source>
+        <translation>Muted Trumpet</translation>
+    </message>
+    <message>
+        <source>Валторна</source>
+        <translation>French Horn</translation>
+    </message>
+    <message>
+        <source>Медные духовые</source>
+        <translation>Brass Section</translation>
+    </message>
+    <message>
+        <source>Синт-медные 1</source>
+        <translation>Synth Brass 1</translation>
+    </message>
+    <message>
+        <source>Синт-медные 2</source>
+        <translation>Synth Brass 2</translation>
+    </message>
+    <message>
+        <source>Сопрано-саксофон</source>
+        <translation>Soprano Sax</translation>
+    </message>
+    <message>
+        <source>Альт-саксофон</source>
+        <translation>Alto Sax</translation>
+    </message>
+    <message>
+        <source>Тенор-саксофон</source>
+        <translation>Tenor Sax</translation>
+    </message>
+    <message>
+        <source>Баритон-саксофон</source>
+        <translation>Baritone Sax</translation>
+    </message>
+    <message>
+        <source>Гобой</source>
+        <translation>Oboe</translation>
+    </message>
+    <message>
+        <source>Английский рожок</source>
+        <translation>English Horn</translation>
+    </message>
+    <message>
+        <source>Фагот</source>
+        <translation>Bassoon</translation>
+    </message>
+    <message>
+        <source>Кларнет</source>
+        <translation>Clarinet</translation>
+    </message>
+    <message>
+        <source>Пикколо</source>
+        <translation>Piccolo</translation>
+    </message>
+    <message>
+        <source>Флейта</source>
+        <translation>Flute</translation>
+    </message>
+    <message>
+        <source>Блокфлейта</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>Пан-флейта</source>
+        <translation>Pan Flute</translation>
+    </message>
+    <message>
+        <source>Бутылка</source>
+        <translation>Blown Bottle</translation>
+    </message>
+    <message>
+        <source>Сякухати</source>
+        <translation>Shakuhachi</translation>
+    </message>
+    <message>
+        <source>Свист</source>
+        <translation>Whistle</translation>
+    </message>
+    <message>
+        <source>Окарина</source>
+        <translation>Ocarina</translation>
+    </message>
+    <message>
+        <source>Соло 1 (меандр)</source>
+        <translation>Lead 1 (square)</translation>
+    </message>
+    <message>
+        <source>Соло 2 (пила)</source>
+        <translation>Lead 2 (sawtooth)</translation>
+    </message>
+    <message>
+        <source>Соло 3 (каллиопа)</source>
+        <translation>Lead 3 (calliope)</translation>
+    </message>
+    <message>
+        <source>Соло 4 (чифф)</source>
+        <translation>Lead 4 (chiff)</translation>
+    </message>
+    <message>
+        <source>Соло 5 (чаранго)</source>
+        <translation>Lead 5 (charang)</translation>
+    </message>
+    <message>
+        <source>Соло 6 (голос)</source>
+        <translation>Lead 6 (voice)</translation>
+    </message>
+    <message>
+        <source>Соло 7 (квинты)</source>
+        <translation>Lead 7 (fifths)</translation>
+    </message>
+    <message>
+        <source>Соло 8 (бас и соло)</source>
+        <translation>Lead 8 (bass + lead)</translation>
+    </message>
+    <message>
+        <source>Фон 1 (нью-эйдж)</source>
+        <translation>Pad 1 (new age)</translation>
+    </message>
+    <message>
+        <source>Фон 2 (тёплый)</source>
+        <translation>Pad 2 (warm)</translation>
+    </message>
+    <message>
+        <source>Фон 3 (полисинт)</source>
+        <translation>Pad 3 (polysynth)</translation>
+    </message>
+    <message>
+        <source>Фон 4 (хор)</source>
+        <translation>Pad 4 (choir)</translation>
+    </message>
+    <message>
+        <source>Фон 5 (смычковый)</source>
+        <translation>Pad 5 (bowed)</translation>
+    </message>
+    <message>
+        <source>Фон 6 (металлический)</source>
+        <translation>Pad 6 (metallic)</translation>
+    </message>
+    <message>
+        <source>Фон 7 (ореол)</source>
+        <translation>Pad 7 (halo)</translation>
+    </message>
+    <message>
+        <source>Фон 8 (развёртка)</source>
+        <translation>Pad 8 (sweep)</translation>
+    </message>
+    <message>
+        <source>Эффект 1 (дождь)</source>
+        <translation>FX 1 (rain)</translation>
+    </message>
+    <message>
+        <source>Эффект 2 (саундтрек)</source>
+        <translation>FX 2 (soundtrack)</translation>
+    </message>
+    <message>
+        <source>Эффект 3 (кристалл)</source>
+        <translation>FX 3 (crystal)</translation>
+    </message>
+    <message>
+        <source>Эффект 4 (атмосфера)</source>
+        <translation>FX 4 (atmosphere)</translation>
+    </message>
+    <message>
+        <source>Эффект 5 (яркость)</source>
+        <translation>FX 5 (brightness)</translation>
+    </message>
+    <message>
+        <source>Эффект 6 (гоблины)</source>
+        <translation>FX 6 (goblins)</translation>
+    </message>
+    <message>
+        <source>Эффект 7 (эхо)</source>
+        <translation>FX 7 (echoes)</translation>
+    </message>
+    <message>
+        <source>Эффект 8 (фантастика)</source>
+        <translation>FX 8 (sci-fi)</translation>
+    </message>
+    <message>
+        <source>Ситар</source>
+        <translation>Sitar</translation>
+    </message>
+    <message>
+        <source>Банджо</source>
+        <translation>Banjo</translation>
+    </message>
+    <message>
+        <source>Сямисэн</source>
+        <translation>Shamisen</translation>
+    </message>
+    <message>
+        <source>Кото</source>
+        <translation>Koto</translation>
+    </message>
+    <message>
+        <source>Калимба</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Волынка</source>
+        <translation>Bagpipe</translation>
+    </message>
+    <message>
+        <source>Фидл</source>
+        <translation>Fiddle</translation>
+    </message>
+    <message>
+        <source>Шехнай</source>
+        <translation>Shanai</translation>
+    </message>
+    <message>
+        <source>Колокольчик</source>
+        <translation>Tinkle Bell</translation>
+    </message>
+    <message>
+        <source>Агого</source>
+        <translation>Agogo</translation>
+    </message>
+    <message>
+        <source>Стилдрам</source>
+        <translation>Steel Drums</translation>
+    </message>
+    <message>
+        <source>Вуд-блок</source>
+        <translation>Woodblock</translation>
+    </message>
+    <message>
+        <source>Тайко</source>
+        <translation>Taiko Drum</translation>
+    </message>
+    <message>
+        <source>Мелодический том</source>
+        <translation>Melodic Tom</translation>
+    </message>
+    <message>
+        <source>Синт-барабан</source>
+        <translation>Synth Drum</translation>
+    </message>
+    <message>
+        <source>Обратная тарелка</source>
+        <translation>Reverse Cymbal</translation>
+    </message>
+    <message>
+        <source>Шум ладов гитары</source>
+        <translation>Guitar Fret Noise</translation>
+    </message>
+    <message>
+        <source>Шум дыхания</source>
+        <translation>Breath Noise</translation>
+    </message>
+    <message>
+        <source>Морской прибой</source>
+        <translation>Seashore</translation>
+    </message>
+    <message>
+        <source>Щебет птиц</source>
+        <translation>Bird Tweet</translation>
+    </message>
+    <message>
+        <source>Телефонный звонок</source>
+        <translation>Telephone Ring</translation>
+    </message>
+    <message>
+        <source>Вертолёт</source>
+        <translation>Helicopter</translation>
+    </message>
+    <message>
+        <source>Аплодисменты</source>
+        <translation>Applause</translation>
+    </message>
+    <message>
+        <source>Выстрел</source>
+        <translation>Gunshot</translation>
+    </message>
+</context>
+<context>
+    <name>zorvik::ui::NoteName</name>
+    <message>
+        <source>До</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>До♯</source>
+        <translation>C♯</translation>
+    </message>
+    <message>
+        <source>Ре</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Ре♯</source>
+        <translation>D♯</translation>
+    </message>
+    <message>
+        <source>Ми</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Фа</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Фа♯</source>
+        <translation>F♯</translation>
+    </message>
+    <message>
+        <source>Соль</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Соль♯</source>
+        <translation>G♯</translation>
+    </message>
+    <message>
+        <source>Ля</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ля♯</source>
+        <translation>A♯</translation>
+    </message>
+    <message>
+        <source>Си</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>%1%2, %3 Гц</source>
+        <translation>%1%2, %3 Hz</translation>
+    </message>
+</context>
+<context>
     <name>zorvik::ui::PanelPage</name>
     <message>
         <source>Основной текст</source>
@@ -662,6 +1252,10 @@
     <message>
         <source>Зн / Гр</source>
         <translation>Ch/Gr</translation>
+    </message>
+    <message>
+        <source>Ход передачи</source>
+        <translation>Transmission progress</translation>
     </message>
 </context>
 <context>
@@ -755,6 +1349,14 @@
     <message>
         <source>Выбрать файл помехи %1</source>
         <translation>Choose noise file %1</translation>
+    </message>
+    <message>
+        <source>Громкость текста</source>
+        <translation>Text volume</translation>
+    </message>
+    <message>
+        <source>Громкость помехи</source>
+        <translation>Noise volume</translation>
     </message>
 </context>
 <context>
@@ -1001,12 +1603,9 @@
         <source>О&amp;чистить</source>
         <translation>C&amp;lear</translation>
     </message>
-</context>
-<context>
-    <name>zorvik::ui::ToneSlider</name>
     <message>
-        <source>%1, %2 Гц</source>
-        <translation>%1, %2 Hz</translation>
+        <source>Источник текста теперь «Ручной»: «Пуск» передаст открытый текст.</source>
+        <translation>The text source is now “Manual”: “Start” sends the opened text.</translation>
     </message>
 </context>
 <context>

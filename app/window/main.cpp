@@ -3,7 +3,7 @@
 // --version; Qt's own options, such as -platform, apply as well.
 // Exit codes: 0 after the window closed, 1 without a graphical session or
 // when closed by a termination signal and the settings could not be saved,
-// 2 bad usage.
+// 2 bad usage (found before the window system is asked for anything).
 
 #include "playback/MediaPlayerNoise.h"
 #include "playback/MediaPlayerText.h"
@@ -21,6 +21,7 @@
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QScreen>
+#include <QStringList>
 #include <QTextStream>
 
 #include <chrono>
@@ -69,16 +70,34 @@ bool AnswerInformationOption(int argc, char** argv)
     return false;
 }
 
-// Once Qt has taken its own options: the window's language, or nothing for
-// a bad --lang or anything left over. --help and --version were answered
-// already, so the parser knows only --lang (its own help option would let
-// --help-all through to the window).
-std::optional<zorvik::ui::Language> ReadArguments(const QApplication& app)
+// Qt's own options of its applications and its X11 and Wayland platforms,
+// as its documentation lists them: those that take a value, and flags.
+constexpr const char* kQtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "style", "stylesheet", "display", "name", "title", "geometry", "dialogs", "visual",
+};
+constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// Read before the application is made, so that bad usage is told as such
+// even where no window could open: the window's language, or nothing for
+// a bad --lang or anything unknown or left over. Qt's own options are known
+// here and left to Qt. --help and --version were answered already, so the
+// parser knows no help option (its own would let --help-all through).
+std::optional<zorvik::ui::Language> ReadArguments(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
+    // Qt's options begin with one dash: so may ours, as Qt takes them.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("code"));
     parser.addOption(lang);
-    if (!parser.parse(app.arguments())) {
+    for (const char* name : kQtValueOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : kQtFlagOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    if (!parser.parse(arguments)) {
         QString reason = parser.errorText();
         if (reason.endsWith(QLatin1Char('.')))
             reason.chop(1);
@@ -175,6 +194,9 @@ int main(int argc, char** argv)
 {
     if (AnswerInformationOption(argc, argv))
         return 0;
+    const std::optional<zorvik::ui::Language> language = ReadArguments(argc, argv);
+    if (!language)
+        return kBadUsage;
     auto displayCheck = std::make_unique<DisplayCheck>();
     QApplication app(argc, argv);
     displayCheck.reset();
@@ -183,9 +205,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(ZORVIK_VERSION));
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvik.zorvik"));
-    const std::optional<zorvik::ui::Language> language = ReadArguments(app);
-    if (!language)
-        return kBadUsage;
     const zorvik::ui::WindowTranslation translation(*language);
 
     // The engine loads its SoundFont, opens the sound device and makes the

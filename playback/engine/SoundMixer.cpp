@@ -90,6 +90,11 @@ void SoundMixer::FreeWhatIsDone()
     std::erase_if(retired_, [taken](const Retired& retired) { return retired.afterCommand <= taken; });
 }
 
+void SoundMixer::SetGain(Track track, float gain)
+{
+    gains_[static_cast<int>(track)].store(gain, std::memory_order_relaxed);
+}
+
 std::optional<std::int64_t> SoundMixer::Position(Track track, std::uint64_t play) const
 {
     return (track == Track::Text ? textAt_ : noiseAt_).FrameOf(play);
@@ -152,7 +157,7 @@ void SoundMixer::Take(const Command& command)
     }
 }
 
-void SoundMixer::RenderText(float* mono, int frames)
+void SoundMixer::RenderText(float* mono, int frames, float gain)
 {
     const auto& placements = text_->placements;
     const std::int64_t from = textFrame_;
@@ -167,8 +172,9 @@ void SoundMixer::RenderText(float* mono, int frames)
         const std::int64_t start = std::max(from, placement.frame);
         const std::int64_t stop = std::min(to, ends(placement));
         const float* tone = placement.tone->data() + (start - placement.frame);
+        // At the gain of 1 the tone is added exactly as it was made.
         for (std::int64_t frame = start; frame < stop; ++frame)
-            mono[frame - from] += *tone++;
+            mono[frame - from] += gain * *tone++;
     }
     if (to >= text_->lengthFrames) {
         textFrame_ = text_->lengthFrames;
@@ -182,7 +188,7 @@ void SoundMixer::RenderText(float* mono, int frames)
     textAt_.Publish(textPlay_, textFrame_);
 }
 
-void SoundMixer::RenderNoise(float* mono, int frames)
+void SoundMixer::RenderNoise(float* mono, int frames, float gain)
 {
     if (noiseStarting_) {
         noiseStartsAt_ = rendered_.load(std::memory_order_relaxed);
@@ -191,7 +197,7 @@ void SoundMixer::RenderNoise(float* mono, int frames)
     }
     const std::vector<float>& samples = noise_->Samples();
     for (int i = 0; i < frames; ++i) {
-        mono[i] += samples[noiseFrame_];
+        mono[i] += gain * samples[noiseFrame_];
         if (++noiseFrame_ == samples.size())
             noiseFrame_ = 0;
     }
@@ -237,14 +243,15 @@ void SoundMixer::Render(float* interleaved, int frames)
         const int block = std::min(frames - done, kMaxBlock);
         std::fill_n(mono_, block, 0.0f);
         if (text_)
-            RenderText(mono_, block);
+            RenderText(mono_, block, gains_[static_cast<int>(Track::Text)].load(std::memory_order_relaxed));
+        const float noiseGain = gains_[static_cast<int>(Track::Noise)].load(std::memory_order_relaxed);
         if (stage_) {
             std::fill_n(under_, block, 0.0f);
             if (noise_)
-                RenderNoise(under_, block);
+                RenderNoise(under_, block, noiseGain);
             stage_->Process(mono_, under_, block);
         } else if (noise_) {
-            RenderNoise(mono_, block);
+            RenderNoise(mono_, block, noiseGain);
         }
         for (int i = 0; i < block; ++i)
             interleaved[2 * (done + i)] = interleaved[2 * (done + i) + 1] = SoftLimit(mono_[i]);

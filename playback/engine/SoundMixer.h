@@ -48,6 +48,10 @@ public:
     // limiter; nothing for none.
     void SetStage(std::shared_ptr<MixStage> stage);
 
+    // The track's gain from the next rendered block on: 1 (as made) by
+    // default, 0 silent. Any thread may set it.
+    void SetGain(Track track, float gain);
+
     // Where that play stands in its text or loop, as last rendered; nothing
     // before the renderer has begun it.
     std::optional<std::int64_t> Position(Track track, std::uint64_t play) const;
@@ -90,8 +94,8 @@ private:
     void Send(Command command, std::shared_ptr<const void> keep, int slot);
     void FreeWhatIsDone();
     void Take(const Command& command);
-    void RenderText(float* mono, int frames);
-    void RenderNoise(float* mono, int frames);
+    void RenderText(float* mono, int frames, float gain);
+    void RenderNoise(float* mono, int frames, float gain);
     void PlaceText(std::int64_t startsAt, std::int64_t textFrame);
 
     // Commanding side only.
@@ -107,6 +111,7 @@ private:
     HandOverQueue<Command, 256> commands_;
     std::atomic<std::uint64_t> taken_{0};
     std::atomic<std::int64_t> rendered_{0};
+    std::atomic<float> gains_[2] = {1.0f, 1.0f};
     PlayMark textAt_;
     PlayMark noiseAt_;
     PlayMark textEnd_;

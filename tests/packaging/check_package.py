@@ -24,7 +24,9 @@ ICON_SIZES = (16, 32, 48, 64, 128, 256)
 RUNTIME_RELATIONS = (
     "qt6-qpa-plugins",
     "timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont",
+    "fonts-liberation2",
     "fonts-dejavu-core",
+    "qt6-translations-l10n",
 )
 NOISE_LOOPS = ("hiss.wav", "crackle.wav", "hum.wav", "chatter.wav")
 ARGS = None

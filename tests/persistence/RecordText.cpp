@@ -39,6 +39,7 @@ std::string RecordText(const TransmissionSettings& s)
         << "\nCallRegion=" << s.ladder.region << "\nPortableCalls=" << s.ladder.portable;
     for (const std::string& file : s.noiseFiles)
         out << "\nNoiseFile=" << file;
+    out << "\nTextVolume=" << s.textVolume << "\nNoiseVolume=" << s.noiseVolume;
     out << "\n";
     return out.str();
 }
@@ -68,6 +69,8 @@ TransmissionSettings ChangedRecord()
     s.noiseFiles = {"/tmp/noise one.wav", "/home/пользователь/шум 2.wav", "", "C:\\Шумы\\эфир 4.wav"};
     s.autoText = AutoText::EnglishQso;
     s.ladder = {.startSpeed = 180, .step = 25, .region = 1, .portable = false};
+    s.textVolume = 40;
+    s.noiseVolume = 75;
     return s;
 }
 

@@ -273,8 +273,39 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"LadderSpeedNotAnInteger", "Ladder Speed", QStringLiteral("fast"),
                  Changed([](TransmissionSettings& s) { s.ladder.startSpeed = kLadderSpeedLimit.defaultValue; })},
         EditCase{"CallRegionAboveRange", "Call Region", 1000000000,
-                 Changed([](TransmissionSettings& s) { s.ladder.region = kCallRegionLimit.highest; })}),
+                 Changed([](TransmissionSettings& s) { s.ladder.region = kCallRegionLimit.highest; })},
+        // The volumes came later: a store without them, or with a bad one,
+        // loads at the full level and loses nothing else.
+        EditCase{"TextVolumeDeleted", "Text Volume", {},
+                 Changed([](TransmissionSettings& s) { s.textVolume = 100; })},
+        EditCase{"NoiseVolumeAboveRange", "Noise Volume", 300,
+                 Changed([](TransmissionSettings& s) { s.noiseVolume = 100; })},
+        EditCase{"TextVolumeBelowRange", "Text Volume", -5,
+                 Changed([](TransmissionSettings& s) { s.textVolume = 0; })},
+        EditCase{"NoiseVolumeNotANumber", "Noise Volume", QStringLiteral("loud"),
+                 Changed([](TransmissionSettings& s) { s.noiseVolume = 100; })}),
     [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });
+
+// At the full level the volumes are not written, so a store stays byte for
+// byte as it was; another level is written, and going back removes it.
+TEST_F(SettingsStoreTest, VolumesAreWrittenOnlyAwayFromTheFullLevel)
+{
+    const auto saved = [this](int textVolume, int noiseVolume) {
+        TransmissionSettings settings = ChangedRecord();
+        settings.textVolume = textVolume;
+        settings.noiseVolume = noiseVolume;
+        SaveToIni(settings);
+        QFile file(iniPath);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray full = saved(100, 100);
+    EXPECT_FALSE(full.contains("Volume")) << full.toStdString();
+    const QByteArray lower = saved(40, 100);
+    EXPECT_TRUE(lower.contains("Text%20Volume=40")) << lower.toStdString();
+    EXPECT_FALSE(lower.contains("Noise%20Volume")) << lower.toStdString();
+    EXPECT_EQ(saved(100, 100), full);
+}
 
 TEST_F(SettingsStoreTest, TruncatedFileFallsBackToTheDefaults)
 {

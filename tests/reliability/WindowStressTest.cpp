@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -167,8 +168,11 @@ private slots:
         const QString first = QFileInfo(textPlayer.FileName()).absolutePath();
         QCOMPARE(QFileInfo(first).absolutePath(), temporary);
         QVERIFY(QDir(wholeTemporaryFolder ? temporary : first).removeRecursively());
+        QSignalSpy ended(&textPlayer, &zorvik::MediaPlayer::Notify);
         QTest::mouseClick(ControlOf<QPushButton>(*form, "ButtonStop"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(ControlOf<QProgressBar>(*form, "Gauge1")->value(), 100, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 10000);
+        QCoreApplication::processEvents();
+        QCOMPARE(ControlOf<QProgressBar>(*form, "Gauge1")->value(), 0); // stopped, not ended
         QVERIFY(reporter.messages.isEmpty());
 
         form->ButtonRunClick();

@@ -177,5 +177,31 @@ TEST(Indicators, CodesOfTheTypes)
     }
 }
 
+// What a screen reader's value interface gives: the value as shown and the
+// range the arrows go through.
+TEST(Indicators, ValuesAndRanges)
+{
+    struct Case {
+        Indicator indicator;
+        int stored;
+        IndicatorValue value;
+    };
+    const Case cases[] = {
+        {Indicator::Speed1, 2, {2, 0, 3, 1}},        {Indicator::Speed2, 9, {9, 0, 9, 1}},
+        {Indicator::Groups1, 1, {1, 0, 1, 1}},       {Indicator::Channel, 0, {1, 1, 16, 1}},
+        {Indicator::Channel, INT_MAX, {std::int64_t{INT_MAX} + 1, 1, 16, 1}},
+        {Indicator::Patch, 71, {71, 0, 127, 1}},     {Indicator::TextType, 3, {3, 0, 5, 1}},
+        {Indicator::NoiseType, 4, {4, 0, 4, 1}},     {Indicator::Number1, 9, {9, 0, 9, 1}},
+        {Indicator::Pause, -2, {-2, 3, 9, 2}},
+    };
+    for (const Case& c : cases) {
+        TransmissionSettings s;
+        RangeOf(c.indicator).field(s) = c.stored;
+        const IndicatorValue value = ValueOfIndicator(s, c.indicator);
+        EXPECT_EQ(value, c.value) << static_cast<int>(c.indicator) << ": " << value.value << " in " << value.lowest
+                                  << ".." << value.highest;
+    }
+}
+
 } // namespace
 } // namespace zorvik

@@ -119,7 +119,7 @@ private slots:
         QTRY_VERIFY(ControlOf<QTimer>(form, "CompTimer")->isActive());
         for (int tick = 1; tick < 60; ++tick)
             form.CompTimerTimer();
-        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Идет пауза перед текстом 1"));
+        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Идет пауза перед текстом 1 с"));
         form.CompTimerTimer();
         QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Идет текст со скоростью 60"));
         QCOMPARE(window->textPlayer.opened.size(), 2);
@@ -155,7 +155,7 @@ private slots:
         window->textPlayer.Finish();
         QTRY_VERIFY(ControlOf<QTimer>(form, "CompTimer")->isActive());
         form.CompTimerTimer();
-        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Идет пауза перед первым текстом 59"));
+        QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Идет пауза перед первым текстом 59 с"));
     }
 
     void startingWhileASendRunPlaysStopsItAndItsEndCountsForNothing()

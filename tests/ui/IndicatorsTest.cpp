@@ -6,6 +6,8 @@
 #include "ui/widgets/ArrowTable.h"
 #include "ui/widgets/TitleLabel.h"
 
+#include <QAccessible>
+
 using zorvik::Indicator;
 
 class IndicatorsTest : public WindowTest {
@@ -134,12 +136,32 @@ private slots:
         QCOMPARE(window->IndicatorText(Indicator::StartSpeed3), QStringLiteral("0"));
     }
 
+    // The program's number comes with its General MIDI name, from the first
+    // to the last program and round.
+    void theProgramShowsItsInstrument_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("default") << QStringList{} << "70 Фагот";
+        QTest::newRow("up") << QStringList{"Button25"} << "71 Кларнет";
+        QTest::newRow("to the last") << QStringList(57, "Button25") << "127 Выстрел";
+        QTest::newRow("round to the first") << QStringList(58, "Button25") << "0 Акустический рояль";
+    }
+    void theProgramShowsItsInstrument()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, shown);
+        for (const QString& name : clicks)
+            window->Click(name.toLatin1().constData());
+        QCOMPARE(window->Find<QLabel>("InstrumentName")->text(), shown);
+    }
+
     void screenReadersHearWhatEachCellAndArrowIs()
     {
         window->Click("Button14");
-        QLabel* speedTens = window->Find<QLabel>("Label7");
-        QCOMPARE(speedTens->accessibleName(), QStringLiteral("6"));
-        QCOMPARE(speedTens->accessibleDescription(), QStringLiteral("Скорость, десятки"));
+        QAccessibleInterface* speedTens = QAccessible::queryAccessibleInterface(window->form.Cell(Indicator::Speed2));
+        QCOMPARE(speedTens->text(QAccessible::Name), QStringLiteral("Скорость, десятки"));
+        QCOMPARE(speedTens->text(QAccessible::Value), QStringLiteral("6"));
         QCOMPARE(window->Find("Button14")->accessibleName(), QStringLiteral("Скорость, десятки: больше"));
         QCOMPARE(window->Find("Button15")->accessibleName(), QStringLiteral("Скорость, десятки: меньше"));
         QCOMPARE(window->Find("Button11")->accessibleName(), QStringLiteral("Банк: меньше"));

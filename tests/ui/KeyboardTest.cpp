@@ -40,16 +40,32 @@ private slots:
         QVERIFY(ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText().isEmpty());
     }
 
+    // On the Russian layout Alt gives the Cyrillic letter; on the Latin one
+    // the key that carries it: both press the button.
+    void mnemonicsPressTheirButtons_data()
+    {
+        QTest::addColumn<int>("clearKey");
+        QTest::addColumn<QString>("clearText");
+        QTest::addColumn<int>("runKey");
+        QTest::addColumn<QString>("runText");
+        QTest::newRow("Russian layout") << 0x0427 << "ч" << 0x041F << "п"; // "О&чистить", "&Пуск"
+        QTest::newRow("Latin layout") << int(Qt::Key_X) << "x" << int(Qt::Key_G) << "g";
+    }
     void mnemonicsPressTheirButtons()
     {
+        QFETCH(int, clearKey);
+        QFETCH(QString, clearText);
+        QFETCH(int, runKey);
+        QFETCH(QString, runText);
         TMainForm& form = window->form;
         window->ShowPageOf(ControlOf<QPushButton>(form, "ButtonClear"));
         ControlOf<QPlainTextEdit>(form, "MemoText")->setPlainText(QStringLiteral("ABC"));
-        QTest::sendKeyEvent(QTest::Click, &form, Qt::Key(0x0427), QStringLiteral("ч"), Qt::AltModifier); // "О&чистить"
+        QTest::sendKeyEvent(QTest::Click, &form, Qt::Key(clearKey), clearText, Qt::AltModifier);
         QTRY_VERIFY(ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText().isEmpty()); // a mnemonic clicks after a short flash
         window->ShowPageOf(ControlOf<QPushButton>(form, "ButtonRun"));
-        QTest::sendKeyEvent(QTest::Click, &form, Qt::Key(0x041F), QStringLiteral("п"), Qt::AltModifier); // "&Пуск"
+        QTest::sendKeyEvent(QTest::Click, &form, Qt::Key(runKey), runText, Qt::AltModifier);
         QTRY_VERIFY(ControlOf<QPushButton>(form, "ButtonStop")->isEnabled());
+        QCOMPARE(window->textPlayer.plays, 1);
     }
 
     void escapeStopsWhatRuns_data()

@@ -9,9 +9,17 @@
 #include "ui/form/WindowMessages.h"
 #include "ui/pages/CompetitionPage.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
+#include <QAbstractProxyModel>
+#include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSettings>
+#include <QTimer>
 #include <QPlainTextEdit>
+#include <QSlider>
 
 using zorvik::ui::Language;
 using zorvik::ui::WindowTranslation;
@@ -59,7 +67,13 @@ private slots:
         QCOMPARE(ControlOf<QPushButton>(form, "ButtonRun")->text(), QStringLiteral("&Start"));
         QCOMPARE(ControlOf<QPushButton>(form, "ButtonChek")->text(), QStringLiteral("&Check"));
         QCOMPARE(window.IndicatorText(zorvik::Indicator::TextType), QStringLiteral("L"));
-        QCOMPARE(window.Find("Label11")->parentWidget()->accessibleName(), QStringLiteral("Text type: L"));
+        QAccessibleInterface* textType = QAccessible::queryAccessibleInterface(window.Find("Label11")->parentWidget());
+        QCOMPARE(textType->text(QAccessible::Name), QStringLiteral("Text type"));
+        QCOMPARE(textType->text(QAccessible::Value), QStringLiteral("L"));
+        window.Click("Button25");
+        QCOMPARE(ControlOf<QLabel>(form, "InstrumentName")->text(), QStringLiteral("71 Clarinet"));
+        ControlOf<QSlider>(form, "TrackBar1")->setValue(72);
+        QCOMPARE(ControlOf<QLabel>(form, "ToneName")->text(), QStringLiteral("C5, 523 Hz"));
         window.Click("CompRun");
         QCOMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Training text at speed 10"));
         window.Click("CompStop");
@@ -102,6 +116,71 @@ private slots:
         QCOMPARE(shown(buttons->button(QDialogButtonBox::Cancel)), cancel);
     }
 
+    // The program's own file dialog: its list in the window's language too,
+    // and the second time it opens in the folder the first one was used in.
+    void theFileDialogFollowsTheWindowAndRemembersItsFolder_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("folderType");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("Russian") << Language::Russian << "Папка" << "2,00 КиБ";
+        QTest::newRow("English") << Language::English << "Folder" << "2.00 KiB";
+    }
+    void theFileDialogFollowsTheWindowAndRemembersItsFolder()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, folderType);
+        QFETCH(QString, size);
+        const WindowTranslation translation(language);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+        const QString text = folder.filePath(QStringLiteral("a.txt"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(2048, 'E')) == 2048);
+        file.close();
+        QTemporaryDir config;
+        QSettings memory(config.filePath(QStringLiteral("Zorvik.conf")), QSettings::IniFormat);
+        zorvik::ui::QtFileDialogs dialogs(&memory);
+
+        QString startedIn;
+        QStringList shown;
+        // Answers the next dialog with `chosen`, once its list is read.
+        const auto answer = [&](const QString& chosen) {
+            QTimer::singleShot(0, [&, chosen] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                startedIn = dialog->directory().absolutePath();
+                dialog->setDirectory(folder.path());
+                auto* files = dialog->findChild<QFileSystemModel*>();
+                QAbstractItemModel* list = dialog->proxyModel();
+                const auto shownOf = [&](const QString& path, int column) {
+                    return list->index(dialog->proxyModel()->mapFromSource(files->index(path)).row(), column,
+                                       dialog->proxyModel()->mapFromSource(files->index(folder.path())))
+                        .data()
+                        .toString();
+                };
+                QTest::qWaitFor([&] { return !shownOf(folder.filePath(QStringLiteral("sub")), 2).isEmpty(); });
+                shown = QStringList{shownOf(folder.filePath(QStringLiteral("sub")), 2), shownOf(text, 1)};
+                dialog->selectFile(chosen);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+        };
+        answer(text);
+        QCOMPARE(dialogs.OpenText(nullptr), text);
+        QCOMPARE(startedIn, QDir::homePath());
+        QCOMPARE(shown, (QStringList{folderType, size}));
+        answer(text);
+        QCOMPARE(dialogs.OpenText(nullptr), text);
+        QCOMPARE(startedIn, QDir(folder.path()).absolutePath());
+        // Another window's dialogs read the same memory.
+        zorvik::ui::QtFileDialogs later(&memory);
+        const QString saved = folder.filePath(QStringLiteral("b.txt"));
+        answer(saved);
+        QCOMPARE(later.SaveText(nullptr, QStringLiteral("*.txt")), saved);
+        QCOMPARE(startedIn, QDir(folder.path()).absolutePath());
+    }
+
     // A folder is refused with an English detail from the window; a Russian
     // message leaves it out rather than mix the languages.
     void messagesComeWholeInTheWindowsLanguage_data()
@@ -139,11 +218,11 @@ private slots:
         QTest::newRow("training") << zorvik::CompetitionStatus{CompetitionPhase::Training, 70}
                                   << "Идет тренировочный текст со скоростью 70" << "Training text at speed 70";
         QTest::newRow("before the first text")
-            << zorvik::CompetitionStatus{CompetitionPhase::Pause, 70, 1, 59} << "Идет пауза перед первым текстом 59"
-            << "Pause before the first text: 59";
+            << zorvik::CompetitionStatus{CompetitionPhase::Pause, 70, 1, 59} << "Идет пауза перед первым текстом 59 с"
+            << "Pause before the first text: 59 s";
         QTest::newRow("before a later text")
-            << zorvik::CompetitionStatus{CompetitionPhase::Pause, 80, 2, 1} << "Идет пауза перед текстом 1"
-            << "Pause before the next text: 1";
+            << zorvik::CompetitionStatus{CompetitionPhase::Pause, 80, 2, 1} << "Идет пауза перед текстом 1 с"
+            << "Pause before the next text: 1 s";
         QTest::newRow("text") << zorvik::CompetitionStatus{CompetitionPhase::Text, 120, 6}
                               << "Идет текст со скоростью 120" << "Text at speed 120";
         QTest::newRow("completed") << zorvik::CompetitionStatus{CompetitionPhase::Completed}

@@ -4,6 +4,8 @@
 // of the text options, the text source switch and the tab order.
 #include "WindowFixture.h"
 
+#include "ui/form/Language.h"
+#include "ui/form/MidiNames.h"
 #include "ui/widgets/TitleLabel.h"
 
 #include <QAbstractButton>
@@ -17,7 +19,10 @@
 #include <QSlider>
 #include <QTextEdit>
 
+using zorvik::ui::Language;
 using zorvik::ui::PageControl;
+
+Q_DECLARE_METATYPE(Language)
 
 class PagesTest : public WindowTest {
     Q_OBJECT
@@ -64,6 +69,30 @@ private slots:
         control->Tab(last)->setFocus();
         QTest::keyClick(control->Tab(last), Qt::Key_Right);
         QCOMPARE(control->currentIndex(), 0);
+    }
+
+    // Shift+Tab comes as Backtab from the desktop, as Tab with Shift from
+    // some input methods; both step back, from wherever the focus is.
+    void controlTabStepsBothWays_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 2;
+        QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
+        QTest::newRow("Ctrl+Shift+Tab as Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
+    }
+    void controlTabStepsBothWays()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, page);
+        PageControl* control = ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
+        QWidget* memo = window->Find("MemoText");
+        window->ShowPageOf(memo);
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(control->currentIndex(), page);
     }
 
     void controlsCarryTheirCaptionsAndHints_data()
@@ -174,6 +203,34 @@ private slots:
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
     }
 
+    // The words beside the tone and the program fit for every note and
+    // every program, in either language.
+    void everyNoteAndInstrumentFits_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Russian") << Language::Russian;
+        QTest::newRow("English") << Language::English;
+    }
+    void everyNoteAndInstrumentFits()
+    {
+        QFETCH(Language, language);
+        const zorvik::ui::WindowTranslation translation(language);
+        WindowFixture translated;
+        const auto tooWide = [](const QLabel* label, const QString& text) {
+            return QFontMetrics(label->font()).horizontalAdvance(text) > label->contentsRect().width();
+        };
+        QStringList clipped;
+        const QLabel* instrument = translated.Find<QLabel>("InstrumentName");
+        for (int program = 0; program <= 127; ++program)
+            if (tooWide(instrument, zorvik::ui::InstrumentText(program)))
+                clipped << zorvik::ui::InstrumentText(program);
+        const QLabel* tone = translated.Find<QLabel>("ToneName");
+        for (int note = 40; note <= 110; ++note)
+            if (tooWide(tone, zorvik::ui::ToneText(note)))
+                clipped << zorvik::ui::ToneText(note);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+    }
+
     void textOptionsEnablingRules_data()
     {
         QTest::addColumn<QString>("box");
@@ -275,7 +332,8 @@ private slots:
                                                     "CompRun", "ProtocolNeed", "tab Соревнование"};
         QTest::newRow("settings") << "TabSheet3"
                                   << QStringList{"TrackBar1", "Label16", "Label17", "OurSystem", "NoiseFile1",
-                                                 "Button36", "Button39", "Button40", "Button41", "tab Настройка"};
+                                                 "Button36", "Button39", "Button40", "Button41", "TextVolume",
+                                                 "NoiseVolume", "tab Настройка"};
         QTest::newRow("reception") << "TabSheet6"
                                    << QStringList{"MemoInput", "ButtonRunDouble", "ButtonChek", "Button54",
                                                   "MemoCheck", "Button52", "tab Прием"};

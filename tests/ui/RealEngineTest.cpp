@@ -95,11 +95,14 @@ private slots:
         form->ButtonRunClick(); // fifty groups at 50 a minute: minutes long
         QVERIFY2(reporter.messages.isEmpty(), qPrintable(reporter.messages.join('\n')));
         QTRY_VERIFY_WITH_TIMEOUT(textPlayer.Position() > 0, 10000);
+        QSignalSpy ended(&textPlayer, &zorvik::MediaPlayer::Notify);
         QTest::mouseClick(ControlOf<QPushButton>(*form, "ButtonStop"), Qt::LeftButton);
         QCOMPARE(ControlOf<QProgressBar>(*form, "Gauge1")->value(), 0);
         QVERIFY(ControlOf<QPushButton>(*form, "ButtonRun")->isEnabled());
         QVERIFY(!RenderedFileExists(textPlayer));
-        QTRY_COMPARE_WITH_TIMEOUT(ControlOf<QProgressBar>(*form, "Gauge1")->value(), 100, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 10000);
+        QCoreApplication::processEvents();
+        QCOMPARE(ControlOf<QProgressBar>(*form, "Gauge1")->value(), 0); // the stopped text's end leaves it empty
         QCOMPARE(textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
     }
 };

@@ -46,6 +46,7 @@ public:
             RaiseEnd();
         mode_ = PlayerMode::Stopped;
     }
+    void SetVolume(int percent) override { volume = percent; }
     PlayerMode Mode() const override { return mode_; }
     qint64 Position() const override { return position_; }
     qint64 Length() const override { return length_; }
@@ -67,6 +68,7 @@ public:
     int plays = 0;
     int stops = 0;
     int endsRaised = 0;
+    int volume = 100;
 
 private:
     void RequireDevice() const

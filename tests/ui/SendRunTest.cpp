@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText(), QStringLiteral("TEST"));
     }
 
-    void stopSendsTheBarsToZeroThenTheEndToHundred()
+    void stopEmptiesTheBarsForGood()
     {
         TMainForm& form = window->form;
         window->Click("ButtonRun");
@@ -164,9 +164,11 @@ private slots:
         QCOMPARE(ControlOf<QProgressBar>(form, "Gauge2")->value(), 0);
         ExpectRunning(false);
         QVERIFY(!QFile::exists(rendered));
-        QTRY_COMPARE(ControlOf<QProgressBar>(form, "Gauge1")->value(), 100);
-        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge2")->value(), 100);
         QVERIFY(!ControlOf<QTimer>(form, "TrainTimer")->isActive());
+        QCOMPARE(window->textPlayer.endsRaised, 1);
+        QCoreApplication::processEvents(); // the stopped play's end comes
+        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge1")->value(), 0);
+        QCOMPARE(ControlOf<QProgressBar>(form, "Gauge2")->value(), 0);
     }
 
     void theEndOfAStoppedRunDoesNotEndTheNextOne()

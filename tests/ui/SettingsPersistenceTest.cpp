@@ -28,6 +28,62 @@ private slots:
         QVERIFY(ControlOf<QCheckBox>(window.form, "TrainTextNeed")->isChecked());
     }
 
+    // A first start sets the noise rows to the loops that come with the
+    // program, as far as they are there; a store with settings keeps its own.
+    void aFirstStartFindsTheNoiseLoops_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QStringList>("rows"); // the file names the rows hold
+        const QStringList all{"hiss.wav", "crackle.wav", "hum.wav", "chatter.wav"};
+        QTest::newRow("all four") << all << false << all;
+        QTest::newRow("two of them") << QStringList{"crackle.wav", "chatter.wav"} << false
+                                     << QStringList{"", "crackle.wav", "", "chatter.wav"};
+        QTest::newRow("none") << QStringList{} << false << QStringList{"", "", "", ""};
+        QTest::newRow("settings stored") << all << true << QStringList{"", "", "", ""};
+    }
+    void aFirstStartFindsTheNoiseLoops()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(bool, stored);
+        QFETCH(QStringList, rows);
+        QTemporaryDir loops;
+        for (const QString& name : present) {
+            QFile loop(loops.filePath(name));
+            QVERIFY(loop.open(QIODevice::WriteOnly));
+        }
+        SettingsFile store;
+        if (stored) {
+            WindowFixture earlier(store.path, QStringLiteral("/nonexistent"));
+            earlier.form.close();
+        }
+        WindowFixture window(store.path, loops.path());
+        for (int row = 0; row < 4; ++row) {
+            const QString expected = rows[row].isEmpty() ? QString() : QDir(loops.path()).absoluteFilePath(rows[row]);
+            QCOMPARE(NoiseFileOf(window.form, static_cast<std::size_t>(row))->text(), expected);
+        }
+    }
+
+    // The players follow the volume sliders at once, and the next window
+    // starts at the same volumes.
+    void theVolumesReachThePlayersAndTheNextWindow()
+    {
+        SettingsFile store;
+        {
+            WindowFixture window(store.path);
+            QCOMPARE(window.textPlayer.volume, 100);
+            ControlOf<QSlider>(window.form, "TextVolume")->setValue(40);
+            ControlOf<QSlider>(window.form, "NoiseVolume")->setValue(70);
+            QCOMPARE(window.textPlayer.volume, 40);
+            QCOMPARE(window.noisePlayer.volume, 70);
+            window.form.close();
+        }
+        WindowFixture next(store.path);
+        QCOMPARE(ControlOf<QSlider>(next.form, "TextVolume")->value(), 40);
+        QCOMPARE(next.textPlayer.volume, 40);
+        QCOMPARE(next.noisePlayer.volume, 70);
+    }
+
     void everythingChangedIsThereInTheNextWindow()
     {
         SettingsFile file;

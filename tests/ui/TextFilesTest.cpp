@@ -89,6 +89,7 @@ private slots:
         const QString source = folder.filePath(QStringLiteral("source.txt"));
         const QString copy = folder.filePath(QStringLiteral("copy.txt"));
         WriteBytes(source, bytes);
+        TextPageOf(window->form).SetTextSourceIndex(1); // no word of the source's change
         window->dialogs.answer = source;
         window->Click("ButtonOpen");
         QCOMPARE(zorvik::ui::DocumentText(*ControlOf<QPlainTextEdit>(window->form, "MemoText")->document()), shown);
@@ -98,13 +99,37 @@ private slots:
         QCOMPARE(ReadBytes(copy), bytes);
     }
 
-    void openingKeepsTheTextSource()
+    // An opened text in «Авто» would be replaced at the next «Пуск»: it
+    // makes the source manual and says so; a manual source stays quiet.
+    // With characters lost as well, both come in one message.
+    void anOpenedTextIsWhatStartSends_data()
     {
-        const QString source = folder.filePath(QStringLiteral("plain.txt"));
-        WriteBytes(source, "ABC");
-        window->dialogs.answer = source;
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("told"); // parts of the one message; none: no message
+        const QString switched = QStringLiteral("Источник текста теперь «Ручной»");
+        QTest::newRow("auto") << 0 << QByteArray("ABC") << QStringList{switched};
+        QTest::newRow("auto, a character lost")
+            << 0 << QStringLiteral("AB✓").toUtf8() << QStringList{QStringLiteral("Пропущено знаков: 1."), switched};
+        QTest::newRow("manual") << 1 << QByteArray("ABC") << QStringList{};
+    }
+    void anOpenedTextIsWhatStartSends()
+    {
+        QFETCH(int, source);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, told);
+        const QString opened = folder.filePath(QStringLiteral("plain.txt"));
+        WriteBytes(opened, bytes);
+        TextPageOf(window->form).SetTextSourceIndex(source);
+        window->dialogs.answer = opened;
         window->Click("ButtonOpen");
-        QCOMPARE(TextPageOf(window->form).TextSourceIndex(), 0);
+        QCOMPARE(TextPageOf(window->form).TextSourceIndex(), 1);
+        QCOMPARE(window->reporter.messages.size(), told.isEmpty() ? 0 : 1);
+        for (const QString& part : told)
+            QVERIFY2(window->reporter.messages.constFirst().contains(part), qPrintable(part));
+        const QString text = window->form.CurrentText();
+        window->form.ButtonRunClick();
+        QCOMPARE(window->form.CurrentText(), text);
     }
 
     void utf8FilesAreDecoded()
@@ -135,6 +160,7 @@ private slots:
         QFETCH(QString, count);
         const QString source = folder.filePath(QStringLiteral("lost.txt"));
         WriteBytes(source, bytes);
+        TextPageOf(window->form).SetTextSourceIndex(1); // no word of the source's change
         window->dialogs.answer = source;
         window->Click("ButtonOpen");
         QCOMPARE(ControlOf<QPlainTextEdit>(window->form, "MemoText")->toPlainText(), opened);

@@ -119,9 +119,11 @@ inline zorvik::ui::TextPage& TextPageOf(TMainForm& form)
 }
 
 struct WindowFixture {
-    // A window over the settings file given, or a fresh one.
-    explicit WindowFixture(const QString& settingsPath = {})
-        : settings(settingsPath.isEmpty() ? ownSettings.path : settingsPath, QSettings::IniFormat)
+    // A window over the settings file given, or a fresh one; a first start
+    // finds the noise loops in `noiseLoopFolder`, or beside the test.
+    explicit WindowFixture(const QString& settingsPath = {}, const QString& noiseLoopFolder = {})
+        : settings(settingsPath.isEmpty() ? ownSettings.path : settingsPath, QSettings::IniFormat),
+          noiseLoops(noiseLoopFolder)
     {
     }
 
@@ -134,7 +136,8 @@ struct WindowFixture {
     ScriptedDialogs dialogs;
     QTemporaryDir historyFolder;
     zorvik::history::HistoryStore history{historyFolder.filePath(QStringLiteral("history.sqlite"))};
-    TMainForm form{textPlayer, noisePlayer, {&reporter, &dialogs, &store, &history}};
+    QString noiseLoops;
+    TMainForm form{textPlayer, noisePlayer, {&reporter, &dialogs, &store, &history, noiseLoops}};
 
     template <typename Widget = QWidget>
     Widget* Find(const char* name)

@@ -72,6 +72,17 @@ class TerminationTest(unittest.TestCase):
                 self.assertIn(store, errors)
                 self.assertTrue(os.path.isdir(store))
 
+    def test_a_first_start_keeps_the_noise_loops_beside_the_program(self):
+        loops = os.path.realpath(os.path.join(os.path.dirname(ZORVIK), "..", "share", "zorvik", "noise"))
+        with tempfile.TemporaryDirectory() as config:
+            env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=config)
+            code, errors = self.signal_when_ready(env, signal.SIGTERM)
+            self.assertEqual(code, 0, errors)
+            with open(os.path.join(config, "Varnel", "Zorvik.conf"), encoding="utf-8") as store:
+                stored = store.read()
+            for row, name in enumerate(("hiss.wav", "crackle.wav", "hum.wav", "chatter.wav"), start=1):
+                self.assertIn(f"Noise%20File%20{row}={loops}/{name}\n", stored)
+
     def test_sigterm(self):
         self.run_until_signal(signal.SIGTERM)
 

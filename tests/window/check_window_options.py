@@ -49,6 +49,18 @@ class WindowCommandLine(unittest.TestCase):
                 self.assertIn("zorvik --help", answer.stderr)
                 self.assertEqual(answer.stdout, "")
 
+    def test_bad_usage_is_status_2_without_a_display_too(self):
+        with tempfile.TemporaryDirectory() as home:
+            environment = {k: v for k, v in os.environ.items()
+                           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+            environment.update(HOME=home, XDG_RUNTIME_DIR=home)
+            for arguments in (("--bogus",), ("-style", "fusion", "extra"), ("--lang", "de")):
+                with self.subTest(arguments=arguments):
+                    answer = subprocess.run([PROGRAM, *arguments], capture_output=True, text=True,
+                                            env=environment, timeout=30)
+                    self.assertEqual(answer.returncode, 2, answer.stderr)
+                    self.assertIn("zorvik --help", answer.stderr)
+
     def test_without_a_display_one_line_and_status_1(self):
         # No display at all, and one that nothing answers on.
         for display in ({}, {"DISPLAY": ":" + str(60000 + os.getpid() % 5000)}):

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form/Accessibility.h"
 
+#include "ui/form/MidiNames.h"
 #include "ui/widgets/IndicatorCell.h"
 #include "ui/widgets/PageControl.h"
 #include "ui/widgets/ToneSlider.h"
@@ -31,10 +32,10 @@ public:
     }
 };
 
-// The tone slider, whose value reads as the note and its frequency.
-class ToneSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// A control with a value, read as its text and through the value interface.
+class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit ToneSliderAccessible(ToneSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+    using QAccessibleWidget::QAccessibleWidget;
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -45,9 +46,18 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return ToneSlider::ToneText(Slider()->value());
+            return ValueText();
         return QAccessibleWidget::text(t);
     }
+
+protected:
+    virtual QString ValueText() const = 0;
+};
+
+// The tone slider, whose value reads as the note and its frequency.
+class ToneSliderAccessible : public ValueAccessible {
+public:
+    explicit ToneSliderAccessible(ToneSlider* slider) : ValueAccessible(slider, QAccessible::Slider) {}
 
     QVariant currentValue() const override { return Slider()->value(); }
     void setCurrentValue(const QVariant& value) override { Slider()->setValue(value.toInt()); }
@@ -56,7 +66,25 @@ public:
     QVariant minimumStepSize() const override { return Slider()->singleStep(); }
 
 private:
+    QString ValueText() const override { return ToneText(Slider()->value()); }
     ToneSlider* Slider() const { return static_cast<ToneSlider*>(widget()); }
+};
+
+// An indicator cell: a spin box whose value reads as the cell shows it.
+class IndicatorCellAccessible : public ValueAccessible {
+public:
+    explicit IndicatorCellAccessible(IndicatorCell* cell) : ValueAccessible(cell, QAccessible::SpinBox) {}
+
+    QVariant currentValue() const override { return QVariant::fromValue(Cell()->Value().value); }
+    // The value changes by its arrows only, a step at a time.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return Cell()->Value().highest; }
+    QVariant minimumValue() const override { return Cell()->Value().lowest; }
+    QVariant minimumStepSize() const override { return Cell()->Value().step; }
+
+private:
+    QString ValueText() const override { return Cell()->Text(); }
+    IndicatorCell* Cell() const { return static_cast<IndicatorCell*>(widget()); }
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)
@@ -71,7 +99,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     if (className == QLatin1String(PagePanel::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Pane);
     if (className == QLatin1String(IndicatorCell::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::SpinBox);
+        return new IndicatorCellAccessible(static_cast<IndicatorCell*>(widget));
     if (className == QLatin1String(ToneSlider::staticMetaObject.className()))
         return new ToneSliderAccessible(static_cast<ToneSlider*>(widget));
     return nullptr;

@@ -2,8 +2,9 @@
 #pragma once
 // What screen readers learn of the window's own controls beyond what Qt
 // tells of its widgets: the page tabs as a page tab list whose current tab
-// is selected, the pages as panels, each indicator cell as one spin
-// control, and the tone slider with its note and frequency.
+// is selected, the pages as panels, each indicator cell as one spin box
+// named by its caption with its value, lowest and highest, and the tone
+// slider with its note and frequency.
 
 namespace zorvik::ui {
 

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QFileDialog;
+class QSettings;
 class QWidget;
 
 namespace zorvik::ui {
@@ -28,12 +32,30 @@ public:
     virtual QString SaveCsv(QWidget* parent, const QString& proposedName) { return SaveText(parent, proposedName); }
 };
 
+// Qt's own dialogs, never the desktop's: those follow the desktop's
+// language, these the window's. Each kind (texts and tables, noise
+// recordings) opens in the folder it was last used in, kept in `memory`
+// (the user's settings when none is given) beside the settings; before
+// that, texts open in the home folder and noise in the loops that come
+// with the program.
 class QtFileDialogs : public FileDialogs {
 public:
+    explicit QtFileDialogs(QSettings* memory = nullptr);
+    ~QtFileDialogs() override;
+
     QString OpenText(QWidget* parent) override;
     QString SaveText(QWidget* parent, const QString& proposedName) override;
     QString OpenNoise(QWidget* parent) override;
     QString SaveCsv(QWidget* parent, const QString& proposedName) override;
+
+private:
+    enum class Kind { Text, Noise };
+    // Runs the dialog in its kind's folder; the folder of what was chosen
+    // is remembered.
+    QString Run(QFileDialog& dialog, Kind kind);
+
+    std::unique_ptr<QSettings> ownMemory_;
+    QSettings* memory_;
 };
 
 } // namespace zorvik::ui

@@ -22,7 +22,8 @@ IndicatorCell* IndicatorBoard::Cell(Indicator indicator) const
 void IndicatorBoard::Show(const TransmissionSettings& settings)
 {
     for (const IndicatorLayout& spec : kIndicatorLayouts)
-        Cell(spec.indicator)->SetText(ShownText(settings, spec.indicator));
+        Cell(spec.indicator)->Show(ShownText(settings, spec.indicator), ValueOfIndicator(settings, spec.indicator));
+    emit Shown(settings);
 }
 
 } // namespace zorvik::ui

@@ -32,6 +32,8 @@ public:
 
 signals:
     void Stepped(Indicator indicator, bool up);
+    // After Show: what the cells show now, for the words beside them.
+    void Shown(const zorvik::TransmissionSettings& settings);
 
 private:
     std::array<IndicatorCell*, kIndicatorCount> cells_{};

@@ -89,12 +89,16 @@ WindowTranslation::WindowTranslation(Language language) : previous_(live_)
     else if (shown != Language::English) // Qt's own texts are English already
         QTextStream(stderr) << "zorvik: Qt's translation for " << locale.name()
                             << " is missing (package qt6-translations-l10n); its dialogs stay in English\n";
+    // What Qt's own translation lacks comes with the program.
+    if (shown == Language::Russian && qtGaps_.load(QStringLiteral(":/i18n/qtbase_gaps_ru.qm")))
+        QCoreApplication::installTranslator(&qtGaps_);
     shown_ = shown;
     live_ = this;
 }
 
 WindowTranslation::~WindowTranslation()
 {
+    QCoreApplication::removeTranslator(&qtGaps_);
     QCoreApplication::removeTranslator(&qt_);
     QCoreApplication::removeTranslator(&own_);
     live_ = previous_;

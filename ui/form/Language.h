@@ -48,6 +48,7 @@ private:
     Language shown_ = Language::Russian;
     QTranslator own_;
     QTranslator qt_;
+    QTranslator qtGaps_; // Russian for the texts qtbase_ru lacks
 };
 
 } // namespace zorvik::ui

@@ -14,6 +14,8 @@
 #include "ui/form/Fonts.h"
 #include "ui/form/FormMessages.h"
 #include "ui/form/IndicatorBoard.h"
+#include "ui/form/InstalledNoise.h"
+#include "ui/form/LatinMnemonics.h"
 #include "ui/form/MessageReporter.h"
 #include "ui/form/TextFiles.h"
 #include "ui/form/WindowMessages.h"
@@ -82,6 +84,7 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     setFixedSize(kClientWidth, kClientHeight + addedRows * PageControl1->TabHeight());
     PageControl1->setGeometry(rect());
     PageControl1->PlaceTabsAfterPages();
+    AddLatinMnemonics(this);
 
     TrainTimer = new QTimer(this);
     TrainTimer->setObjectName(QStringLiteral("TrainTimer"));
@@ -91,7 +94,7 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     CompTimer->setInterval(1000);
 
     ConnectHandlers();
-    FormCreate();
+    FormCreate(services.noiseLoops.isEmpty() ? InstalledNoiseFolder() : services.noiseLoops);
 }
 
 TMainForm::~TMainForm()
@@ -113,7 +116,7 @@ void TMainForm::AddPages(const PageServices& services)
     panel_ = AddPage<PanelPage>(services, "TabSheet1", tr("Панель"));
     text_ = AddPage<TextPage>(services, "TabSheet4", tr("    Текст    "));
     competitionPage_ = AddPage<CompetitionPage>(services, "TabSheet2", tr("Соревнование"));
-    AddPage<SettingsPage>(services, "TabSheet3", tr(" Настройка "));
+    settingsPage_ = AddPage<SettingsPage>(services, "TabSheet3", tr(" Настройка "));
     reception_ = AddPage<ReceptionPage>(services, "TabSheet6", tr("Прием"));
     textOptions_ = AddPage<TextOptionsPage>(services, "TabSheet7", tr("Опции текста"));
     protocol_ = AddPage<ProtocolPage>(services, "TabSheet8", tr("Протокол"));
@@ -126,6 +129,10 @@ void TMainForm::ConnectHandlers()
     connect(panel_, &PanelPage::RunClicked, this, &TMainForm::ButtonRunClick);
     connect(reception_, &ReceptionPage::RunClicked, this, &TMainForm::ButtonRunClick);
     connect(panel_, &PanelPage::StopClicked, this, &TMainForm::ButtonStopClick);
+    connect(settingsPage_, &SettingsPage::VolumeChanged, this, [this](int textVolume, int noiseVolume) {
+        textPlayer_.SetVolume(textVolume);
+        noisePlayer_.SetVolume(noiseVolume);
+    });
     connect(reception_, &ReceptionPage::StopClicked, this, &TMainForm::ButtonStopClick);
     connect(TrainTimer, &QTimer::timeout, this, &TMainForm::TrainTimerTimer);
     connect(&textPlayer_, &MediaPlayer::Notify, this, &TMainForm::MediaPlayerTextNotify);
@@ -152,7 +159,7 @@ void TMainForm::ConnectHandlers()
     connect(escape, &QShortcut::activated, this, &TMainForm::EscapePressed);
 }
 
-void TMainForm::FormCreate()
+void TMainForm::FormCreate(const QString& noiseLoops)
 {
     competition_ = std::make_unique<CompetitionWiring>(*this, textPlayer_, *competitionPage_, *protocol_, *CompTimer,
                                                        *TrainTimer);
@@ -166,7 +173,11 @@ void TMainForm::FormCreate()
             Guarded([&failure] { std::rethrow_exception(failure); });
         });
     }
-    ApplyControls();
+    // On a first start the noise rows hold the loops that come with the
+    // program, so that the panel's noise types sound at once.
+    if (store_->HoldsNothing())
+        settings_.noiseFiles = NoiseLoopsIn(noiseLoops);
+    ApplyControls(); // the volume sliders pass a stored volume on to the players
     IndicatorRefresh();
 }
 

@@ -39,6 +39,7 @@ class PanelPage;
 struct PageServices;
 class ProtocolPage;
 class ReceptionPage;
+class SettingsPage;
 class StatisticsPage;
 class TextFileCommands;
 class TextOptionsPage;
@@ -121,7 +122,8 @@ private:
     template <typename P, typename... More>
     P* AddPage(const zorvik::ui::PageServices& services, const char* name, const QString& caption, More&... more);
     void ConnectHandlers();
-    void FormCreate();
+    // Loads the settings; a first start takes the noise loops of `noiseLoops`.
+    void FormCreate(const QString& noiseLoops);
 
     void MediaPlayerTextNotify(zorvik::PlayNumber play);
     void MediaPlayerNoiseNotify();
@@ -140,6 +142,9 @@ private:
 
     // Send run steps of its own.
     void SetRunButtons(bool running);
+    // The timer and the noise stop, the buttons swap back, the bars show
+    // `gauges` and the rendered file goes.
+    void BackToIdle(int gauges);
     void StartNoise();
     void CompetitionTextEnded(zorvik::PlayNumber play);
 
@@ -176,6 +181,7 @@ private:
     zorvik::ui::CompetitionPage* competitionPage_ = nullptr; // TabSheet2
     zorvik::ui::ReceptionPage* reception_ = nullptr;         // TabSheet6
     zorvik::ui::TextOptionsPage* textOptions_ = nullptr;     // TabSheet7
+    zorvik::ui::SettingsPage* settingsPage_ = nullptr;       // TabSheet3
     zorvik::ui::ProtocolPage* protocol_ = nullptr;           // TabSheet8
     zorvik::ui::StatisticsPage* statistics_ = nullptr;       // TabSheet9
     zorvik::ui::CallsignsPage* callsigns_ = nullptr;         // TabSheetCalls

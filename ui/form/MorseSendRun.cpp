@@ -131,11 +131,12 @@ void TMainForm::SetGauges(int value)
 void TMainForm::ButtonStopClick()
 {
     Guarded([this] {
+        // The stopped play's end is still on its way: it ends nothing more,
+        // and the bars stay empty.
+        lastTextPlay_ = kNoPlay;
         if (textPlayer_.Mode() != MediaPlayer::PlayerMode::NoDevice)
             textPlayer_.Stop();
-        SetGauges(0);
-        SetRunButtons(false);
-        renderedFile_.Remove();
+        BackToIdle(0);
     });
 }
 
@@ -165,9 +166,14 @@ bool TMainForm::SendRunPlaying() const
 
 void TMainForm::EndOfSendRun()
 {
+    BackToIdle(100);
+}
+
+void TMainForm::BackToIdle(int gauges)
+{
     TrainTimer->stop();
     SetRunButtons(false);
-    SetGauges(100);
+    SetGauges(gauges);
     Guarded([this] {
         if (noisePlayer_.Mode() == MediaPlayer::PlayerMode::Playing)
             noisePlayer_.Stop();

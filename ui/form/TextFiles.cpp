@@ -38,7 +38,7 @@ QString ProposedTextName(const TransmissionSettings& settings)
     return name + QStringLiteral(".txt");
 }
 
-void TextFileCommands::Open(QWidget* parent, const std::function<void(const QString&)>& show)
+void TextFileCommands::Open(QWidget* parent, const std::function<QString(const QString&)>& show)
 {
     messages_.Guarded([&] {
         const QString path = dialogs_.OpenText(parent);
@@ -47,12 +47,16 @@ void TextFileCommands::Open(QWidget* parent, const std::function<void(const QStr
         // Read first: a file that cannot be read leaves the text as it was.
         qsizetype unkept = 0;
         const QString text = ReadTextFile(path, &unkept);
-        show(text);
+        QStringList told;
         if (unkept > 0)
-            messages_.Show(tr("В файле «%1» есть знаки, которых нет в кодировке Windows-1251: текст открыт без них. "
-                              "Пропущено знаков: %2.")
-                               .arg(QDir::toNativeSeparators(path))
-                               .arg(unkept));
+            told << tr("В файле «%1» есть знаки, которых нет в кодировке Windows-1251: текст открыт без них. "
+                       "Пропущено знаков: %2.")
+                        .arg(QDir::toNativeSeparators(path))
+                        .arg(unkept);
+        if (const QString note = show(text); !note.isEmpty())
+            told << note;
+        if (!told.isEmpty())
+            messages_.Show(told.join(QLatin1Char(' ')));
     });
 }
 

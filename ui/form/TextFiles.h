@@ -37,9 +37,10 @@ class TextFileCommands {
 public:
     TextFileCommands(FileDialogs& dialogs, FormMessages& messages) : dialogs_(dialogs), messages_(messages) {}
 
-    // Asks for a text file and gives its text to `show`; a file that cannot
-    // be read leaves the text as it was.
-    void Open(QWidget* parent, const std::function<void(const QString&)>& show);
+    // Asks for a text file and gives its text to `show`, which answers what
+    // to tell of it, if anything: that comes in one message with what the
+    // reading found. A file that cannot be read leaves the text as it was.
+    void Open(QWidget* parent, const std::function<QString(const QString&)>& show);
     // Asks where to save `text`, proposing `proposedName`.
     void Save(QWidget* parent, const QString& proposedName, const QString& text);
 

@@ -40,7 +40,7 @@ CompetitionPage::CompetitionPage(const PageServices& services)
     NewLabel(state, tr("Текущее состояние:"), {10, 40, 120, 16});
     Label48 = NewLabel(state, {}, {134, 40, 320, 16}, "Label48");
 
-    Gauge2 = NewGauge(this, "Gauge2", {14, kGaugeY});
+    Gauge2 = NewGauge(this, "Gauge2", {14, kGaugeY}, tr("Ход текста соревнования"));
 
     connect(CompRun, &QPushButton::clicked, this, &CompetitionPage::RunClicked);
     connect(CompStop, &QPushButton::clicked, this, &CompetitionPage::StopClicked);
@@ -63,8 +63,9 @@ QString CompetitionStatusLine(const CompetitionStatus& status)
     case CompetitionPhase::Training:
         return CompetitionPage::tr("Идет тренировочный текст со скоростью %1").arg(status.speed);
     case CompetitionPhase::Pause:
-        return (status.text == 1 ? CompetitionPage::tr("Идет пауза перед первым текстом %1")
-                                 : CompetitionPage::tr("Идет пауза перед текстом %1"))
+        // The countdown says its unit: a bare number could be anything.
+        return (status.text == 1 ? CompetitionPage::tr("Идет пауза перед первым текстом %1 с")
+                                 : CompetitionPage::tr("Идет пауза перед текстом %1 с"))
             .arg(status.secondsLeft);
     case CompetitionPhase::Text:
         return CompetitionPage::tr("Идет текст со скоростью %1").arg(status.speed);

@@ -50,7 +50,7 @@ PanelPage::PanelPage(const PageServices& services)
     Title->setObjectName(QStringLiteral("fcLabel1"));
     Title->setGeometry(4, 6, 197, 68);
 
-    Gauge1 = NewGauge(this, "Gauge1", {14, kGaugeY});
+    Gauge1 = NewGauge(this, "Gauge1", {14, kGaugeY}, tr("Ход передачи"));
 
     connect(ButtonRun, &QPushButton::clicked, this, &PanelPage::RunClicked);
     connect(ButtonStop, &QPushButton::clicked, this, &PanelPage::StopClicked);

@@ -22,6 +22,10 @@ public:
     void ReadInto(TransmissionSettings& settings) const override;
     void Apply(const TransmissionSettings& settings) override;
 
+signals:
+    // A volume slider moved: what sounds follows at once.
+    void VolumeChanged(int textVolume, int noiseVolume);
+
 private:
     // Button36, Button39, Button40, Button41: a noise file from the dialog.
     void NoiseFileButtonClick(std::size_t row);
@@ -32,6 +36,8 @@ private:
     QRadioButton* ParisSystem = nullptr;
     std::array<QLineEdit*, 4> NoiseFile{};
     std::array<QPushButton*, 4> NoiseFileButton{};
+    QSlider* TextVolume = nullptr;
+    QSlider* NoiseVolume = nullptr;
 };
 
 } // namespace zorvik::ui

@@ -33,7 +33,7 @@ TextPage::TextPage(const PageServices& services) : services_(services)
 
     connect(ButtonClear, &QPushButton::clicked, MemoText, &QPlainTextEdit::clear);
     connect(ButtonOpen, &QPushButton::clicked, this,
-            [this] { services_.textFiles.Open(window(), [this](const QString& text) { SetText(text); }); });
+            [this] { services_.textFiles.Open(window(), [this](const QString& text) { return ShowOpenedText(text); }); });
     connect(ButtonSave, &QPushButton::clicked, this,
             [this] { services_.textFiles.Save(window(), ProposedTextName(services_.settings()), Text()); });
     MemoText->installEventFilter(this);
@@ -48,6 +48,17 @@ QString TextPage::Text() const
 void TextPage::SetText(const QString& text)
 {
     MemoText->setPlainText(text);
+}
+
+// «Пуск» would replace an opened text with an automatic one: the opened
+// text makes the source manual, and the learner is told.
+QString TextPage::ShowOpenedText(const QString& text)
+{
+    SetText(text);
+    if (TextSourceIndex() != static_cast<int>(TextSource::Auto))
+        return {};
+    MakeManual();
+    return tr("Источник текста теперь «Ручной»: «Пуск» передаст открытый текст.");
 }
 
 int TextPage::TextSourceIndex() const

@@ -34,6 +34,8 @@ protected:
 
 private:
     void MakeManual();
+    // Shows an opened text; answers what to tell of it.
+    QString ShowOpenedText(const QString& text);
 
     const PageServices services_;
     QPlainTextEdit* MemoText = nullptr;

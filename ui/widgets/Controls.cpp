@@ -76,12 +76,14 @@ QPlainTextEdit* NewMemo(QWidget* parent, const char* name, QRect geometry, bool 
     return memo;
 }
 
-QProgressBar* NewGauge(QWidget* parent, const char* name, QPoint topLeft)
+QProgressBar* NewGauge(QWidget* parent, const char* name, QPoint topLeft, const QString& spokenName)
 {
     auto* gauge = Placed(new QProgressBar(parent), name, QRect(topLeft, QSize(440, 6)));
     gauge->setRange(0, 100);
     gauge->setValue(0);
     gauge->setTextVisible(false);
+    // It shows no text: a screen reader would have nothing to call it by.
+    gauge->setAccessibleName(spokenName);
     return gauge;
 }
 

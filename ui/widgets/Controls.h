@@ -30,7 +30,7 @@ QLineEdit* NewLineEdit(QWidget* parent, const char* name, QRect geometry);
 // bar; `dark` gives white text on grey, otherwise black on white.
 QPlainTextEdit* NewMemo(QWidget* parent, const char* name, QRect geometry, bool dark);
 // A thin progress bar 0-100 without text.
-QProgressBar* NewGauge(QWidget* parent, const char* name, QPoint topLeft);
+QProgressBar* NewGauge(QWidget* parent, const char* name, QPoint topLeft, const QString& spokenName);
 
 // Enables `to` and disables `from`, the focus going along when `from` had
 // it: a second Space on "Стоп" stops what the first on "Пуск" started.

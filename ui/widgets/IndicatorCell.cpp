@@ -4,6 +4,7 @@
 #include "ui/form/CoreText.h"
 #include "ui/form/Fonts.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,11 +75,14 @@ IndicatorCell::IndicatorCell(const IndicatorLayout& spec, QPoint topLeft, QWidge
         palette.setColor(group, QPalette::WindowText, Qt::white);
     }
     display_->setPalette(palette);
-    spokenName_ = QCoreApplication::translate("zorvik::ui::IndicatorLayout", spec.spokenName);
-    display_->setAccessibleDescription(spokenName_);
+    const QString spokenName = QCoreApplication::translate("zorvik::ui::IndicatorLayout", spec.spokenName);
+    setAccessibleName(spokenName);
+    // The digit is the cell's value; named once, the label tells no change
+    // of its own when its text changes.
+    display_->setAccessibleName(spokenName);
 
-    up_ = MakeArrow(spec.up, Qt::UpArrow, tr("%1: больше").arg(spokenName_), spec.arrows == Arrows::Step);
-    down_ = MakeArrow(spec.down, Qt::DownArrow, tr("%1: меньше").arg(spokenName_), spec.arrows == Arrows::Step);
+    up_ = MakeArrow(spec.up, Qt::UpArrow, tr("%1: больше").arg(spokenName), spec.arrows == Arrows::Step);
+    down_ = MakeArrow(spec.down, Qt::DownArrow, tr("%1: меньше").arg(spokenName), spec.arrows == Arrows::Step);
     // A cell whose arrows are fixed has nothing to change by keyboard either.
     setFocusPolicy(spec.arrows == Arrows::Step ? Qt::StrongFocus : Qt::NoFocus);
     up_->move(kBevel + cellWidth + 1, kBevel);
@@ -101,11 +105,14 @@ QToolButton* IndicatorCell::MakeArrow(const char* name, Qt::ArrowType arrow, con
     return button;
 }
 
-void IndicatorCell::SetText(const QString& text)
+void IndicatorCell::Show(const QString& text, const IndicatorValue& value)
 {
+    if (text == display_->text() && value == value_)
+        return;
     display_->setText(text);
-    display_->setAccessibleName(text);
-    setAccessibleName(tr("%1: %2").arg(spokenName_, text));
+    value_ = value;
+    QAccessibleValueChangeEvent changed(this, QVariant::fromValue(value.value));
+    QAccessible::updateAccessibility(&changed);
 }
 
 QString IndicatorCell::Text() const

@@ -4,8 +4,10 @@
 // lowered bevel, with a small up arrow and down arrow at its right. The
 // cell is one control for the keyboard: Up and Page Up step up, Down and
 // Page Down step down, as does the mouse wheel, whenever its arrows could;
-// the arrows themselves take no focus.
+// the arrows themselves take no focus. To a screen reader it is one spin
+// box named by its caption, whose value is what it shows.
 
+#include "settings/Indicators.h"
 #include "ui/widgets/ArrowTable.h"
 
 #include <QFrame>
@@ -22,8 +24,11 @@ public:
     // corner at `topLeft` of `parent`.
     IndicatorCell(const IndicatorLayout& spec, QPoint topLeft, QWidget* parent);
 
-    void SetText(const QString& text);
+    // Shows `text` for `value`; a screen reader learns of a change once, as
+    // a change of the value, and of no change at all.
+    void Show(const QString& text, const IndicatorValue& value);
     QString Text() const;
+    const IndicatorValue& Value() const { return value_; }
 
     QLabel* Display() const { return display_; }
     QToolButton* UpArrow() const { return up_; }
@@ -47,7 +52,7 @@ private:
     QLabel* display_;
     QToolButton* up_;
     QToolButton* down_;
-    QString spokenName_;
+    IndicatorValue value_{};
     int wheelAngle_ = 0; // eighths of a degree not yet stepped
 };
 

@@ -70,9 +70,12 @@ PageControl::PageControl(QWidget* parent)
     tabBar_->setObjectName(QStringLiteral("PageTabs"));
     setFont(SansFont(11));
     stack_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    // Shift+Tab comes as Backtab or as Tab with Shift, as the keyboard's
+    // layer gives it: both step back.
     const std::pair<QKeySequence, int> steps[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
         {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
         {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
     };

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/ToneSlider.h"
 
+#include "ui/form/MidiNames.h"
+
 #include <QAccessible>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QToolTip>
 
-#include <cmath>
 
 namespace zorvik::ui {
 
@@ -23,10 +25,10 @@ ToneSlider::ToneSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent)
     connect(this, &QSlider::sliderReleased, this, [] { QToolTip::hideText(); });
 }
 
-QString ToneSlider::ToneText(int note)
+void ToneSlider::ShowToneIn(QLabel* label)
 {
-    const double hertz = 440.0 * std::exp2((note - 69) / 12.0);
-    return tr("%1, %2 Гц").arg(note).arg(std::lround(hertz));
+    label->setText(ToneText(value()));
+    connect(this, &QSlider::valueChanged, label, [label](int note) { label->setText(ToneText(note)); });
 }
 
 void ToneSlider::ShowToneTip()

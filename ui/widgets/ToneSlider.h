@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tone: a slider over MIDI note numbers that says which note and which
-// frequency it stands at, to a screen reader and, while it is dragged, in a
-// tooltip at its handle.
+// frequency it stands at (ToneText), to a screen reader, in the label it is
+// given and, while it is dragged, in a tooltip at its handle.
 
 #include <QSlider>
+
+class QLabel;
 
 namespace zorvik::ui {
 
@@ -13,9 +15,8 @@ class ToneSlider : public QSlider {
 public:
     explicit ToneSlider(QWidget* parent);
 
-    // "73, 554 Гц": the note and its equal-tempered frequency (A4 = 440 Hz
-    // at note 69), rounded to whole hertz.
-    static QString ToneText(int note);
+    // The label beside the slider that shows its note and frequency.
+    void ShowToneIn(QLabel* label);
 
 private:
     void ShowToneTip();

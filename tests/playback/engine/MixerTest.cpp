@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mixer on its own: tones placed exactly at their frames in any block
 // size, a text resumed in the middle, a stage that takes the tones and the
-// noise apart, and a sum that never reaches full scale.
+// noise apart, each track's gain, and a sum that never reaches full scale.
+#include "SoundFixture.h"
+
+#include "playback/engine/NoiseLoop.h"
 #include "playback/engine/SoundMixer.h"
+
+#include <sndfile.h>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +183,41 @@ TEST(Mixer, ATextBegunInWhatIsTakenBackBeginsAfreshWhereRenderingGoesOnAndAStopp
     const std::vector<float> stopped = RenderLeft(mixer, {5000});
     EXPECT_TRUE(std::all_of(stopped.begin(), stopped.end(), [](float sample) { return sample == 0; }));
     EXPECT_EQ(mixer.TextEndFrame(1), std::nullopt);
+}
+
+// Each track's gain scales only that track, from the next block on; at 1
+// the sum is bit for bit what it is without one.
+class MixerGain : public SoundTest {};
+
+TEST_F(MixerGain, EachTracksGainScalesItAlone)
+{
+    struct Case {
+        float textGain;
+        float noiseGain;
+    };
+    const Case cases[] = {{1.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 0.25f}, {0.0f, 0.0f}};
+    const auto path = Scratch("noise.wav");
+    WriteNoise(path, 48000, 1, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 0.01, 0.1f);
+    const auto noise = NoiseLoop::Make(*NoiseRecording::Load(path), 48000, path.string());
+    const std::vector<float>& loop = noise->Samples();
+    for (const Case& c : cases) {
+        SoundMixer alone;
+        alone.StartText(OverlappingText(), 0, 1);
+        const std::vector<float> text = RenderLeft(alone, {12});
+        SoundMixer mixer;
+        mixer.SetGain(SoundMixer::Track::Text, c.textGain);
+        mixer.SetGain(SoundMixer::Track::Noise, c.noiseGain);
+        mixer.StartText(OverlappingText(), 0, 1);
+        mixer.StartNoise(noise, 0, 2);
+        const std::vector<float> left = RenderLeft(mixer, {12});
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const float expected = c.textGain * text[i] + c.noiseGain * loop[i % loop.size()];
+            if (c.textGain == 1.0f && c.noiseGain == 1.0f)
+                ASSERT_EQ(left[i], text[i] + loop[i % loop.size()]) << "frame " << i;
+            else
+                ASSERT_FLOAT_EQ(left[i], expected) << "frame " << i << " at " << c.textGain << ", " << c.noiseGain;
+        }
+    }
 }
 
 TEST(SoftLimiter, LeavesTheTextAloneAndNeverReachesFullScale)
