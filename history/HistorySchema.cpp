@@ -197,10 +197,12 @@ static_assert(std::size(kMigrations) == kSchemaVersion, "each version has its mi
 QString Statement(const char* statement)
 {
     QString text = QString::fromLatin1(statement);
-    if (!text.contains(QLatin1String("%1")))
-        return text;
-    return text.arg(OriginCode(TextOrigin::Automatic), OriginCode(TextOrigin::Given), SpeedSystemCode(false),
-                    SpeedSystemCode(true), OriginCode(TextOrigin::Drill));
+    // Replaced one by one: a statement names only some of them.
+    const QString codes[] = {OriginCode(TextOrigin::Automatic), OriginCode(TextOrigin::Given), SpeedSystemCode(false),
+                             SpeedSystemCode(true), OriginCode(TextOrigin::Drill)};
+    for (std::size_t i = 0; i < std::size(codes); ++i)
+        text.replace(QStringLiteral("%%1").arg(i + 1), codes[i]);
+    return text;
 }
 
 } // namespace

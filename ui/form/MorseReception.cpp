@@ -51,15 +51,16 @@ void TMainForm::ButtonChekClick()
 {
     const std::string sent = ToCore(CurrentText());
     const std::string received = ToCore(reception_->Input());
-    // Nothing sent or nothing typed is no check: nothing is recorded.
+    const std::optional<int> sounded = SymbolsSoundedBeforeStop(sent);
+    // Nothing sent, nothing sounded before Стоп or nothing typed is no
+    // check: nothing is recorded.
     try {
-        RequireSomethingToCheck(sent, received);
+        RequireSomethingToCheck(sounded == 0 ? std::string_view() : std::string_view(sent), received);
     } catch (const Error& error) {
         reception_->ShowCheck({}, {}, {});
         ShowMessage(WindowMessages::For(error));
         return;
     }
-    const std::optional<int> sounded = SymbolsSoundedBeforeStop(sent);
     const ReceptionScore score =
         sounded ? ScoreStoppedReception(sent, received, *sounded) : ScoreReception(sent, received);
     // The aligned view is of the score's own alignment: what sounded.

@@ -43,11 +43,9 @@ void AnnouncedLabel::Announce(const QString& text)
 {
     if (text == this->text())
         return;
-    setText(text);
+    setText(text); // which tells the changed name
     if (text.isEmpty())
         return;
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

@@ -2,8 +2,9 @@
 #pragma once
 // A caption that a screen reader speaks when it changes, as a live region:
 // it is an alert to accessibility, and each new text is told as a changed
-// name and as the alert shown, which AT-SPI passes on as the events screen
-// readers speak (a changed name alone is only read when asked for).
+// name (as every label's) and as the alert shown, which AT-SPI passes on as
+// the showing of an alert that screen readers speak (a changed name alone
+// is only read when asked for).
 
 #include <QLabel>
 
