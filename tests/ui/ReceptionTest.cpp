@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -234,6 +235,24 @@ private slots:
         QVERIFY(!again->isVisible());
         QVERIFY(!ControlOf<QLabel>(window->form, "LabelUnrecorded")->isVisible());
         QCOMPARE(window->history.CheckCount(), 2);
+        QCOMPARE(window->reporter.messages.size(), 1);
+    }
+
+    // Until then they are tried again by themselves, without a word more.
+    void checksNotRecordedAreTriedAgainByThemselves()
+    {
+        const QString path = window->history.Path();
+        QVERIFY(QDir().mkpath(path));
+        ControlOf<QPlainTextEdit>(window->form, "MemoText")->setPlainText(QStringLiteral("ABC"));
+        ControlOf<QPlainTextEdit>(window->form, "MemoInput")->setPlainText(QStringLiteral("ABC"));
+        window->Click("ButtonChek");
+        auto* retry = ControlOf<QTimer>(window->form, "RecordAgainTimer");
+        QVERIFY(retry->isActive());
+        QVERIFY(QDir(path).removeRecursively());
+        retry->setInterval(1);
+        QTRY_COMPARE(window->history.CheckCount(), 1);
+        QVERIFY(!retry->isActive());
+        QVERIFY(!ControlOf<QLabel>(window->form, "LabelUnrecorded")->isVisible());
         QCOMPARE(window->reporter.messages.size(), 1);
     }
 

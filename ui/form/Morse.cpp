@@ -48,7 +48,8 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     if (!services.store)
         ownStore_ = std::make_unique<SettingsStore>();
     if (!services.history)
-        ownHistory_ = std::make_unique<history::HistoryStore>();
+        ownHistory_ = std::make_unique<history::HistoryStore>(history::HistoryStore::DefaultPath(),
+                                                              kHistoryWaitMilliseconds);
     reporter_ = services.reporter ? services.reporter : ownReporter_.get();
     dialogs_ = services.dialogs ? services.dialogs : ownDialogs_.get();
     store_ = services.store ? services.store : ownStore_.get();
@@ -78,6 +79,9 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     CompTimer = new QTimer(this);
     CompTimer->setObjectName(QStringLiteral("CompTimer"));
     CompTimer->setInterval(1000);
+    RecordAgainTimer = new QTimer(this);
+    RecordAgainTimer->setObjectName(QStringLiteral("RecordAgainTimer"));
+    RecordAgainTimer->setInterval(kRecordAgainMilliseconds);
 
     ConnectHandlers();
     FormCreate();
@@ -127,6 +131,7 @@ void TMainForm::ConnectHandlers()
     });
     connect(reception_, &ReceptionPage::CheckClicked, this, &TMainForm::ButtonChekClick);
     connect(reception_, &ReceptionPage::RecordAgainClicked, this, &TMainForm::ButtonRecordAgainClick);
+    connect(RecordAgainTimer, &QTimer::timeout, this, &TMainForm::ButtonRecordAgainClick);
 
     connect(competitionPage_, &CompetitionPage::RunClicked, this, &TMainForm::CompRunClick);
     connect(competitionPage_, &CompetitionPage::StopClicked, this, &TMainForm::CompStopClick);

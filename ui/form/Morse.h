@@ -199,6 +199,12 @@ private:
 
     QTimer* TrainTimer = nullptr;
     QTimer* CompTimer = nullptr;
+    // While checks wait to be recorded, they are tried again now and then:
+    // a history another program holds is waited for only briefly, so that
+    // the window never stalls on it.
+    QTimer* RecordAgainTimer = nullptr;
+    static constexpr int kHistoryWaitMilliseconds = 250;
+    static constexpr int kRecordAgainMilliseconds = 3000;
 
     zorvik::TransmissionSettings settings_;
     zorvik::ui::RenderedFile renderedFile_;

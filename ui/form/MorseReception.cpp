@@ -19,6 +19,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QTimer>
 
 using namespace zorvik;
 using namespace zorvik::ui;
@@ -117,7 +118,12 @@ void TMainForm::ReportHistoryFailure(const Error& error)
 
 void TMainForm::ShowHistoryState()
 {
-    reception_->ShowUnrecorded(history_->Unrecorded());
+    const std::size_t unrecorded = history_->Unrecorded();
+    reception_->ShowUnrecorded(unrecorded);
+    if (unrecorded == 0)
+        RecordAgainTimer->stop();
+    else if (!RecordAgainTimer->isActive())
+        RecordAgainTimer->start();
     if (const auto notice = history_->TakeNotice())
         ShowMessage(WindowMessages::For(*notice));
 }
