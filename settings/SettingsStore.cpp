@@ -22,8 +22,9 @@ namespace {
 const QString kOrganisation = QStringLiteral("Varnel");
 const QString kApplication = QStringLiteral("Zorvik");
 
-// A flag among the later choices: 0 or 1, on unless stored otherwise.
+// Flags among the later choices: 0 or 1.
 constexpr SettingLimit kPortableChoice{"portable", 0, 1, 1};
+constexpr SettingLimit kAlignedReportChoice{"aligned", 0, 1, 0};
 
 // How a text field is kept in the record; the store holds Unicode.
 enum class Encoding { Cp1251, Utf8 };
@@ -93,6 +94,7 @@ void VisitLaterValues(Record& r, Visitor& v)
     v.Choice("Portable Calls", r.ladder.portable, kPortableChoice);
     v.Choice("Text Volume", r.textVolume, kVolumeLimit);
     v.Choice("Noise Volume", r.noiseVolume, kVolumeLimit);
+    v.Choice("Aligned report", r.AlignedReport, kAlignedReportChoice);
 }
 
 // Wider first: QVariant's own conversion to int wraps large numbers.

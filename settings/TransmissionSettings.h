@@ -63,6 +63,9 @@ struct TransmissionSettings {
     bool ProtocolNeed = false;
     FramingOptions framing;
     SymbolSelection selection;
+    // The reception check shows its report along the score's alignment
+    // instead of position by position.
+    bool AlignedReport = false;
     std::array<std::string, 4> noiseFiles; // UTF-8 paths
     LadderSettings ladder;
     // The window's volumes, kVolumeLimit: the sound only, never the files.

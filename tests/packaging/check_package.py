@@ -151,10 +151,12 @@ class DebianPackage(unittest.TestCase):
         for guide in ("guide.en.md", "guide.ru.md"):
             with open(self.path(f"usr/share/doc/zorvik/{guide}"), encoding="utf-8") as text:
                 pictures = re.findall(r"!\[[^\]]*\]\(([^)]+)\)", text.read())
-            # Every page's picture and every spectrogram of the band, each shown once.
-            installed = glob.glob(self.path("usr/share/doc/zorvik/screenshots/*.png"))
-            installed += glob.glob(self.path("usr/share/doc/zorvik/band-*.png"))
-            self.assertEqual(len(pictures), len(installed), guide)
+            # Every screenshot that is installed, each once.
+            installed = sorted(p for p in os.listdir(self.path("usr/share/doc/zorvik/screenshots")) if p.endswith(".png"))
+            shown = sorted(os.path.basename(p) for p in pictures if p.startswith("screenshots/"))
+            self.assertEqual(shown, installed, guide)
+            bands = sorted(os.path.basename(p) for p in glob.glob(self.path("usr/share/doc/zorvik/band-*.png")))
+            self.assertEqual(sorted(p for p in pictures if p.startswith("band-")), bands, guide)
             for picture in pictures:
                 self.assertTrue(os.path.isfile(self.path(f"usr/share/doc/zorvik/{picture}")), f"{guide}: {picture}")
 

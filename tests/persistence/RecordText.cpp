@@ -36,7 +36,8 @@ std::string RecordText(const TransmissionSettings& s)
         << "\nCodaText=" << Cp1251ToUtf8(s.framing.CodaText) << "\nSelectedOnly=" << s.selection.selectedOnly
         << "\nSelection=" << Cp1251ToUtf8(s.selection.text) << "\nFarnsworthSpeed=" << s.FarnsworthSpeed << "\nAutoText=" << static_cast<int>(s.autoText)
         << "\nLadderSpeed=" << s.ladder.startSpeed << "\nLadderStep=" << s.ladder.step
-        << "\nCallRegion=" << s.ladder.region << "\nPortableCalls=" << s.ladder.portable;
+        << "\nCallRegion=" << s.ladder.region << "\nPortableCalls=" << s.ladder.portable
+        << "\nAlignedReport=" << s.AlignedReport;
     for (const std::string& file : s.noiseFiles)
         out << "\nNoiseFile=" << file;
     out << "\nTextVolume=" << s.textVolume << "\nNoiseVolume=" << s.noiseVolume;
@@ -60,6 +61,7 @@ TransmissionSettings ChangedRecord()
     s.MidiPatch = 101;
     s.Tone = 88;
     s.FarnsworthSpeed = 95;
+    s.AlignedReport = true;
     s.textSource = TextSource::Manual;
     s.ParisSystem = true;
     s.TrainTextNeed = false;

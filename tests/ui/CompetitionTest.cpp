@@ -12,7 +12,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -30,6 +33,7 @@ private slots:
         ControlOf<QTimer>(window->form, "TrainTimer")->setInterval(24 * 3600 * 1000);
     }
 
+    // Only the reception page, where the learner types along, opens.
     void pagesCannotBeChangedWhileItRuns()
     {
         PageControl* pages = ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
@@ -37,7 +41,11 @@ private slots:
         QVERIFY(window->form.CompRunning());
         const int competitionPage = pages->currentIndex();
         QCOMPARE(pages->widget(competitionPage)->objectName(), QStringLiteral("TabSheet2"));
-        for (int tab : {0, 1, 4, 6}) {
+        QTest::mouseClick(pages->Tab(4), Qt::LeftButton);
+        QCOMPARE(pages->widget(pages->currentIndex())->objectName(), QStringLiteral("TabSheet6"));
+        QTest::mouseClick(pages->Tab(competitionPage), Qt::LeftButton);
+        QCOMPARE(pages->currentIndex(), competitionPage);
+        for (int tab : {0, 1, 3, 5, 6}) {
             QTest::mouseClick(pages->Tab(tab), Qt::LeftButton);
             QCOMPARE(pages->currentIndex(), competitionPage);
         }
@@ -201,7 +209,105 @@ private slots:
         QCOMPARE(window->textPlayer.Mode(), zorvik::MediaPlayer::PlayerMode::Stopped);
     }
 
+    // The learner types along on the reception page: each text's paragraph
+    // ends by itself when the next text starts, however the learner ended
+    // it, and at the end the competition is scored and recorded.
+    void typingAlongIsScoredAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("typed on") << QString();
+        QTest::newRow("one Enter") << QStringLiteral("\n");
+        QTest::newRow("two Enters") << QStringLiteral("\n\n");
+    }
+    void typingAlongIsScoredAtTheEnd()
+    {
+        QFETCH(QString, ending);
+        TMainForm& form = window->form;
+        auto* input = ControlOf<QPlainTextEdit>(form, "MemoInput");
+        input->setPlainText(QStringLiteral("TYPED BEFORE"));
+        const QString first = StartTypingAlong();
+        QVERIFY(input->isEnabled());
+        QVERIFY(!ControlOf<QPushButton>(form, "ButtonChek")->isEnabled());
+        QVERIFY(!ControlOf<QPushButton>(form, "ButtonRunDouble")->isEnabled());
+        QVERIFY(!ControlOf<QPushButton>(form, "Button52")->isEnabled());
+        TypeAlong(first + ending);
+
+        window->textPlayer.Finish();
+        QTRY_VERIFY(ControlOf<QTimer>(form, "CompTimer")->isActive());
+        for (int tick = 0; tick < 60; ++tick)
+            form.CompTimerTimer();
+        const QString second = ControlOf<QPlainTextEdit>(form, "MemoText")->toPlainText();
+        QVERIFY(second.startsWith(QStringLiteral("OOOOO 60 ")));
+        QCOMPARE(input->toPlainText(), QStringLiteral("TYPED BEFORE\n\n") + first + QStringLiteral("\n\n"));
+        TypeAlong(second.left(20)); // most of it missed
+
+        window->textPlayer.Finish();
+        QTRY_COMPARE(ControlOf<QLabel>(form, "Label48")->text(), QStringLiteral("Соревнования завершены"));
+        QCOMPARE(ControlOf<QLabel>(form, "LabelScore")->text(), QStringLiteral("Наибольшая сданная скорость: 50 зн/мин"));
+        const QStringList report = ControlOf<QTextEdit>(form, "MemoCheck")->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(report.value(0), QStringLiteral("50 зн/мин: ошибок 0 — сдан"));
+        QVERIFY(report.value(1).endsWith(QStringLiteral(" — не сдан")));
+        QCOMPARE(window->history.Competitions().size(), std::size_t{1});
+        QCOMPARE(window->history.Competitions().front().highestPassed, 50);
+        QCOMPARE(StoredSteps(), 2);
+        QVERIFY(ControlOf<QPushButton>(form, "ButtonChek")->isEnabled());
+        QVERIFY(ControlOf<QPushButton>(form, "ButtonRunDouble")->isEnabled());
+    }
+
+    void stoppingEarlyScoresTheTextsThatSounded()
+    {
+        const QString first = StartTypingAlong();
+        TypeAlong(first);
+        window->ShowPageOf(window->Find("CompStop"));
+        window->Click("CompStop");
+        QCOMPARE(ControlOf<QLabel>(window->form, "LabelScore")->text(),
+                 QStringLiteral("Наибольшая сданная скорость: 50 зн/мин"));
+        QCOMPARE(StoredSteps(), 1);
+    }
+
+    void nothingTypedAlongScoresNothing()
+    {
+        StartTypingAlong();
+        window->Click("CompStop");
+        QVERIFY(ControlOf<QLabel>(window->form, "LabelScore")->text().isEmpty());
+        QCOMPARE(window->history.Competitions().size(), std::size_t{0});
+    }
+
 private:
+    // From 50 to 60 without a training text: the first text sounds, and
+    // the reception page is open. Returns the text.
+    QString StartTypingAlong()
+    {
+        SetSpeeds(/*startTensUp=*/4, /*endTensDown=*/3);
+        window->Click("TrainTextNeed");
+        window->Click("CompRun");
+        window->form.CompTimerTimer();
+        PageControl* pages = ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
+        QTest::mouseClick(pages->Tab(4), Qt::LeftButton);
+        if (pages->widget(pages->currentIndex())->objectName() != QLatin1String("TabSheet6"))
+            qFatal("the reception page did not open during the competition");
+        return ControlOf<QPlainTextEdit>(window->form, "MemoText")->toPlainText();
+    }
+    void TypeAlong(const QString& text)
+    {
+        auto* input = ControlOf<QPlainTextEdit>(window->form, "MemoInput");
+        input->moveCursor(QTextCursor::End);
+        input->insertPlainText(text);
+    }
+    int StoredSteps()
+    {
+        const QString name = QStringLiteral("steps");
+        int steps = -1;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            database.setDatabaseName(window->history.Path());
+            QSqlQuery query(database);
+            if (database.open() && query.exec(QStringLiteral("SELECT COUNT(*) FROM competition_steps")) && query.next())
+                steps = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return steps;
+    }
     void SetSpeeds(int startTensUp, int endTensDown)
     {
         for (int i = 0; i < startTensUp; ++i)

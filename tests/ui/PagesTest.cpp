@@ -336,7 +336,7 @@ private slots:
                                                  "NoiseVolume", "tab Настройка"};
         QTest::newRow("reception") << "TabSheet6"
                                    << QStringList{"MemoInput", "ButtonRunDouble", "ButtonChek", "Button54",
-                                                  "MemoCheck", "Button52", "tab Прием"};
+                                                  "AlignedReport", "MemoCheck", "Button52", "tab Прием"};
         QTest::newRow("text options")
             << "TabSheet7"
             << QStringList{"CBHeadTextNeed", "RBStandartHead", "EDAnotherHead", "CBCodaTextNeed", "RBStandartCoda",

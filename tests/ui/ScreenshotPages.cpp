@@ -107,5 +107,18 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // The aligned view of the same text with a symbol dropped as well: it
+    // marks the dropped symbol alone.
+    received.remove(12, 1);
+    ControlOf<QPlainTextEdit>(window.form, "MemoInput")->setPlainText(received);
+    window.form.ButtonChekClick();
+    ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->SetCurrentIndex(4);
+    ControlOf<QCheckBox>(window.form, "AlignedReport")->setChecked(true);
+    QTest::qWait(50);
+    const QString aligned = folder.filePath(QStringLiteral("5-reception-aligned.png"));
+    if (!window.form.grab().save(aligned)) {
+        QTextStream(stderr) << "cannot write " << aligned << "\n";
+        return 1;
+    }
     return 0;
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form/Morse.h"
 
-#include "check/ReceptionCheck.h"
-#include "check/ReceptionScore.h"
 #include "common/Error.h"
 #include "generator/GroupGenerator.h"
 #include "history/HistoryStore.h"
@@ -29,7 +27,6 @@
 #include "ui/pages/TextOptionsPage.h"
 #include "ui/pages/TextPage.h"
 #include "ui/widgets/ArrowTable.h"
-#include "ui/widgets/ScoreCaption.h"
 
 #include <algorithm>
 
@@ -56,7 +53,8 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     if (!services.store)
         ownStore_ = std::make_unique<SettingsStore>();
     if (!services.history)
-        ownHistory_ = std::make_unique<history::HistoryStore>();
+        ownHistory_ = std::make_unique<history::HistoryStore>(history::HistoryStore::DefaultPath(),
+                                                              kHistoryWaitMilliseconds);
     reporter_ = services.reporter ? services.reporter : ownReporter_.get();
     dialogs_ = services.dialogs ? services.dialogs : ownDialogs_.get();
     store_ = services.store ? services.store : ownStore_.get();
@@ -92,6 +90,9 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     CompTimer = new QTimer(this);
     CompTimer->setObjectName(QStringLiteral("CompTimer"));
     CompTimer->setInterval(1000);
+    RecordAgainTimer = new QTimer(this);
+    RecordAgainTimer->setObjectName(QStringLiteral("RecordAgainTimer"));
+    RecordAgainTimer->setInterval(kRecordAgainMilliseconds);
 
     ConnectHandlers();
     FormCreate(services.noiseLoops.isEmpty() ? InstalledNoiseFolder() : services.noiseLoops);
@@ -145,11 +146,13 @@ void TMainForm::ConnectHandlers()
         ShowMessage(WindowMessages::For(error));
     });
     connect(reception_, &ReceptionPage::CheckClicked, this, &TMainForm::ButtonChekClick);
+    connect(reception_, &ReceptionPage::RecordAgainClicked, this, &TMainForm::ButtonRecordAgainClick);
+    connect(RecordAgainTimer, &QTimer::timeout, this, &TMainForm::ButtonRecordAgainClick);
 
     connect(competitionPage_, &CompetitionPage::RunClicked, this, &TMainForm::CompRunClick);
     connect(competitionPage_, &CompetitionPage::StopClicked, this, &TMainForm::CompStopClick);
     connect(CompTimer, &QTimer::timeout, this, &TMainForm::CompTimerTimer);
-    PageControl1->SetChangeVeto([this] { return PageControl1Changing(); });
+    PageControl1->SetChangeVeto([this](int index) { return PageControl1Changing(index); });
     connect(PageControl1, &PageControl::CurrentChanged, this,
             [this](int index) { pages_[static_cast<std::size_t>(index)]->Shown(); });
 
@@ -203,10 +206,15 @@ void TMainForm::ArrowClick(Indicator indicator, bool up)
 }
 
 // The other pages wait while a competition or the callsign ladder runs.
-PageChange TMainForm::PageControl1Changing() const
+PageChange TMainForm::PageControl1Changing(int index) const
 {
-    const bool locked = CompRunning() || callsigns_->Running();
-    return locked ? PageChange::Refused : PageChange::Allowed;
+    // The ladder keeps its page; while a competition runs only the received
+    // text may be typed along.
+    if (callsigns_->Running())
+        return PageChange::Refused;
+    const QWidget* page = PageControl1->widget(index);
+    const bool open = page == competitionPage_ || page == reception_;
+    return CompRunning() && !open ? PageChange::Refused : PageChange::Allowed;
 }
 
 // --- The record and the pages' controls ---------------------------------------
@@ -252,56 +260,6 @@ void TMainForm::EscapePressed()
         callsigns_->StopLadder();
     else if (panel_->Running())
         panel_->ClickStop();
-}
-
-void TMainForm::ButtonChekClick()
-{
-    const std::string sent = ToCore(CurrentText());
-    const std::string received = ToCore(reception_->Input());
-    QStringList report;
-    for (const std::string& line : CheckReception(sent, received)) {
-        // A carriage return or line feed inside a piece starts a new line.
-        report << FromCore(line).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    }
-    const ReceptionScore score = ScoreReception(sent, received);
-    reception_->ShowCheck(report, ScoreCaption(score));
-    RecordCheck(sent, received, score);
-}
-
-void TMainForm::RecordCheck(const std::string& sent, const std::string& received, const ReceptionScore& score)
-{
-    // Automatic only while the text is still the groups the settings
-    // generate: the history describes an automatic text by its groups, so
-    // words and contacts are kept as given texts.
-    auto origin = history::TextOrigin::Given;
-    try {
-        if (ReadSettings().textSource == TextSource::Auto && settings_.autoText == AutoText::Groups &&
-            sent == AutomaticText())
-            origin = history::TextOrigin::Automatic;
-    } catch (const Error&) {
-        // A selection without a symbol to draw generates nothing.
-    }
-    try {
-        history_->AddCheck(history::MakeCheckRecord(settings_, origin, sent, received, score));
-        historyFailureReported_ = false;
-    } catch (const Error& error) {
-        ReportHistoryFailure(error);
-    }
-    if (const auto notice = history_->TakeNotice())
-        ShowMessage(WindowMessages::For(*notice));
-}
-
-void TMainForm::ReportHistoryFailure(const Error& error)
-{
-    if (!historyFailureReported_)
-        ShowMessage(WindowMessages::For(error));
-    historyFailureReported_ = true;
-}
-
-void TMainForm::CompetitionTextSounded(const std::string& text, int speed)
-{
-    competitionTexts_.push_back({text, speed, competitionTexts_.empty() && settings_.TrainTextNeed});
-    statistics_->SetLastCompetition(competitionTexts_);
 }
 
 // --- Failures and closing ----------------------------------------------------

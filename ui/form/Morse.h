@@ -6,6 +6,7 @@
 // named after their control and event; they stay thin and call the core.
 
 #include "check/CompetitionScore.h"
+#include "morse/MidiWriter.h"
 #include "playback/MediaPlayer.h"
 #include "settings/Indicators.h"
 #include "settings/TransmissionSettings.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,8 +76,10 @@ public:
     void ButtonStopClick();
     void TrainTimerTimer();
 
-    // Reception page: the check of the input against the text.
+    // Reception page: the check of the input against the text, and the
+    // checks the history could not keep recorded again (MorseReception.cpp).
     void ButtonChekClick();
+    void ButtonRecordAgainClick();
 
     // The window's closing: the players stop, the rendered file goes and the
     // settings are saved.
@@ -109,6 +113,9 @@ public:
     // sounded for the statistics page.
     QString CurrentText() const;
     void CompetitionTextSounded(const std::string& text, int speed);
+    // A competition starts or ends: the reception page types along, and
+    // at the end what was typed is scored and recorded.
+    void CompetitionRunning(bool running);
     void RemoveRenderedFile() { renderedFile_.Remove(); }
 
 protected:
@@ -128,7 +135,7 @@ private:
     void MediaPlayerTextNotify(zorvik::PlayNumber play);
     void MediaPlayerNoiseNotify();
     // The page control asks before every change of the page.
-    zorvik::ui::PageChange PageControl1Changing() const;
+    zorvik::ui::PageChange PageControl1Changing(int index) const;
 
     // The record <-> the controls that hold a setting themselves.
     void ReadControls();
@@ -151,8 +158,14 @@ private:
     // The training record: the check into the history, its failures told
     // once until a record succeeds again; the competition's texts as they
     // sounded, for the statistics page.
-    void RecordCheck(const std::string& sent, const std::string& received, const zorvik::ReceptionScore& score);
+    void RecordCheck(const std::string& sent, const std::string& received, const zorvik::ReceptionScore& score,
+                     bool stoppedEarly);
     void ReportHistoryFailure(const zorvik::Error& error);
+    // The checks waiting to be recorded, and a notice of the history.
+    void ShowHistoryState();
+    // The symbols of `sent` that sounded when Стоп cut its run short;
+    // none when it sounded whole or is not the text that ran.
+    std::optional<int> SymbolsSoundedBeforeStop(const std::string& sent) const;
 
     void Guarded(const std::function<void()>& body);
     void ShowMessage(const QString& message);
@@ -171,6 +184,14 @@ private:
     std::unique_ptr<zorvik::ui::TextFileCommands> textFiles_;
     zorvik::ui::IndicatorBoard* indicators_ = nullptr;
     bool historyFailureReported_ = false;
+    // The play a check belongs to: a new one at each Пуск and each other
+    // text, so that only a correction replaces its record.
+    zorvik::PlayNumber checkedPlay_ = 1;
+    std::string lastChecked_;
+    // The last text rendered for a send run, and where Стоп stopped it
+    // (a fraction of its playing time).
+    std::optional<zorvik::RenderParameters> sentRun_;
+    std::optional<double> stoppedAt_;
     std::vector<zorvik::SoundedText> competitionTexts_;
 
     // The pages, named as their tabs are.
@@ -188,6 +209,12 @@ private:
 
     QTimer* TrainTimer = nullptr;
     QTimer* CompTimer = nullptr;
+    // While checks wait to be recorded, they are tried again now and then:
+    // a history another program holds is waited for only briefly, so that
+    // the window never stalls on it.
+    QTimer* RecordAgainTimer = nullptr;
+    static constexpr int kHistoryWaitMilliseconds = 250;
+    static constexpr int kRecordAgainMilliseconds = 3000;
 
     zorvik::TransmissionSettings settings_;
     zorvik::ui::RenderedFile renderedFile_;

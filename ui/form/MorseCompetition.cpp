@@ -5,6 +5,8 @@
 
 #include "ui/form/CompetitionWiring.h"
 #include "ui/form/CoreText.h"
+#include "ui/pages/CompetitionPage.h"
+#include "ui/pages/ReceptionPage.h"
 #include "ui/pages/TextPage.h"
 
 bool TMainForm::CompRunning() const
