@@ -50,12 +50,18 @@ ToneSource::ToneSource(const std::filesystem::path& soundFont, double outputRate
       kept_(OpenTones(shapeCache, shapes_, outputRate)),
       tones_([this] { return MakeRenderer(); }, outputRate, Kept(kept_, shapes_))
 {
+    // Without kept tones every tone is rendered: a SoundFont that does not
+    // load is refused at once, as the caller expects of its start.
+    if (!kept_)
+        MakeRenderer();
 }
 
 ToneBank::Renderer ToneSource::MakeRenderer()
 {
-    synth_.emplace(soundFont_, ToneBank::kSynthRate);
-    shaper_.emplace(*synth_, shapes_ ? &*shapes_ : nullptr);
+    if (!synth_) {
+        synth_.emplace(soundFont_, ToneBank::kSynthRate);
+        shaper_.emplace(*synth_, shapes_ ? &*shapes_ : nullptr);
+    }
     return {*synth_, *shaper_};
 }
 

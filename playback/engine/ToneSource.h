@@ -26,17 +26,17 @@ class ToneSource {
 public:
     // An empty SoundFont is the first of Debian's General MIDI ones; an
     // empty cache file keeps no shape and no tone between runs. Throws Error
-    // when the SoundFont is missing or no SoundFont; a failure of the
-    // synthesiser is thrown by the first tone that needs it.
+    // when the SoundFont is missing or no SoundFont, and, without a cache,
+    // when it does not load; with one, the first tone missing there throws
+    // that (no tone of a SoundFont that never loaded is ever kept).
     ToneSource(const std::filesystem::path& soundFont, double outputRate, const std::filesystem::path& shapeCache);
     ToneSource(const ToneSource&) = delete;
     ToneSource& operator=(const ToneSource&) = delete;
 
     ToneBank& Tones() { return tones_; }
-    // Whether a tone has needed the SoundFont so far.
-    bool SoundFontLoaded() const { return synth_.has_value(); }
 
 private:
+    // Loads the SoundFont the first time.
     ToneBank::Renderer MakeRenderer();
 
     std::filesystem::path soundFont_;

@@ -201,7 +201,13 @@ TEST_F(WarmStart, AWarmExportSoundsByteForByteAsAColdOneAndLoadsNoSoundFont)
         EXPECT_NO_THROW(player.Open()) << "the player's tones are kept too";
     }
     std::filesystem::remove(kept[0]);
-    EXPECT_THROW(Exported(shapes_), Error) << "a missing tone loads the SoundFont, which is spoilt";
+    try {
+        Exported(shapes_);
+        ADD_FAILURE() << "a missing tone loads the SoundFont, which is spoilt";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::SoundFontUnloadable);
+        EXPECT_NE(std::string(error.what()).find(soundFont_.string()), std::string::npos) << error.what();
+    }
     EXPECT_EQ(Bytes(request_.output), cold) << "the failed export leaves the file as it was";
 }
 
