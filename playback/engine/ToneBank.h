@@ -46,12 +46,13 @@ public:
     };
 
     // The renderer is made when the first tone is not kept; it is the
-    // bank's while it renders.
+    // bank's while it renders. The second form renders on what it is given.
     ToneBank(std::function<Renderer()> makeRenderer, double outputRate, std::optional<KeptTones> kept = std::nullopt);
     ToneBank(Synthesiser& synth, ToneShaper& shaper, double outputRate);
 
     double OutputRate() const { return outputRate_; }
     // The tone of a note of that many seconds. Throws Error when the
+    // renderer cannot be made (a SoundFont that does not load) or the
     // conversion fails.
     std::shared_ptr<const Tone> ToneFor(int program, int key, int velocity, double seconds);
 
@@ -63,6 +64,7 @@ private:
     std::vector<float> Render(int program, const ToneShape& shape, int key, int velocity, std::int64_t heldBlocks);
     std::vector<float> ToOutputRate(std::vector<float> samples) const;
 
+    // The renderer, made on the first call.
     Renderer& Rendering();
 
     std::function<Renderer()> makeRenderer_;
