@@ -50,8 +50,9 @@ struct AudioEngineOptions {
     // When set, makes the output instead of the driver (tests that watch or
     // break the stream); called again after a lost stream.
     std::function<std::unique_ptr<AudioOutput>(double rate, AudioOutput::Render render)> makeOutput = {};
-    // Where the tones' probe results are kept between runs; empty for
-    // nowhere (ToneShapeCache::DefaultFile for the user's cache folder).
+    // Where the tones' probe results are kept between runs, and the
+    // rendered tones in the folder "tones" beside it; empty for nowhere
+    // (ToneShapeCache::DefaultFile for the user's cache folder).
     std::filesystem::path toneShapeCache = {};
     // Where converted noise loops are kept; empty for nowhere
     // (NoiseLoopCache::DefaultFolder for the user's cache folder).

@@ -37,8 +37,9 @@ struct ExportRequest {
     // The stage the mix passes through (a band), made once the texts and
     // the noise are ready; none when empty.
     std::function<std::shared_ptr<MixStage>(const StageSource& source)> stage;
-    // Where the tones' probe results are kept between runs, shared with the
-    // players; empty for nowhere (ToneShapeCache::DefaultFile for the user's).
+    // Where the tones' probe results are kept between runs, and the rendered
+    // tones beside them, shared with the players; empty for nowhere
+    // (ToneShapeCache::DefaultFile for the user's).
     std::filesystem::path toneShapeCache;
 };
 

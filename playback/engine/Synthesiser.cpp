@@ -37,6 +37,19 @@ void Set(fluid_settings_t* settings, const char* name, double value)
         throw Error(ErrorKind::SynthesiserFailed, {}, std::string("setting ") + name + " is refused");
 }
 
+// FluidSynth loads samples in OpenMP loops whose worker threads then spin
+// for a while; one thread is plenty for a single SoundFont. The setting
+// belongs to the calling thread, and libgomp is there only when FluidSynth
+// was built with it.
+void OneOpenMpThread()
+{
+    using SetThreads = void (*)(int);
+    if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
+        set(1);
+}
+
+} // namespace
+
 // A SoundFont (or DLS) file is a RIFF file of the form "sfbk" ("DLS ");
 // FluidSynth's loaders complain on the terminal about anything else.
 bool LooksLikeSoundFont(const std::filesystem::path& path)
@@ -52,19 +65,6 @@ bool LooksLikeSoundFont(const std::filesystem::path& path)
     const std::string_view form(header.data() + 8, 4);
     return header.starts_with("RIFF") && (form == "sfbk" || form == "DLS ");
 }
-
-// FluidSynth loads samples in OpenMP loops whose worker threads then spin
-// for a while; one thread is plenty for a single SoundFont. The setting
-// belongs to the calling thread, and libgomp is there only when FluidSynth
-// was built with it.
-void OneOpenMpThread()
-{
-    using SetThreads = void (*)(int);
-    if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
-        set(1);
-}
-
-} // namespace
 
 Synthesiser::Synthesiser(const std::filesystem::path& soundFont, double sampleRate) : sampleRate_(sampleRate)
 {

@@ -24,6 +24,10 @@ struct ToneShape {
     friend bool operator==(const ToneShape&, const ToneShape&) = default;
 };
 
+// Whether the file begins as a SoundFont (or a DLS file) does: a quick
+// check that needs no synthesiser.
+bool LooksLikeSoundFont(const std::filesystem::path& path);
+
 class Synthesiser {
 public:
     // Loads the SoundFont; throws Error when it or the synthesiser fails.

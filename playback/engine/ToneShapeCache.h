@@ -26,6 +26,8 @@ public:
     // Reads the file's lines for this SoundFont; a missing file is an empty cache.
     ToneShapeCache(std::filesystem::path file, const std::filesystem::path& soundFont);
 
+    // The SoundFont's identity; empty when it cannot be identified.
+    const std::string& SoundFontId() const { return soundFontId_; }
     std::optional<ToneShape> Find(int program, int key) const;
     // Adds the shape and rewrites the file atomically.
     void Store(int program, int key, const ToneShape& shape);
