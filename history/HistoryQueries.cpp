@@ -197,12 +197,19 @@ std::vector<ProgressPoint> HistoryStore::Progress(const ProgressFilter& filter, 
 {
     std::vector<ProgressPoint> points;
     Read([&](QSqlQuery& query) {
-        QString where;
-        if (filter.kind == ProgressFilter::Kind::TextType)
-            where = QStringLiteral(" WHERE origin = :origin AND text_type = :type");
-        else if (filter.kind == ProgressFilter::Kind::Given)
-            where = QStringLiteral(" WHERE origin = :origin");
-        const auto run = [&](const QString& statement) {
+        // The day sums have the columns of the filter too; a day of `since`
+        // counts whole there.
+        const auto where = [&](bool days) {
+            QStringList conditions;
+            if (filter.kind != ProgressFilter::Kind::All)
+                conditions << QStringLiteral("origin = :origin");
+            if (filter.kind == ProgressFilter::Kind::TextType)
+                conditions << QStringLiteral("text_type = :type");
+            if (filter.since.isValid())
+                conditions << (days ? QStringLiteral("day >= :since") : QStringLiteral("time >= :since"));
+            return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        };
+        const auto run = [&](const QString& statement, bool days) {
             Prepare(query, statement);
             if (filter.kind == ProgressFilter::Kind::TextType) {
                 query.bindValue(QStringLiteral(":origin"), OriginCode(TextOrigin::Automatic));
@@ -210,24 +217,65 @@ std::vector<ProgressPoint> HistoryStore::Progress(const ProgressFilter& filter, 
             } else if (filter.kind == ProgressFilter::Kind::Given) {
                 query.bindValue(QStringLiteral(":origin"), OriginCode(TextOrigin::Given));
             }
+            if (filter.since.isValid()) {
+                const QDateTime since = filter.since.toUTC();
+                query.bindValue(QStringLiteral(":since"), days ? since.date().toString(Qt::ISODate) : IsoTime(since));
+            }
             Exec(query);
         };
-        // The day sums have the columns of the filter too.
-        run(QStringLiteral("SELECT SUM(checks) FROM check_days") + where);
+        // Counted from the day sums, unless from a moment within a day.
+        if (filter.since.isValid())
+            run(QStringLiteral("SELECT COUNT(*) FROM checks") + where(false), false);
+        else
+            run(QStringLiteral("SELECT SUM(checks) FROM check_days") + where(true), true);
         const bool perDay = query.next() && query.value(0).toInt() > mostPoints;
         // A day's accuracy is that of all its symbols together.
-        run(perDay ? QStringLiteral("SELECT day || 'T12:00:00Z' AS time, SUM(speeds) / SUM(checks) AS speed, "
-                                    "SUM(symbols) AS symbols, SUM(errors) AS errors FROM check_days") +
-                         where + QStringLiteral(" GROUP BY day ORDER BY day")
-                   : QStringLiteral("SELECT time, speed, symbols, errors FROM checks") + where +
-                         QStringLiteral(" ORDER BY time, id"));
-        while (query.next())
-            points.push_back({TimeFromIso(query.value(QStringLiteral("time")).toString()),
-                              query.value(QStringLiteral("speed")).toInt(),
-                              PermilleRight(query.value(QStringLiteral("symbols")).toInt(),
-                                            query.value(QStringLiteral("errors")).toInt())});
+        if (perDay)
+            run(QStringLiteral("SELECT day || 'T12:00:00Z' AS time, SUM(speeds) / SUM(checks) AS speed, "
+                               "SUM(symbols) AS symbols, SUM(errors) AS errors FROM check_days") +
+                    where(true) + QStringLiteral(" GROUP BY day ORDER BY day"),
+                true);
+        else
+            run(QStringLiteral("SELECT time, speed, symbols, errors, errors_at_most, origin, text_type, text_number "
+                               "FROM checks") +
+                    where(false) + QStringLiteral(" ORDER BY time, id"),
+                false);
+        while (query.next()) {
+            ProgressPoint point;
+            point.time = TimeFromIso(query.value(QStringLiteral("time")).toString());
+            point.speed = query.value(QStringLiteral("speed")).toInt();
+            point.symbols = query.value(QStringLiteral("symbols")).toInt();
+            point.errors = query.value(QStringLiteral("errors")).toInt();
+            point.permilleRight = PermilleRight(point.symbols, point.errors);
+            if (!perDay) {
+                point.errorsAtMost = query.value(QStringLiteral("errors_at_most")).toInt() != 0;
+                point.origin = OriginFromCode(query.value(QStringLiteral("origin")).toString());
+                point.textType = OptionalInt(query.value(QStringLiteral("text_type")));
+                point.textNumber = query.value(QStringLiteral("text_number")).toString();
+            }
+            points.push_back(point);
+        }
     });
     return points;
+}
+
+std::vector<WeekRate> HistoryStore::WeeklyErrors(const QString& symbol)
+{
+    std::vector<WeekRate> weeks;
+    Read([&](QSqlQuery& query) {
+        // 'weekday 0' is the Sunday that ends the week, six days before it
+        // its Monday.
+        Prepare(query, QStringLiteral("SELECT date(day, 'weekday 0', '-6 days') AS monday, SUM(sent) AS times_sent, "
+                                      "SUM(wrong) AS times_wrong FROM symbol_days WHERE symbol = ? "
+                                      "GROUP BY monday ORDER BY monday"));
+        query.addBindValue(symbol);
+        Exec(query);
+        while (query.next())
+            weeks.push_back({QDate::fromString(query.value(QStringLiteral("monday")).toString(), Qt::ISODate),
+                             query.value(QStringLiteral("times_sent")).toInt(),
+                             query.value(QStringLiteral("times_wrong")).toInt()});
+    });
+    return weeks;
 }
 
 std::vector<WeakSymbol> HistoryStore::WeakestSymbols(const QDateTime& since, int minSent, int count)
