@@ -138,7 +138,7 @@ void TMainForm::ConnectHandlers()
             [this](int index) { pages_[static_cast<std::size_t>(index)]->Shown(); });
 
     connect(indicators_, &IndicatorBoard::Stepped, this, &TMainForm::ArrowClick);
-    connect(statistics_, &StatisticsPage::TrainSymbols, textOptions_, &TextOptionsPage::SelectSymbols);
+    connect(statistics_, &StatisticsPage::TrainDrill, this, &TMainForm::StartWeakDrill);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &TMainForm::EscapePressed);
 }
@@ -249,6 +249,8 @@ void TMainForm::RecordCheck(const std::string& sent, const std::string& received
     } catch (const Error&) {
         // A selection without a symbol to draw generates nothing.
     }
+    if (weakDrill_.IsDrill(sent))
+        statistics_->ShowDrillResult(weakDrill_.Fared(score));
     try {
         history_->AddCheck(history::MakeCheckRecord(settings_, origin, sent, received, score));
         historyFailureReported_ = false;
@@ -257,6 +259,17 @@ void TMainForm::RecordCheck(const std::string& sent, const std::string& received
     }
     if (const auto notice = history_->TakeNotice())
         ShowMessage(WindowMessages::For(*notice));
+}
+
+void TMainForm::StartWeakDrill(const QString& weak)
+{
+    Guarded([&] {
+        weakDrill_.Start(weak, ReadSettings());
+        // Sent as it stands, like a text that was opened: the next Пуск does
+        // not replace it with the automatic one.
+        text_->SetText(FromCore(weakDrill_.Text()));
+        text_->SetTextSourceIndex(static_cast<int>(TextSource::Manual));
+    });
 }
 
 void TMainForm::ReportHistoryFailure(const Error& error)

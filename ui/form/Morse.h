@@ -11,6 +11,7 @@
 #include "settings/TransmissionSettings.h"
 #include "ui/form/FormServices.h"
 #include "ui/form/RenderedFile.h"
+#include "ui/form/WeakDrill.h"
 #include "ui/widgets/PageControl.h"
 
 #include <QWidget>
@@ -144,6 +145,8 @@ private:
     // once until a record succeeds again; the competition's texts as they
     // sounded, for the statistics page.
     void RecordCheck(const std::string& sent, const std::string& received, const zorvik::ReceptionScore& score);
+    // «Тренировать слабые»: the drill becomes the text to send.
+    void StartWeakDrill(const QString& weak);
     void ReportHistoryFailure(const zorvik::Error& error);
 
     void Guarded(const std::function<void()>& body);
@@ -164,6 +167,7 @@ private:
     zorvik::ui::IndicatorBoard* indicators_ = nullptr;
     bool historyFailureReported_ = false;
     std::vector<zorvik::SoundedText> competitionTexts_;
+    zorvik::ui::WeakDrill weakDrill_;
 
     // The pages, named as their tabs are.
     zorvik::ui::PageControl* PageControl1 = nullptr;
