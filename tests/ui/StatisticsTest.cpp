@@ -12,6 +12,7 @@
 #include "generator/DrillGenerator.h"
 #include "generator/GroupGenerator.h"
 #include "ui/form/CoreText.h"
+#include "ui/form/Language.h"
 
 #include <QAccessible>
 #include <QCategoryAxis>
@@ -217,6 +218,28 @@ private slots:
         for (const QPointF& point : Series(1).points())
             lowestAccuracy = std::min(lowestAccuracy, fraction(Series(1), point));
         QVERIFY2(highestSpeed < lowestAccuracy, qPrintable(QStringLiteral("%1 %2").arg(highestSpeed).arg(lowestAccuracy)));
+    }
+
+    // Checks a week apart: the axis names days, in the window's language.
+    void theChartsDatesFollowTheWindowsLanguage_data()
+    {
+        QTest::addColumn<zorvik::ui::Language>("language");
+        QTest::addColumn<QString>("month");
+        QTest::newRow("Russian") << zorvik::ui::Language::Russian << QStringLiteral("мар");
+        QTest::newRow("English") << zorvik::ui::Language::English << QStringLiteral("Mar");
+    }
+    void theChartsDatesFollowTheWindowsLanguage()
+    {
+        QFETCH(zorvik::ui::Language, language);
+        QFETCH(QString, month);
+        const zorvik::ui::WindowTranslation translation(language);
+        const auto at = [](int day) { return QDateTime(QDate(2026, 3, day), QTime(12, 0), Qt::UTC); };
+        AddCheck(QStringLiteral("ABCD"), QStringLiteral("ABCD"), at(2));
+        AddCheck(QStringLiteral("EFGH"), QStringLiteral("EFGH"), at(9));
+        ShowStatistics();
+        const auto* time = qobject_cast<QDateTimeAxis*>(Chart().chart()->axes(Qt::Horizontal).front());
+        const QString label = Chart().chart()->locale().toString(time->min(), time->format());
+        QVERIFY2(label.contains(month), qPrintable(label));
     }
 
     void theMovingMeanFollowsTheLastTenChecks()
