@@ -7,6 +7,7 @@ namespace {
 
 const QString kAutomatic = QStringLiteral("automatic");
 const QString kGiven = QStringLiteral("given");
+const QString kDrill = QStringLiteral("drill");
 const QString kParis = QStringLiteral("paris");
 const QString kCpm = QStringLiteral("cpm");
 
@@ -26,12 +27,22 @@ QDateTime TimeFromIso(const QString& text)
 
 QString OriginCode(TextOrigin origin)
 {
-    return origin == TextOrigin::Automatic ? kAutomatic : kGiven;
+    switch (origin) {
+    case TextOrigin::Automatic:
+        return kAutomatic;
+    case TextOrigin::Drill:
+        return kDrill;
+    case TextOrigin::Given:
+        break;
+    }
+    return kGiven;
 }
 
 TextOrigin OriginFromCode(const QString& code)
 {
-    return code == kAutomatic ? TextOrigin::Automatic : TextOrigin::Given;
+    if (code == kAutomatic)
+        return TextOrigin::Automatic;
+    return code == kDrill ? TextOrigin::Drill : TextOrigin::Given;
 }
 
 QString SpeedSystemCode(bool parisSystem)

@@ -15,7 +15,7 @@ QString IsoTime(const QDateTime& time);
 // UTC; invalid when the text is not such a time.
 QDateTime TimeFromIso(const QString& text);
 
-// "automatic" or "given".
+// "automatic", "given" or "drill".
 QString OriginCode(TextOrigin origin);
 TextOrigin OriginFromCode(const QString& code);
 

@@ -44,6 +44,7 @@ public:
     {
         for (std::size_t i = 0; i < std::size(kNames); ++i)
             at_[i] = row.indexOf(QLatin1String(kNames[i]));
+        at_[kStoppedEarly] = row.indexOf(QLatin1String("stopped_early")); // none in a history before version 3
     }
 
     CheckRecord Of(const QSqlQuery& query) const
@@ -66,6 +67,7 @@ public:
         record.score.positionalDifferences = value(kPositionalDifferences).toInt();
         record.sent = value(kSent).toString();
         record.received = value(kReceived).toString();
+        record.stoppedEarly = at_[kStoppedEarly] >= 0 && query.value(at_[kStoppedEarly]).toInt() != 0;
         return record;
     }
 
@@ -77,6 +79,7 @@ private:
     enum Column {
         kTime, kOrigin, kTextType, kTextNumber, kSpeed, kSpeedSystem, kPauseFactor, kGroupCount, kGroupSize,
         kSymbolSelection, kSymbols, kErrors, kErrorsAtMost, kPositionalDifferences, kSent, kReceived,
+        kStoppedEarly, // not stored in the export's columns
     };
     static constexpr const char* kNames[] = {
         "time", "origin", "text_type", "text_number", "speed", "speed_system", "pause_factor", "group_count",
@@ -84,7 +87,7 @@ private:
         "received",
     };
     static_assert(std::size(kNames) == kStoredCheckColumns);
-    int at_[std::size(kNames)] = {};
+    int at_[std::size(kNames) + 1] = {};
 };
 
 } // namespace
@@ -119,7 +122,8 @@ void HistoryStore::EachCheckRow(const std::function<void(int count)>& begin,
         const int count = Single(query, QStringLiteral("SELECT COUNT(*) FROM checks")).toInt();
         if (begin)
             begin(count);
-        Exec(query, QStringLiteral("SELECT %1 FROM checks ORDER BY time DESC, id DESC").arg(kCheckColumns));
+        const QString stoppedEarly = version_ >= 3 ? QStringLiteral(", stopped_early") : QString();
+        Exec(query, QStringLiteral("SELECT %1%2 FROM checks ORDER BY time DESC, id DESC").arg(kCheckColumns, stoppedEarly));
         while (query.next())
             if (!row(query))
                 break;

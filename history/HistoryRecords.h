@@ -20,6 +20,7 @@ namespace zorvik::history {
 enum class TextOrigin {
     Automatic, // generated from the text number
     Given,     // typed or loaded
+    Drill,     // made of the learner's weak symbols
 };
 
 struct CheckRecord {
@@ -33,9 +34,11 @@ struct CheckRecord {
     std::optional<int> groupCount; // automatic texts only
     std::optional<int> groupSize;
     QString symbolSelection; // the symbols drawn from, when a selection was used
-    QString sent;
+    QString sent; // the whole text, also when it was stopped before its end
     QString received;
     ReceptionScore score; // read back without the symbols' tallies
+    // Stopped before its end: the score counts only what sounded.
+    bool stoppedEarly = false;
 };
 
 // A check as the history stores it: the UTF-8 texts of its columns (empty

@@ -4,6 +4,8 @@
 #include "history/HistoryCodes.h"
 #include "history/HistorySql.h"
 
+#include <QFileInfo>
+
 #include <iterator>
 #include <vector>
 
@@ -11,9 +13,50 @@ namespace zorvik::history {
 
 namespace {
 
+// The triggers that keep the day sums in step with the checks, their
+// tallies and confusions, inside the transaction of each write.
+const char* const kCheckJoinsItsDay =
+    "CREATE TRIGGER check_joins_its_day AFTER INSERT ON checks BEGIN"
+    " INSERT INTO check_days (day, origin, text_type, checks, speeds, symbols, errors)"
+    " VALUES (substr(NEW.time, 1, 10), NEW.origin, IFNULL(NEW.text_type, -1), 1, NEW.speed, NEW.symbols, NEW.errors)"
+    " ON CONFLICT (day, origin, text_type) DO UPDATE SET checks = checks + 1, speeds = speeds + excluded.speeds,"
+    " symbols = symbols + excluded.symbols, errors = errors + excluded.errors;"
+    " END";
+const char* const kTallyJoinsItsDay =
+    "CREATE TRIGGER tally_joins_its_day AFTER INSERT ON symbol_tallies BEGIN"
+    " INSERT INTO symbol_days (day, symbol, sent, wrong)"
+    " SELECT substr(time, 1, 10), NEW.symbol, NEW.sent, NEW.replaced + NEW.dropped FROM checks"
+    " WHERE id = NEW.check_id"
+    " ON CONFLICT (day, symbol) DO UPDATE SET sent = sent + excluded.sent, wrong = wrong + excluded.wrong;"
+    " END";
+const char* const kConfusionJoinsItsDay =
+    "CREATE TRIGGER confusion_joins_its_day AFTER INSERT ON confusions BEGIN"
+    " INSERT INTO confusion_days (day, symbol, received, times)"
+    " SELECT substr(time, 1, 10), NEW.symbol, NEW.received, NEW.times FROM checks WHERE id = NEW.check_id"
+    " ON CONFLICT (day, symbol, received) DO UPDATE SET times = times + excluded.times;"
+    " END";
+// Before, while the check's tallies and time can still be read: the
+// tallies themselves go by the cascade.
+const char* const kCheckLeavesItsDay =
+    "CREATE TRIGGER check_leaves_its_day BEFORE DELETE ON checks BEGIN"
+    " UPDATE check_days SET checks = checks - 1, speeds = speeds - OLD.speed, symbols = symbols - OLD.symbols,"
+    " errors = errors - OLD.errors WHERE day = substr(OLD.time, 1, 10) AND origin = OLD.origin"
+    " AND text_type = IFNULL(OLD.text_type, -1);"
+    " DELETE FROM check_days WHERE day = substr(OLD.time, 1, 10) AND checks = 0;"
+    " UPDATE symbol_days SET sent = symbol_days.sent - t.sent,"
+    " wrong = symbol_days.wrong - t.replaced - t.dropped"
+    " FROM symbol_tallies t WHERE t.check_id = OLD.id AND symbol_days.day = substr(OLD.time, 1, 10)"
+    " AND symbol_days.symbol = t.symbol;"
+    " DELETE FROM symbol_days WHERE day = substr(OLD.time, 1, 10) AND sent = 0;"
+    " UPDATE confusion_days SET times = confusion_days.times - f.times"
+    " FROM confusions f WHERE f.check_id = OLD.id AND confusion_days.day = substr(OLD.time, 1, 10)"
+    " AND confusion_days.symbol = f.symbol AND confusion_days.received = f.received;"
+    " DELETE FROM confusion_days WHERE day = substr(OLD.time, 1, 10) AND times = 0;"
+    " END";
+
 // The statements that bring the schema from each version to the next: a new
 // file runs them all, a file of an earlier version those after its own.
-// %1 %2 stand for the origin codes, %3 %4 for the speed systems'.
+// %1 %2 %5 stand for the origin codes, %3 %4 for the speed systems'.
 const std::vector<const char*> kMigrations[] = {
     {
         "CREATE TABLE checks ("
@@ -93,40 +136,10 @@ const std::vector<const char*> kMigrations[] = {
         " received TEXT NOT NULL,"
         " times INTEGER NOT NULL,"
         " PRIMARY KEY (day, symbol, received)) WITHOUT ROWID",
-        "CREATE TRIGGER check_joins_its_day AFTER INSERT ON checks BEGIN"
-        " INSERT INTO check_days (day, origin, text_type, checks, speeds, symbols, errors)"
-        " VALUES (substr(NEW.time, 1, 10), NEW.origin, IFNULL(NEW.text_type, -1), 1, NEW.speed, NEW.symbols, NEW.errors)"
-        " ON CONFLICT (day, origin, text_type) DO UPDATE SET checks = checks + 1, speeds = speeds + excluded.speeds,"
-        " symbols = symbols + excluded.symbols, errors = errors + excluded.errors;"
-        " END",
-        "CREATE TRIGGER tally_joins_its_day AFTER INSERT ON symbol_tallies BEGIN"
-        " INSERT INTO symbol_days (day, symbol, sent, wrong)"
-        " SELECT substr(time, 1, 10), NEW.symbol, NEW.sent, NEW.replaced + NEW.dropped FROM checks"
-        " WHERE id = NEW.check_id"
-        " ON CONFLICT (day, symbol) DO UPDATE SET sent = sent + excluded.sent, wrong = wrong + excluded.wrong;"
-        " END",
-        "CREATE TRIGGER confusion_joins_its_day AFTER INSERT ON confusions BEGIN"
-        " INSERT INTO confusion_days (day, symbol, received, times)"
-        " SELECT substr(time, 1, 10), NEW.symbol, NEW.received, NEW.times FROM checks WHERE id = NEW.check_id"
-        " ON CONFLICT (day, symbol, received) DO UPDATE SET times = times + excluded.times;"
-        " END",
-        // Before, while the check's tallies and time can still be read: the
-        // tallies themselves go by the cascade.
-        "CREATE TRIGGER check_leaves_its_day BEFORE DELETE ON checks BEGIN"
-        " UPDATE check_days SET checks = checks - 1, speeds = speeds - OLD.speed, symbols = symbols - OLD.symbols,"
-        " errors = errors - OLD.errors WHERE day = substr(OLD.time, 1, 10) AND origin = OLD.origin"
-        " AND text_type = IFNULL(OLD.text_type, -1);"
-        " DELETE FROM check_days WHERE day = substr(OLD.time, 1, 10) AND checks = 0;"
-        " UPDATE symbol_days SET sent = symbol_days.sent - t.sent,"
-        " wrong = symbol_days.wrong - t.replaced - t.dropped"
-        " FROM symbol_tallies t WHERE t.check_id = OLD.id AND symbol_days.day = substr(OLD.time, 1, 10)"
-        " AND symbol_days.symbol = t.symbol;"
-        " DELETE FROM symbol_days WHERE day = substr(OLD.time, 1, 10) AND sent = 0;"
-        " UPDATE confusion_days SET times = confusion_days.times - f.times"
-        " FROM confusions f WHERE f.check_id = OLD.id AND confusion_days.day = substr(OLD.time, 1, 10)"
-        " AND confusion_days.symbol = f.symbol AND confusion_days.received = f.received;"
-        " DELETE FROM confusion_days WHERE day = substr(OLD.time, 1, 10) AND times = 0;"
-        " END",
+        kCheckJoinsItsDay,
+        kTallyJoinsItsDay,
+        kConfusionJoinsItsDay,
+        kCheckLeavesItsDay,
         "INSERT INTO check_days (day, origin, text_type, checks, speeds, symbols, errors)"
         " SELECT substr(time, 1, 10), origin, IFNULL(text_type, -1), COUNT(*), SUM(speed), SUM(symbols), SUM(errors)"
         " FROM checks GROUP BY 1, 2, 3",
@@ -136,6 +149,46 @@ const std::vector<const char*> kMigrations[] = {
         "INSERT INTO confusion_days (day, symbol, received, times)"
         " SELECT substr(c.time, 1, 10), f.symbol, f.received, SUM(f.times)"
         " FROM confusions f JOIN checks c ON c.id = f.check_id GROUP BY 1, 2, 3",
+    },
+    {
+        // Drills join the origins and a check remembers a text stopped
+        // before its end. SQLite changes a column's constraint only by
+        // building the table anew: the triggers that read it go first and
+        // come back after, foreign keys being off (see Migrate).
+        "DROP TRIGGER tally_joins_its_day",
+        "DROP TRIGGER confusion_joins_its_day",
+        "CREATE TABLE checks_next ("
+        " id INTEGER PRIMARY KEY,"
+        " time TEXT NOT NULL," // UTC, ISO 8601
+        " origin TEXT NOT NULL CHECK (origin IN ('%1', '%2', '%5')),"
+        " text_type INTEGER,"
+        " text_number TEXT,"
+        " speed INTEGER NOT NULL," // characters per minute as sent
+        " speed_system TEXT NOT NULL CHECK (speed_system IN ('%3', '%4')),"
+        " pause_factor INTEGER NOT NULL,"
+        " group_count INTEGER,"
+        " group_size INTEGER,"
+        " symbol_selection TEXT,"
+        " symbols INTEGER NOT NULL," // up to where the text was stopped
+        " errors INTEGER NOT NULL,"
+        " errors_at_most INTEGER NOT NULL,"
+        " positional_differences INTEGER NOT NULL,"
+        " sent TEXT NOT NULL," // the whole text, also when it was stopped
+        " received TEXT NOT NULL,"
+        " stopped_early INTEGER NOT NULL DEFAULT 0 CHECK (stopped_early IN (0, 1)))",
+        "INSERT INTO checks_next (id, time, origin, text_type, text_number, speed, speed_system, pause_factor,"
+        " group_count, group_size, symbol_selection, symbols, errors, errors_at_most, positional_differences, sent,"
+        " received) SELECT id, time, origin, text_type, text_number, speed, speed_system, pause_factor,"
+        " group_count, group_size, symbol_selection, symbols, errors, errors_at_most, positional_differences, sent,"
+        " received FROM checks",
+        "DROP TABLE checks",
+        "ALTER TABLE checks_next RENAME TO checks",
+        "CREATE INDEX checks_by_time ON checks (time)",
+        "CREATE INDEX checks_by_kind ON checks (origin, text_type, time)",
+        kCheckJoinsItsDay,
+        kTallyJoinsItsDay,
+        kConfusionJoinsItsDay,
+        kCheckLeavesItsDay,
     },
 };
 
@@ -147,17 +200,33 @@ QString Statement(const char* statement)
     if (!text.contains(QLatin1String("%1")))
         return text;
     return text.arg(OriginCode(TextOrigin::Automatic), OriginCode(TextOrigin::Given), SpeedSystemCode(false),
-                    SpeedSystemCode(true));
+                    SpeedSystemCode(true), OriginCode(TextOrigin::Drill));
 }
 
 } // namespace
 
-void Migrate(QSqlQuery& query, int from)
+void Migrate(QSqlQuery& query, int from, int to)
 {
-    for (int version = from; version < kSchemaVersion; ++version)
+    for (int version = from; version < to; ++version)
         for (const char* statement : kMigrations[version])
             Exec(query, Statement(statement));
-    Exec(query, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    Exec(query, QStringLiteral("PRAGMA user_version = %1").arg(to));
+}
+
+QString MigrationCopyPath(const QString& path, int version)
+{
+    return path + QStringLiteral(".version-%1").arg(version);
+}
+
+void CopyBeforeMigration(QSqlQuery& query, const QString& path, int version)
+{
+    const QString copy = MigrationCopyPath(path, version);
+    // A copy of this version kept by an earlier start stays as it is.
+    if (QFileInfo::exists(copy))
+        return;
+    Prepare(query, QStringLiteral("VACUUM INTO ?"));
+    query.addBindValue(copy);
+    Exec(query);
 }
 
 int SchemaVersion(QSqlQuery& query)

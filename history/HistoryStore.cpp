@@ -105,15 +105,18 @@ QSqlDatabase HistoryStore::OpenConnection()
 int HistoryStore::OpenedVersion(QSqlDatabase& database)
 {
     QSqlQuery query(database);
-    Exec(query, QStringLiteral("PRAGMA foreign_keys = ON"));
+    const auto foreignKeysOn = [&] { Exec(query, QStringLiteral("PRAGMA foreign_keys = ON")); };
     int version = SchemaVersion(query);
     const bool ours = version == 0 ? TableCount(query) == 0 : HoldsOurTables(query);
-    if (!ours || version > kSchemaVersion || version < 0 || use_ == Use::Reading)
+    if (!ours || version > kSchemaVersion || version < 0 || use_ == Use::Reading || version == kSchemaVersion) {
+        foreignKeysOn();
         return ours ? version : -1;
-    if (version == kSchemaVersion)
-        return version;
+    }
     if (version == 0)
         Exec(query, QStringLiteral("PRAGMA journal_mode = WAL"));
+    else
+        CopyBeforeMigration(query, path_, version);
+    // Foreign keys stay off while the migration builds tables anew.
     Exec(query, QStringLiteral("BEGIN IMMEDIATE"));
     // Another program may have brought it up meanwhile.
     version = SchemaVersion(query);
@@ -127,6 +130,7 @@ int HistoryStore::OpenedVersion(QSqlDatabase& database)
         version = kSchemaVersion;
     }
     Exec(query, QStringLiteral("COMMIT"));
+    foreignKeysOn();
     return version;
 }
 
@@ -169,6 +173,7 @@ std::optional<QSqlDatabase> HistoryStore::Database()
             finding = Finding::TooNew;
         if (!failure && finding == Finding::Usable) {
             open_ = true;
+            version_ = version;
             identity_ = IdentityOf(path_);
             return QSqlDatabase::database(connectionName_, false);
         }
@@ -301,7 +306,8 @@ void HistoryStore::WriteCheck(const CheckRecord& record, const Replacing& replac
         Prepare(query, QStringLiteral(
                            "INSERT INTO checks (time, origin, text_type, text_number, speed, speed_system, "
                            "pause_factor, group_count, group_size, symbol_selection, symbols, errors, errors_at_most, "
-                           "positional_differences, sent, received) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                           "positional_differences, sent, received, stopped_early) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         const ReceptionScore& score = record.score;
         for (const QVariant& value : {
                  QVariant(IsoTime(record.time)),
@@ -320,6 +326,7 @@ void HistoryStore::WriteCheck(const CheckRecord& record, const Replacing& replac
                  QVariant(score.positionalDifferences),
                  QVariant(record.sent),
                  QVariant(record.received),
+                 QVariant(record.stoppedEarly ? 1 : 0),
              })
             query.addBindValue(value);
         Exec(query);

@@ -26,6 +26,7 @@
 #include "common/PlayNumber.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryRecords.h"
+#include "history/HistorySchema.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -146,6 +147,7 @@ private:
     Use use_;
     QString connectionName_;
     bool open_ = false;
+    int version_ = kSchemaVersion; // of the open file: a reader reads older ones as they are
     std::optional<FileIdentity> identity_;
     std::optional<Error> notice_;
     std::vector<Pending> unrecorded_;

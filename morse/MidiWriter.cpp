@@ -7,7 +7,9 @@
 #include "common/TextFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace zorvik {
 
@@ -64,11 +66,12 @@ Timing ChooseTiming(int symbolCount, int speed, std::int64_t nominal)
     throw Error(ErrorKind::InvalidParameter, "", "speed");
 }
 
-// The note events of a stream: the sounds and the dot gaps here,
-// `appendGap(bytes, letter)` adding the silence of each sign gap (Q) and
-// word gap (R). The nominal length counts the standard gaps.
-template <class AppendGap>
-NoteEvents AssembleEvents(std::string_view elementStream, int note, int channel, AppendGap appendGap)
+// The note events of a stream: the sounds and the dot gaps here, the
+// silence of each sign gap (Q) and word gap (R) as `gapTicks(letter)` gives
+// it. The nominal length counts the standard gaps. `ended(ticks)` hears
+// where each element ends.
+template <class GapTicks, class Ended>
+NoteEvents AssembleEvents(std::string_view elementStream, int note, int channel, GapTicks gapTicks, Ended ended)
 {
     Require(note >= 0 && note <= 127, "note");
     Require(channel >= 0 && channel <= 15, "MIDI channel");
@@ -85,33 +88,75 @@ NoteEvents AssembleEvents(std::string_view elementStream, int note, int channel,
     events.bytes.reserve(2 + 4 * elementStream.size());
     events.bytes += '\0';
     events.bytes += static_cast<char>(0x90 | channel);
+    std::int64_t elapsed = 0;
     for (char letter : elementStream) {
         switch (letter) {
         case 'D':
             events.bytes += dot;
             events.nominal += kDotTicks;
+            elapsed += kDotTicks;
             break;
         case 'T':
             events.bytes += dash;
             events.nominal += 3 * kDotTicks;
+            elapsed += 3 * kDotTicks;
             break;
         case 'P':
             events.bytes += dotGap;
             events.nominal += kDotTicks;
+            elapsed += kDotTicks;
             break;
         case 'Q':
-            appendGap(events.bytes, letter);
-            events.nominal += 3 * kDotTicks;
+        case 'R': {
+            const std::int64_t ticks = gapTicks(letter);
+            events.bytes += MidiVarLen(static_cast<std::uint32_t>(ticks));
+            events.nominal += (letter == 'Q' ? 3 : 7) * kDotTicks;
+            elapsed += ticks;
             break;
-        case 'R':
-            appendGap(events.bytes, letter);
-            events.nominal += 7 * kDotTicks;
-            break;
+        }
         default:
             Require(false, "element stream");
         }
+        ended(elapsed);
     }
     return events;
+}
+
+constexpr auto kUnheard = [](std::int64_t) {};
+
+template <class Ended>
+NoteEvents StandardEvents(std::string_view elementStream, int note, int channel, int pauseFactor, Ended ended)
+{
+    Require(pauseFactor == 3 || pauseFactor == 5 || pauseFactor == 7 || pauseFactor == 9, "pause factor");
+    return AssembleEvents(
+        elementStream, note, channel,
+        [&](char gap) { return std::int64_t{kDotTicks} * (gap == 'Q' ? pauseFactor : 2 * pauseFactor + 1); }, ended);
+}
+
+template <class Ended>
+NoteEvents StretchedEvents(std::string_view elementStream, int note, int channel, std::int64_t extraTicks,
+                           Ended ended)
+{
+    Require(extraTicks >= 0, "Farnsworth speed");
+    const std::int64_t signGaps = std::count(elementStream.begin(), elementStream.end(), 'Q');
+    const std::int64_t wordGaps = std::count(elementStream.begin(), elementStream.end(), 'R');
+    const std::int64_t allShares = kSignGapShares * signGaps + kWordGapShares * wordGaps;
+    // Without a gap there is nowhere to put the extra time.
+    const std::int64_t extra = allShares == 0 ? 0 : extraTicks;
+    std::int64_t sharesSoFar = 0;
+    std::int64_t extraSoFar = 0;
+    return AssembleEvents(
+        elementStream, note, channel,
+        [&](char gap) {
+            const bool sign = gap == 'Q';
+            sharesSoFar += sign ? kSignGapShares : kWordGapShares;
+            const std::int64_t extraAfter = (2 * extra * sharesSoFar + allShares) / (2 * allShares);
+            const std::int64_t ticks = (sign ? 3 : 7) * kDotTicks + extraAfter - extraSoFar;
+            extraSoFar = extraAfter;
+            Require(ticks <= kLargestDelta, "Farnsworth speed");
+            return ticks;
+        },
+        ended);
 }
 
 // Ticks that make the whole text last symbols/farnsworth minutes at the
@@ -122,6 +167,35 @@ std::int64_t FarnsworthTicks(int symbolCount, int farnsworthSpeed, const Timing&
     const std::int64_t numerator = std::int64_t{symbolCount} * kMicrosecondsAMinute * timing.division;
     const std::int64_t denominator = std::int64_t{farnsworthSpeed} * timing.tempo;
     return (2 * numerator + denominator) / (2 * denominator);
+}
+
+struct FileEvents {
+    NoteEvents notes;
+    Timing timing;
+};
+
+// The events the file of `parameters` sounds, at the standard gaps or
+// stretched to the Farnsworth speed; `ended` hears the elements' ends.
+template <class Ended>
+FileEvents EventsOfFile(const RenderParameters& parameters, const ElementStream& stream, Ended ended)
+{
+    const bool stretched = parameters.Stretched();
+    const auto standardEnded = [&](std::int64_t ticks) {
+        if (!stretched)
+            ended(ticks);
+    };
+    NoteEvents events = StandardEvents(stream.elements, parameters.tone, parameters.channel, parameters.pauseFactor,
+                                       standardEnded);
+    if (stream.elements.empty())
+        throw Error(ErrorKind::EmptyText);
+    // The speed sets the tempo of the signs in either case.
+    const Timing timing = ChooseTiming(stream.symbolCount, parameters.speed, events.nominal);
+    if (stretched) {
+        const std::int64_t ticks = FarnsworthTicks(stream.symbolCount, parameters.farnsworthSpeed, timing);
+        events = StretchedEvents(stream.elements, parameters.tone, parameters.channel,
+                                 std::max<std::int64_t>(ticks - events.nominal, 0), ended);
+    }
+    return {std::move(events), timing};
 }
 
 } // namespace
@@ -147,32 +221,12 @@ std::string MidiHeader(std::uint32_t trackLength, std::uint16_t division)
 
 NoteEvents BuildNoteEvents(std::string_view elementStream, int note, int channel, int pauseFactor)
 {
-    Require(pauseFactor == 3 || pauseFactor == 5 || pauseFactor == 7 || pauseFactor == 9, "pause factor");
-    const std::string signGap = MidiVarLen(kDotTicks * pauseFactor);
-    const std::string wordGap = MidiVarLen(kDotTicks * (2 * pauseFactor + 1));
-    return AssembleEvents(elementStream, note, channel,
-                          [&](std::string& bytes, char gap) { bytes += gap == 'Q' ? signGap : wordGap; });
+    return StandardEvents(elementStream, note, channel, pauseFactor, kUnheard);
 }
 
 NoteEvents BuildStretchedNoteEvents(std::string_view elementStream, int note, int channel, std::int64_t extraTicks)
 {
-    Require(extraTicks >= 0, "Farnsworth speed");
-    const std::int64_t signGaps = std::count(elementStream.begin(), elementStream.end(), 'Q');
-    const std::int64_t wordGaps = std::count(elementStream.begin(), elementStream.end(), 'R');
-    const std::int64_t allShares = kSignGapShares * signGaps + kWordGapShares * wordGaps;
-    // Without a gap there is nowhere to put the extra time.
-    const std::int64_t extra = allShares == 0 ? 0 : extraTicks;
-    std::int64_t sharesSoFar = 0;
-    std::int64_t extraSoFar = 0;
-    return AssembleEvents(elementStream, note, channel, [&](std::string& bytes, char gap) {
-        const bool sign = gap == 'Q';
-        sharesSoFar += sign ? kSignGapShares : kWordGapShares;
-        const std::int64_t extraAfter = (2 * extra * sharesSoFar + allShares) / (2 * allShares);
-        const std::int64_t ticks = (sign ? 3 : 7) * kDotTicks + extraAfter - extraSoFar;
-        extraSoFar = extraAfter;
-        Require(ticks <= kLargestDelta, "Farnsworth speed");
-        bytes += MidiVarLen(static_cast<std::uint32_t>(ticks));
-    });
+    return StretchedEvents(elementStream, note, channel, extraTicks, kUnheard);
 }
 
 std::string RenderMidiBytes(const RenderParameters& parameters)
@@ -186,25 +240,15 @@ std::string RenderMidiBytes(const RenderParameters& parameters)
     Require(parameters.farnsworthSpeed >= 0 && parameters.farnsworthSpeed <= parameters.speed, "Farnsworth speed");
 
     const ElementStream stream = BuildElementStream(FrameText(parameters.text, parameters.framing));
-    NoteEvents events =
-        BuildNoteEvents(stream.elements, parameters.tone, parameters.channel, parameters.pauseFactor);
-    if (stream.elements.empty())
-        throw Error(ErrorKind::EmptyText);
-    // The speed sets the tempo of the signs in either case.
-    const Timing timing = ChooseTiming(stream.symbolCount, parameters.speed, events.nominal);
-    if (parameters.Stretched()) {
-        const std::int64_t ticks = FarnsworthTicks(stream.symbolCount, parameters.farnsworthSpeed, timing);
-        events = BuildStretchedNoteEvents(stream.elements, parameters.tone, parameters.channel,
-                                          std::max<std::int64_t>(ticks - events.nominal, 0));
-    }
+    const FileEvents events = EventsOfFile(parameters, stream, kUnheard);
 
     std::string track("\0\xFF\x51\x03", 4);
-    AppendBigEndian(track, timing.tempo, 3);
+    AppendBigEndian(track, events.timing.tempo, 3);
     track += std::string{'\0', static_cast<char>(0xC0 | parameters.channel), static_cast<char>(parameters.program)};
-    track += events.bytes;
+    track += events.notes.bytes;
     track += std::string("\0\xFF\x2F\0", 4);
     Require(track.size() <= std::numeric_limits<std::uint32_t>::max(), "text length");
-    return MidiHeader(static_cast<std::uint32_t>(track.size()), timing.division) + track;
+    return MidiHeader(static_cast<std::uint32_t>(track.size()), events.timing.division) + track;
 }
 
 void WriteMidiFile(const RenderParameters& parameters)
@@ -230,6 +274,20 @@ double PlayingSeconds(const RenderParameters& parameters)
     const auto nominal = static_cast<double>(events.nominal);
     const double added = kDotTicks * (parameters.pauseFactor - 3) * static_cast<double>(signGaps + 2 * wordGaps);
     return standardSeconds * (nominal + added) / nominal;
+}
+
+std::size_t ElementsSounded(const RenderParameters& parameters, double fraction)
+{
+    const ElementStream stream = BuildElementStream(FrameText(parameters.text, parameters.framing));
+    if (stream.elements.empty())
+        return 0;
+    std::vector<std::int64_t> ends;
+    ends.reserve(stream.elements.size());
+    EventsOfFile(parameters, stream, [&](std::int64_t ticks) { ends.push_back(ticks); });
+    // To the nearest tick, so that the end of an element is reached at its
+    // own fraction of the whole.
+    const std::int64_t reached = std::llround(std::clamp(fraction, 0.0, 1.0) * static_cast<double>(ends.back()));
+    return static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end(), reached) - ends.begin());
 }
 
 } // namespace zorvik

@@ -70,4 +70,9 @@ void WriteMidiFile(const RenderParameters& parameters);
 // with nothing to send.
 double PlayingSeconds(const RenderParameters& parameters);
 
+// How many elements of the stream of FrameText(parameters.text) had ended
+// when `fraction` (0 to 1) of the file's playing time had passed: where a
+// send run that was stopped there stopped.
+std::size_t ElementsSounded(const RenderParameters& parameters, double fraction);
+
 } // namespace zorvik

@@ -74,6 +74,7 @@ void VisitStoredValues(Record& r, Visitor& v)
     // Added later: a store without it has it off, and it is stored only when
     // on, so a store that never used it stays as it was.
     v.Optional("Farnsworth Speed", r.FarnsworthSpeed, kFarnsworthLimit.defaultValue, kFarnsworthLimit.Range());
+    v.OptionalFlag("Aligned report", r.AlignedReport);
 }
 
 // Wider first: QVariant's own conversion to int wraps large numbers.
@@ -171,6 +172,13 @@ public:
         field = number ? std::clamp(*number, bound.lowest, bound.highest) : defaultValue;
     }
 
+    void OptionalFlag(const char* name, bool& field)
+    {
+        int stored = 0;
+        Optional(name, stored, 0, {0, 1});
+        field = stored != 0;
+    }
+
 private:
     std::optional<int> ReadNumber(const char* name)
     {
@@ -214,6 +222,8 @@ public:
         else
             settings_.setValue(QString::fromLatin1(name), field);
     }
+
+    void OptionalFlag(const char* name, bool field) { Optional(name, field ? 1 : 0, 0, {}); }
 
 private:
     QSettings& settings_;

@@ -41,6 +41,9 @@ struct TransmissionSettings {
     bool ProtocolNeed = false;
     FramingOptions framing;
     SymbolSelection selection;
+    // The reception check shows its report along the score's alignment
+    // instead of position by position.
+    bool AlignedReport = false;
     std::array<std::string, 4> noiseFiles; // UTF-8 paths
 
     // Sets every field that the reset covers (all but TrainTextNeed and the

@@ -331,6 +331,41 @@
     </message>
 </context>
 <context>
+    <name>zorvik::ui::CompetitionScoreText</name>
+    <message>
+        <source>Наибольшая сданная скорость: %1 зн/мин</source>
+        <translation>Highest speed passed: %1 cpm</translation>
+    </message>
+    <message>
+        <source>Ни одна скорость не сдана</source>
+        <translation>No speed passed</translation>
+    </message>
+    <message>
+        <source>%1 зн/мин (тренировочный): </source>
+        <translation>%1 cpm (training): </translation>
+    </message>
+    <message>
+        <source>%1 зн/мин: </source>
+        <translation>%1 cpm: </translation>
+    </message>
+    <message>
+        <source>ошибок %1</source>
+        <translation>%1 errors</translation>
+    </message>
+    <message>
+        <source>не принят</source>
+        <translation>not received</translation>
+    </message>
+    <message>
+        <source> — сдан</source>
+        <translation> — passed</translation>
+    </message>
+    <message>
+        <source> — не сдан</source>
+        <translation> — not passed</translation>
+    </message>
+</context>
+<context>
     <name>zorvik::ui::CoursePage</name>
     <message>
         <source>Начать урок</source>
@@ -696,6 +731,22 @@
         <source>Со&amp;хранить</source>
         <translation>Sa&amp;ve</translation>
     </message>
+    <message>
+        <source>По в&amp;ыравниванию</source>
+        <translation>A&amp;ligned</translation>
+    </message>
+    <message>
+        <source>Показать протокол по выравниванию оценки: после пропущенного или лишнего знака отмечен только он сам</source>
+        <translation>Show the report along the score&apos;s alignment: after a dropped or inserted symbol only that symbol is marked</translation>
+    </message>
+    <message>
+        <source>Записать ещё раз</source>
+        <translation>Record again</translation>
+    </message>
+    <message>
+        <source>Не записано: %1</source>
+        <translation>Not recorded: %1</translation>
+    </message>
 </context>
 <context>
     <name>zorvik::ui::ScoreCaption</name>
@@ -849,38 +900,6 @@
     <message>
         <source>Соревнование ещё не проводилось: запустите его на странице «Соревнование».</source>
         <translation>No competition has run yet: start one on the Competition page.</translation>
-    </message>
-    <message>
-        <source>%1 зн/мин (тренировочный): </source>
-        <translation>%1 cpm (training): </translation>
-    </message>
-    <message>
-        <source>%1 зн/мин: </source>
-        <translation>%1 cpm: </translation>
-    </message>
-    <message>
-        <source>ошибок %1</source>
-        <translation>%1 errors</translation>
-    </message>
-    <message>
-        <source>не принят</source>
-        <translation>not received</translation>
-    </message>
-    <message>
-        <source> — сдан</source>
-        <translation> — passed</translation>
-    </message>
-    <message>
-        <source> — не сдан</source>
-        <translation> — not passed</translation>
-    </message>
-    <message>
-        <source>Наибольшая сданная скорость: %1 зн/мин</source>
-        <translation>Highest speed passed: %1 cpm</translation>
-    </message>
-    <message>
-        <source>Ни одна скорость не сдана</source>
-        <translation>No speed passed</translation>
     </message>
     <message>
         <source>%1, среднее за день</source>

@@ -2,12 +2,15 @@
 #include "common/Cp1251.h"
 #include "common/Messages.h"
 #include "history/CsvExport.h"
+#include "history/HistoryCodes.h"
 #include "history/HistoryCsv.h"
+#include "history/HistorySchema.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWriter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -118,7 +121,7 @@ TEST_F(HistoryStoreTest, KeepsEveryFieldOfACheckInAVersionedWalDatabase)
     EXPECT_EQ(c.time.timeSpec(), Qt::UTC);
 
     OtherProgram other(path);
-    EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
     EXPECT_EQ(other.Value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ(other.Value(QStringLiteral("SELECT dropped FROM symbol_tallies WHERE symbol = 'В'")).toInt(), 1);
     EXPECT_EQ(other.Value(QStringLiteral("SELECT received FROM confusions WHERE symbol = 'Й'")).toString(),
@@ -274,7 +277,7 @@ TEST_F(HistoryStoreTest, OnlyARecognisablyDamagedHistoryIsMovedAsideAndNothingEl
          Use::Writing, Outcome::MovedAside, {}},
         {"a negative version listed", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = -2147483648"); },
          false, Use::Reading, Outcome::Refused, ErrorKind::HistoryTooNew},
-        {"a later version", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = 3"); }, false,
+        {"a later version", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = 4"); }, false,
          Use::Writing, Outcome::Refused, ErrorKind::HistoryTooNew},
         {"a later version listed", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = 2147483647"); },
          false, Use::Reading, Outcome::Refused, ErrorKind::HistoryTooNew},
@@ -609,8 +612,83 @@ TEST_F(HistoryStoreTest, AHistoryOfTheFirstVersionGainsItsDaySums)
     }
     store.AddCheck(Check(QStringLiteral("BBBBB"), QStringLiteral("BBBBB"), now)); // summed from now on too
     OtherProgram other(path);
-    EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
     EXPECT_EQ(DaySumsOutOfStep(other), 0);
+}
+
+// The export as it streams from the stored rows.
+QByteArray StoredCsv(HistoryStore& store)
+{
+    QByteArray csv = CsvHeader();
+    store.ForEachStoredCheck({}, [&](const StoredCheck& check) {
+        AppendCsvRow(check, csv);
+        return true;
+    });
+    return csv;
+}
+
+TEST_F(HistoryStoreTest, AHistoryOfTheSecondVersionKeepsItsRecordsAndACopyAndGainsDrillsAndStoppedTexts)
+{
+    const QDateTime then = QDateTime::currentDateTimeUtc().addDays(-1);
+    {
+        // The second version, as its program wrote it: no drill origin, no
+        // stopped texts.
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        OtherProgram other(path);
+        ASSERT_TRUE(other.Exec(QStringLiteral("PRAGMA journal_mode = WAL")));
+        QSqlQuery query(QSqlDatabase::database(QStringLiteral("other-program")));
+        ASSERT_TRUE(query.exec(QStringLiteral("BEGIN")));
+        Migrate(query, 0, 2);
+        ASSERT_TRUE(query.exec(QStringLiteral("COMMIT")));
+        int id = 0;
+        for (const auto& [sent, received] : {std::pair("ABCDE FGHIJ", "ABDE FGHIK"), std::pair("=1+2", "=1+2")}) {
+            ++id;
+            ASSERT_TRUE(other.Exec(QStringLiteral(
+                "INSERT INTO checks (time, origin, text_type, text_number, speed, speed_system, pause_factor, "
+                "group_count, group_size, symbol_selection, symbols, errors, errors_at_most, positional_differences, "
+                "sent, received) VALUES ('%1', 'automatic', 0, '0042', 60, 'cpm', 3, 2, 5, NULL, 10, 2, 0, 4, "
+                "'%2', '%3')").arg(IsoTime(then.addSecs(id)), QLatin1String(sent), QLatin1String(received))));
+            ASSERT_TRUE(other.Exec(QStringLiteral("INSERT INTO symbol_tallies VALUES (%1, 'C', 1, 0, 1)").arg(id)));
+            ASSERT_TRUE(other.Exec(QStringLiteral("INSERT INTO confusions VALUES (%1, 'J', 'K', 1)").arg(id)));
+        }
+    }
+    QByteArray exportBefore;
+    QByteArray csvBefore;
+    {
+        HistoryStore reader(path, HistoryStore::kDefaultWaitMilliseconds, HistoryStore::Use::Reading);
+        exportBefore = StoredCsv(reader);
+        csvBefore = ChecksAsCsv(reader.Checks());
+        ASSERT_EQ(reader.Checks().size(), 2u);
+    }
+
+    HistoryStore store(path);
+    CheckRecord drill = Check(QStringLiteral("ABABA"), QStringLiteral("ABA"));
+    drill.origin = TextOrigin::Drill;
+    drill.stoppedEarly = true;
+    store.AddPlayCheck(drill, 7);
+    store.AddPlayCheck(drill, 7); // a correction: its tallies go with the record it replaces
+
+    const std::vector<CheckRecord> checks = store.Checks();
+    ASSERT_EQ(checks.size(), 3u);
+    EXPECT_EQ(checks[0].origin, TextOrigin::Drill);
+    EXPECT_TRUE(checks[0].stoppedEarly);
+    EXPECT_FALSE(checks[1].stoppedEarly);
+    EXPECT_EQ(ChecksAsCsv({checks[1], checks[2]}), csvBefore);
+    const QByteArray exportAfter = StoredCsv(store);
+    EXPECT_EQ(exportAfter, CsvHeader() + CsvRow(checks[0]) + exportBefore.mid(CsvHeader().size()));
+
+    OtherProgram other(path);
+    EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
+    EXPECT_EQ(other.Value(QStringLiteral("SELECT COUNT(*) FROM symbol_tallies WHERE check_id IN (1, 2)")).toInt(), 2);
+    EXPECT_EQ(other.Value(QStringLiteral("SELECT COUNT(*) FROM symbol_tallies t LEFT JOIN checks c ON c.id = "
+                                         "t.check_id WHERE c.id IS NULL")).toInt(), 0);
+    EXPECT_EQ(DaySumsOutOfStep(other), 0);
+
+    // The copy beside it is the second version as it was.
+    const QString copy = MigrationCopyPath(path, 2);
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    HistoryStore reader(copy, HistoryStore::kDefaultWaitMilliseconds, HistoryStore::Use::Reading);
+    EXPECT_EQ(StoredCsv(reader), exportBefore);
 }
 
 TEST_F(HistoryStoreTest, ProgressFilterAndCompetitions)

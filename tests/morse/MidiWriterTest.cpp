@@ -314,6 +314,44 @@ TEST(MidiWriter, FarnsworthOffChangesNoByteAndOnIgnoresThePauseFactor)
     EXPECT_NE(RenderMidiBytes(three), RenderMidiBytes(Paris()));
 }
 
+// "A B" is DPT R TPDPDPD: A ends at tick 80, the word gap at 192 (pause
+// factor 3) or 384 (9), of 336 or 528 in all.
+TEST(MidiWriter, ElementsSoundedFollowTheTicksOfTheFile)
+{
+    struct Case {
+        int pauseFactor;
+        double fraction;
+        std::size_t elements;
+    };
+    const Case cases[] = {
+        {3, 0.0, 0}, {3, 79.0 / 336, 2}, {3, 80.0 / 336, 3}, {3, 0.6, 4},
+        {9, 0.6, 3}, {9, 1.0, 11},       {3, 1.5, 11},       {3, -1.0, 0},
+    };
+    for (const Case& c : cases) {
+        RenderParameters parameters = Paris();
+        parameters.text = "A B";
+        parameters.framing = NoFraming();
+        parameters.pauseFactor = c.pauseFactor;
+        EXPECT_EQ(ElementsSounded(parameters, c.fraction), c.elements) << c.pauseFactor << " " << c.fraction;
+    }
+    RenderParameters nothing = Paris();
+    nothing.text = "---";
+    nothing.framing = NoFraming();
+    EXPECT_EQ(ElementsSounded(nothing, 0.5), 0u);
+}
+
+// Stretched gaps move the ends: half of a slow "A B" is still in its word gap.
+TEST(MidiWriter, ElementsSoundedFollowFarnsworthGaps)
+{
+    RenderParameters parameters = Paris();
+    parameters.text = "A B";
+    parameters.framing = NoFraming();
+    const std::size_t standard = ElementsSounded(parameters, 0.6);
+    parameters.farnsworthSpeed = parameters.speed / 4;
+    EXPECT_EQ(standard, 4u);
+    EXPECT_EQ(ElementsSounded(parameters, 0.6), 3u);
+}
+
 // A single sign has no gap to stretch: it keeps the speed.
 TEST(MidiWriter, FarnsworthLeavesATextWithoutGapsAsItIs)
 {

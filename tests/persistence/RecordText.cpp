@@ -34,7 +34,8 @@ std::string RecordText(const TransmissionSettings& s)
         << "\nHeadStandard=" << s.framing.HeadStandard << "\nHeadText=" << Cp1251ToUtf8(s.framing.HeadText)
         << "\nCodaNeed=" << s.framing.CodaNeed << "\nCodaStandard=" << s.framing.CodaStandard
         << "\nCodaText=" << Cp1251ToUtf8(s.framing.CodaText) << "\nSelectedOnly=" << s.selection.selectedOnly
-        << "\nSelection=" << Cp1251ToUtf8(s.selection.text) << "\nFarnsworthSpeed=" << s.FarnsworthSpeed;
+        << "\nSelection=" << Cp1251ToUtf8(s.selection.text) << "\nFarnsworthSpeed=" << s.FarnsworthSpeed
+        << "\nAlignedReport=" << s.AlignedReport;
     for (const std::string& file : s.noiseFiles)
         out << "\nNoiseFile=" << file;
     out << "\n";
@@ -57,6 +58,7 @@ TransmissionSettings ChangedRecord()
     s.MidiPatch = 101;
     s.Tone = 88;
     s.FarnsworthSpeed = 95;
+    s.AlignedReport = true;
     s.textSource = TextSource::Manual;
     s.ParisSystem = true;
     s.TrainTextNeed = false;

@@ -122,21 +122,32 @@ TEST_F(SettingsStoreTest, KeepsNumbersAndFlagsAsIntegersAndTextsAsUnicode)
     EXPECT_FALSE(ini.contains("false"));
 }
 
-// Off, it is not stored, so a store that never used it is written as before.
-TEST_F(SettingsStoreTest, StoresTheFarnsworthSpeedOnlyWhenOn)
+// Off, a value added later is not stored, so a store that never used it is
+// written as before.
+TEST_F(SettingsStoreTest, StoresTheValuesAddedLaterOnlyWhenOn)
 {
-    TransmissionSettings settings = ChangedRecord();
-    SaveToIni(settings);
-    settings.FarnsworthSpeed = 0;
-    SaveToIni(settings);
-    QFile file(iniPath);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(file.readAll().contains("Farnsworth")) << "a saved 95 was not taken away";
-    file.close();
-    settings.FarnsworthSpeed = 95;
-    SaveToIni(settings);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("Farnsworth%20Speed=95"));
+    struct Case {
+        const char* key;
+        const char* storedOn;
+        std::function<void(TransmissionSettings&, bool on)> set;
+    } cases[] = {
+        {"Farnsworth", "Farnsworth%20Speed=95", [](TransmissionSettings& s, bool on) { s.FarnsworthSpeed = on ? 95 : 0; }},
+        {"Aligned", "Aligned%20report=1", [](TransmissionSettings& s, bool on) { s.AlignedReport = on; }},
+    };
+    for (const Case& c : cases) {
+        TransmissionSettings settings = ChangedRecord();
+        SaveToIni(settings);
+        c.set(settings, false);
+        SaveToIni(settings);
+        QFile file(iniPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains(c.key)) << c.key << ": the saved value was not taken away";
+        file.close();
+        c.set(settings, true);
+        SaveToIni(settings);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(c.storedOn)) << c.key;
+    }
 }
 
 using Expectation = std::function<TransmissionSettings(TransmissionSettings)>;
@@ -237,6 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
                  Changed([](TransmissionSettings& s) { s.FarnsworthSpeed = 0; })},
         EditCase{"FarnsworthAboveRange", "Farnsworth Speed", 5000,
                  Changed([](TransmissionSettings& s) { s.FarnsworthSpeed = 399; })},
+        EditCase{"AlignedReportDeleted", "Aligned report", {},
+                 Changed([](TransmissionSettings& s) { s.AlignedReport = false; })},
+        EditCase{"AlignedReportOtherThanOne", "Aligned report", 5,
+                 Changed([](TransmissionSettings& s) { s.AlignedReport = true; })},
         EditCase{"FlagOtherThanOne", "Paris system", 5,
                  Changed([](TransmissionSettings& s) { s.ParisSystem = true; })}),
     [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });

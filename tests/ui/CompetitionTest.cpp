@@ -30,6 +30,7 @@ private slots:
         ControlOf<QTimer>(window->form, "TrainTimer")->setInterval(24 * 3600 * 1000);
     }
 
+    // Only the reception page, where the learner types along, opens.
     void pagesCannotBeChangedWhileItRuns()
     {
         PageControl* pages = ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
@@ -37,7 +38,11 @@ private slots:
         QVERIFY(window->form.CompRunning());
         const int competitionPage = pages->currentIndex();
         QCOMPARE(pages->widget(competitionPage)->objectName(), QStringLiteral("TabSheet2"));
-        for (int tab : {0, 1, 4, 6}) {
+        QTest::mouseClick(pages->Tab(4), Qt::LeftButton);
+        QCOMPARE(pages->widget(pages->currentIndex())->objectName(), QStringLiteral("TabSheet6"));
+        QTest::mouseClick(pages->Tab(competitionPage), Qt::LeftButton);
+        QCOMPARE(pages->currentIndex(), competitionPage);
+        for (int tab : {0, 1, 3, 5, 6}) {
             QTest::mouseClick(pages->Tab(tab), Qt::LeftButton);
             QCOMPARE(pages->currentIndex(), competitionPage);
         }

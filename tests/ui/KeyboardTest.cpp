@@ -131,30 +131,37 @@ private slots:
         QCOMPARE(start->Text(), QStringLiteral("2"));
     }
 
+    // On the panel the focus goes to Стоп and back; on the reception page
+    // it goes into the received field and stays there for typing.
     void theFocusGoesToStopAndBack_data()
     {
         QTest::addColumn<QString>("run");
         QTest::addColumn<QString>("stop");
-        QTest::newRow("panel") << "ButtonRun" << "ButtonStop";
-        QTest::newRow("reception") << "ButtonRunDouble" << "ButtonStopDouble";
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<QString>("ended");
+        QTest::newRow("panel") << "ButtonRun" << "ButtonStop" << "ButtonStop" << "ButtonRun";
+        QTest::newRow("reception") << "ButtonRunDouble" << "ButtonStopDouble" << "MemoInput" << "MemoInput";
     }
     void theFocusGoesToStopAndBack()
     {
         QFETCH(QString, run);
         QFETCH(QString, stop);
+        QFETCH(QString, running);
+        QFETCH(QString, ended);
         QWidget* runButton = window->Find(run.toLatin1().constData());
         QWidget* stopButton = window->Find(stop.toLatin1().constData());
         window->ShowPageOf(runButton);
         runButton->setFocus();
         QTest::keyClick(runButton, Qt::Key_Space);
-        QCOMPARE(QApplication::focusWidget(), stopButton);
+        QCOMPARE(QApplication::focusWidget(), window->Find(running.toLatin1().constData()));
         window->textPlayer.Finish();
-        QTRY_COMPARE(QApplication::focusWidget(), runButton);
+        QTRY_COMPARE(QApplication::focusWidget(), window->Find(ended.toLatin1().constData()));
         // A second Space stops what the first started.
+        runButton->setFocus();
         QTest::keyClick(runButton, Qt::Key_Space);
         QTest::keyClick(stopButton, Qt::Key_Space);
         QVERIFY(runButton->isEnabled() && !stopButton->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), runButton);
+        QCOMPARE(QApplication::focusWidget(), window->Find(ended.toLatin1().constData()));
     }
 
     void keysThatChangeNoTextKeepAuto_data()

@@ -273,7 +273,7 @@ private slots:
                                                  "Button36", "Button39", "Button40", "Button41", "tab Настройка"};
         QTest::newRow("reception") << "TabSheet6"
                                    << QStringList{"MemoInput", "ButtonRunDouble", "ButtonChek", "Button54",
-                                                  "MemoCheck", "Button52", "tab Прием"};
+                                                  "AlignedReport", "MemoCheck", "Button52", "tab Прием"};
         QTest::newRow("text options")
             << "TabSheet7"
             << QStringList{"CBHeadTextNeed", "RBStandartHead", "EDAnotherHead", "CBCodaTextNeed", "RBStandartCoda",

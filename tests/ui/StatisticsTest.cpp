@@ -373,6 +373,7 @@ private slots:
         QVERIFY(sentB > 0);
         ControlOf<QPlainTextEdit>(window->form, "MemoInput")->setPlainText(received);
         window->Click("ButtonChek");
+        QCOMPARE(window->history.Checks().front().origin, zorvik::history::TextOrigin::Drill);
         ShowStatistics();
         QVERIFY2(ControlOf<QLabel>(window->form, "TrainWeakStatus")->text().startsWith(
                      QStringLiteral("Последняя тренировка: Б — ошибок %1 из %1").arg(sentB)),

@@ -88,6 +88,7 @@ void CompetitionWiring::ResetGauges()
 void CompetitionWiring::ShowRunning(bool running)
 {
     page_.ShowRunning(running);
+    form_.CompetitionRunning(running);
 }
 
 void CompetitionWiring::DeleteRenderedFile()

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form/Morse.h"
 
-#include "check/ReceptionCheck.h"
-#include "check/ReceptionScore.h"
 #include "common/Error.h"
 #include "generator/GroupGenerator.h"
 #include "history/HistoryStore.h"
@@ -26,7 +24,6 @@
 #include "ui/pages/TextOptionsPage.h"
 #include "ui/pages/TextPage.h"
 #include "ui/widgets/ArrowTable.h"
-#include "ui/widgets/ScoreCaption.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -129,11 +126,12 @@ void TMainForm::ConnectHandlers()
         ShowMessage(WindowMessages::For(error));
     });
     connect(reception_, &ReceptionPage::CheckClicked, this, &TMainForm::ButtonChekClick);
+    connect(reception_, &ReceptionPage::RecordAgainClicked, this, &TMainForm::ButtonRecordAgainClick);
 
     connect(competitionPage_, &CompetitionPage::RunClicked, this, &TMainForm::CompRunClick);
     connect(competitionPage_, &CompetitionPage::StopClicked, this, &TMainForm::CompStopClick);
     connect(CompTimer, &QTimer::timeout, this, &TMainForm::CompTimerTimer);
-    PageControl1->SetChangeVeto([this] { return PageControl1Changing(); });
+    PageControl1->SetChangeVeto([this](int index) { return PageControl1Changing(index); });
     connect(PageControl1, &PageControl::CurrentChanged, this,
             [this](int index) { pages_[static_cast<std::size_t>(index)]->Shown(); });
 
@@ -225,42 +223,6 @@ void TMainForm::EscapePressed()
         panel_->ClickStop();
 }
 
-void TMainForm::ButtonChekClick()
-{
-    const std::string sent = ToCore(CurrentText());
-    const std::string received = ToCore(reception_->Input());
-    QStringList report;
-    for (const std::string& line : CheckReception(sent, received)) {
-        // A carriage return or line feed inside a piece starts a new line.
-        report << FromCore(line).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    }
-    const ReceptionScore score = ScoreReception(sent, received);
-    reception_->ShowCheck(report, ScoreCaption(score));
-    RecordCheck(sent, received, score);
-}
-
-void TMainForm::RecordCheck(const std::string& sent, const std::string& received, const ReceptionScore& score)
-{
-    // Automatic only while the text is still the one the settings generate.
-    auto origin = history::TextOrigin::Given;
-    try {
-        if (ReadSettings().textSource == TextSource::Auto && sent == AutomaticText())
-            origin = history::TextOrigin::Automatic;
-    } catch (const Error&) {
-        // A selection without a symbol to draw generates nothing.
-    }
-    if (weakDrill_.IsDrill(sent))
-        statistics_->ShowDrillResult(weakDrill_.Fared(score));
-    try {
-        history_->AddCheck(history::MakeCheckRecord(settings_, origin, sent, received, score));
-        historyFailureReported_ = false;
-    } catch (const Error& error) {
-        ReportHistoryFailure(error);
-    }
-    if (const auto notice = history_->TakeNotice())
-        ShowMessage(WindowMessages::For(*notice));
-}
-
 void TMainForm::StartWeakDrill(const QString& weak)
 {
     Guarded([&] {
@@ -270,19 +232,6 @@ void TMainForm::StartWeakDrill(const QString& weak)
         text_->SetText(FromCore(weakDrill_.Text()));
         text_->SetTextSourceIndex(static_cast<int>(TextSource::Manual));
     });
-}
-
-void TMainForm::ReportHistoryFailure(const Error& error)
-{
-    if (!historyFailureReported_)
-        ShowMessage(WindowMessages::For(error));
-    historyFailureReported_ = true;
-}
-
-void TMainForm::CompetitionTextSounded(const std::string& text, int speed)
-{
-    competitionTexts_.push_back({text, speed, competitionTexts_.empty() && settings_.TrainTextNeed});
-    statistics_->SetLastCompetition(competitionTexts_);
 }
 
 // --- Failures and closing ----------------------------------------------------

@@ -6,6 +6,7 @@
 // named after their control and event; they stay thin and call the core.
 
 #include "check/CompetitionScore.h"
+#include "morse/MidiWriter.h"
 #include "playback/MediaPlayer.h"
 #include "settings/Indicators.h"
 #include "settings/TransmissionSettings.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,8 +73,10 @@ public:
     void ButtonStopClick();
     void TrainTimerTimer();
 
-    // Reception page: the check of the input against the text.
+    // Reception page: the check of the input against the text, and the
+    // checks the history could not keep recorded again (MorseReception.cpp).
     void ButtonChekClick();
+    void ButtonRecordAgainClick();
 
     // The window's closing: the players stop, the rendered file goes and the
     // settings are saved.
@@ -106,6 +110,9 @@ public:
     // sounded for the statistics page.
     QString CurrentText() const;
     void CompetitionTextSounded(const std::string& text, int speed);
+    // A competition starts or ends: the reception page types along, and
+    // at the end what was typed is scored and recorded.
+    void CompetitionRunning(bool running);
     void RemoveRenderedFile() { renderedFile_.Remove(); }
 
 protected:
@@ -124,7 +131,7 @@ private:
     void MediaPlayerTextNotify(zorvik::PlayNumber play);
     void MediaPlayerNoiseNotify();
     // The page control asks before every change of the page.
-    zorvik::ui::PageChange PageControl1Changing() const;
+    zorvik::ui::PageChange PageControl1Changing(int index) const;
 
     // The record <-> the controls that hold a setting themselves.
     void ReadControls();
@@ -144,10 +151,16 @@ private:
     // The training record: the check into the history, its failures told
     // once until a record succeeds again; the competition's texts as they
     // sounded, for the statistics page.
-    void RecordCheck(const std::string& sent, const std::string& received, const zorvik::ReceptionScore& score);
+    void RecordCheck(const std::string& sent, const std::string& received, const zorvik::ReceptionScore& score,
+                     bool stoppedEarly);
     // «Тренировать слабые»: the drill becomes the text to send.
     void StartWeakDrill(const QString& weak);
     void ReportHistoryFailure(const zorvik::Error& error);
+    // The checks waiting to be recorded, and a notice of the history.
+    void ShowHistoryState();
+    // The symbols of `sent` that sounded when Стоп cut its run short;
+    // none when it sounded whole or is not the text that ran.
+    std::optional<int> SymbolsSoundedBeforeStop(const std::string& sent) const;
 
     void Guarded(const std::function<void()>& body);
     void ShowMessage(const QString& message);
@@ -166,6 +179,14 @@ private:
     std::unique_ptr<zorvik::ui::TextFileCommands> textFiles_;
     zorvik::ui::IndicatorBoard* indicators_ = nullptr;
     bool historyFailureReported_ = false;
+    // The play a check belongs to: a new one at each Пуск and each other
+    // text, so that only a correction replaces its record.
+    zorvik::PlayNumber checkedPlay_ = 1;
+    std::string lastChecked_;
+    // The last text rendered for a send run, and where Стоп stopped it
+    // (a fraction of its playing time).
+    std::optional<zorvik::RenderParameters> sentRun_;
+    std::optional<double> stoppedAt_;
     std::vector<zorvik::SoundedText> competitionTexts_;
     zorvik::ui::WeakDrill weakDrill_;
 

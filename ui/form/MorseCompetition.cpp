@@ -5,6 +5,8 @@
 
 #include "ui/form/CompetitionWiring.h"
 #include "ui/form/CoreText.h"
+#include "ui/pages/CompetitionPage.h"
+#include "ui/pages/ReceptionPage.h"
 #include "ui/pages/TextPage.h"
 
 bool TMainForm::CompRunning() const
@@ -39,7 +41,10 @@ void TMainForm::ShowCompetitionText(const std::string& text)
     ShowNormalisedSelection();
 }
 
-zorvik::ui::PageChange TMainForm::PageControl1Changing() const
+zorvik::ui::PageChange TMainForm::PageControl1Changing(int index) const
 {
-    return CompRunning() ? zorvik::ui::PageChange::Refused : zorvik::ui::PageChange::Allowed;
+    // Only the received text may be typed along while a competition runs.
+    const QWidget* page = PageControl1->widget(index);
+    const bool open = page == competitionPage_ || page == reception_;
+    return CompRunning() && !open ? zorvik::ui::PageChange::Refused : zorvik::ui::PageChange::Allowed;
 }

@@ -72,7 +72,13 @@ std::string TMainForm::AutomaticText()
 
 void TMainForm::RenderCurrentText(int speed)
 {
-    WriteMidiFile(RenderParametersFor(settings_, ToCore(CurrentText()), renderedFile_.PrepareForWriting(), speed));
+    RenderParameters parameters =
+        RenderParametersFor(settings_, ToCore(CurrentText()), renderedFile_.PrepareForWriting(), speed);
+    WriteMidiFile(parameters);
+    // A new run: nothing of it was stopped yet, and its check is a new one.
+    sentRun_ = std::move(parameters);
+    stoppedAt_.reset();
+    ++checkedPlay_;
 }
 
 PlayNumber TMainForm::PlayRendered()
@@ -133,6 +139,9 @@ void TMainForm::SetGauges(int value)
 void TMainForm::ButtonStopClick()
 {
     Guarded([this] {
+        // Where it stopped, before the stop moves the position.
+        if (textPlayer_.Mode() == MediaPlayer::PlayerMode::Playing && textPlayer_.Length() > 0)
+            stoppedAt_ = static_cast<double>(textPlayer_.Position()) / static_cast<double>(textPlayer_.Length());
         if (textPlayer_.Mode() != MediaPlayer::PlayerMode::NoDevice)
             textPlayer_.Stop();
         SetGauges(0);

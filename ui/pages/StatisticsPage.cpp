@@ -11,6 +11,7 @@
 #include "ui/form/Language.h"
 #include "ui/form/WindowMessages.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/CompetitionScoreText.h"
 #include "ui/widgets/ProgressChart.h"
 #include "ui/widgets/ScoreCaption.h"
 #include "ui/widgets/WeakSymbolsView.h"
@@ -446,17 +447,7 @@ void StatisticsPage::ScoreCompetitionClick()
     }
     const CompetitionScore score =
         zorvik::ScoreCompetition(lastCompetition_, ToCore(DocumentText(*CompetitionReceived->document())));
-    QStringList lines;
-    for (const StepScore& step : score.steps) {
-        QString line = step.training ? tr("%1 зн/мин (тренировочный): ").arg(step.speed) : tr("%1 зн/мин: ").arg(step.speed);
-        line += step.received ? tr("ошибок %1").arg(ErrorCountText(step.score)) : tr("не принят");
-        if (!step.training)
-            line += step.passed ? tr(" — сдан") : tr(" — не сдан");
-        lines << line;
-    }
-    lines << (score.highestPassed ? tr("Наибольшая сданная скорость: %1 зн/мин").arg(*score.highestPassed)
-                                  : tr("Ни одна скорость не сдана"));
-    CompetitionResult->setPlainText(lines.join(QLatin1Char('\n')));
+    CompetitionResult->setPlainText(CompetitionScoreLines(score).join(QLatin1Char('\n')));
     messages_.Guarded([&] {
         store_.AddCompetition({QDateTime::currentDateTimeUtc(), score});
         ShowProgress();

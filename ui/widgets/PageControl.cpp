@@ -122,7 +122,7 @@ bool PageControl::SetCurrentIndex(int index)
         return false;
     if (index == current_)
         return true;
-    if (current_ >= 0 && veto_ && veto_() == PageChange::Refused)
+    if (current_ >= 0 && veto_ && veto_(index) == PageChange::Refused)
         return false;
     if (current_ >= 0)
         tabs_[static_cast<std::size_t>(current_)]->SetSelected(false);

@@ -72,8 +72,8 @@ public:
     // in the focus chain, so that Tab goes through a page, then to its tab.
     void PlaceTabsAfterPages();
 
-    // Asked before every change of the page.
-    void SetChangeVeto(std::function<PageChange()> veto) { veto_ = std::move(veto); }
+    // Asked before every change of the page, with the page's index.
+    void SetChangeVeto(std::function<PageChange(int index)> veto) { veto_ = std::move(veto); }
 
     static constexpr int kTabWidth = 93;
     int TabHeight() const;
@@ -93,7 +93,7 @@ private:
     PageTabBar* tabBar_;
     std::vector<PageTab*> tabs_;
     int current_ = -1;
-    std::function<PageChange()> veto_;
+    std::function<PageChange(int index)> veto_;
 };
 
 } // namespace zorvik::ui
