@@ -201,8 +201,10 @@ std::vector<ProgressPoint> HistoryStore::Progress(const ProgressFilter& filter, 
 {
     std::vector<ProgressPoint> points;
     Read([&](QSqlQuery& query) {
-        // The day sums have the columns of the filter too; a day of `since`
-        // counts whole there.
+        // The day sums have the columns of the filter too, but know nothing
+        // of stopped texts; a day of `since` counts whole there.
+        const bool leaveOutStopped = version_ >= 3 && !filter.withStoppedEarly;
+        const bool fromDaySums = !filter.since.isValid() && !leaveOutStopped;
         const auto where = [&](bool days) {
             QStringList conditions;
             if (filter.kind != ProgressFilter::Kind::All)
@@ -211,6 +213,8 @@ std::vector<ProgressPoint> HistoryStore::Progress(const ProgressFilter& filter, 
                 conditions << QStringLiteral("text_type = :type");
             if (filter.since.isValid())
                 conditions << (days ? QStringLiteral("day >= :since") : QStringLiteral("time >= :since"));
+            if (leaveOutStopped && !days)
+                conditions << QStringLiteral("stopped_early = 0");
             return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
         };
         const auto run = [&](const QString& statement, bool days) {
@@ -227,18 +231,22 @@ std::vector<ProgressPoint> HistoryStore::Progress(const ProgressFilter& filter, 
             }
             Exec(query);
         };
-        // Counted from the day sums, unless from a moment within a day.
-        if (filter.since.isValid())
-            run(QStringLiteral("SELECT COUNT(*) FROM checks") + where(false), false);
-        else
+        if (fromDaySums)
             run(QStringLiteral("SELECT SUM(checks) FROM check_days") + where(true), true);
+        else
+            run(QStringLiteral("SELECT COUNT(*) FROM checks") + where(false), false);
         const bool perDay = query.next() && query.value(0).toInt() > mostPoints;
         // A day's accuracy is that of all its symbols together.
-        if (perDay)
+        if (perDay && fromDaySums)
             run(QStringLiteral("SELECT day || 'T12:00:00Z' AS time, SUM(speeds) / SUM(checks) AS speed, "
                                "SUM(symbols) AS symbols, SUM(errors) AS errors FROM check_days") +
                     where(true) + QStringLiteral(" GROUP BY day ORDER BY day"),
                 true);
+        else if (perDay)
+            run(QStringLiteral("SELECT substr(time, 1, 10) || 'T12:00:00Z' AS time, SUM(speed) / COUNT(*) AS speed, "
+                               "SUM(symbols) AS symbols, SUM(errors) AS errors FROM checks") +
+                    where(false) + QStringLiteral(" GROUP BY substr(time, 1, 10) ORDER BY 1"),
+                false);
         else
             run(QStringLiteral("SELECT time, speed, symbols, errors, errors_at_most, origin, text_type, text_number "
                                "FROM checks") +

@@ -105,6 +105,7 @@ struct ProgressFilter {
     enum class Kind { All, TextType, Given } kind = Kind::All;
     int textType = 0;
     QDateTime since; // none: the whole history
+    bool withStoppedEarly = false; // texts stopped before their end count too
 };
 
 } // namespace zorvik::history

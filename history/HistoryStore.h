@@ -95,7 +95,8 @@ public:
                             const std::function<bool(const StoredCheck&)>& row);
     // Oldest first: each check, or when there are more than mostPoints of
     // them, the mean of each day (at its noon, UTC; the days of the filter's
-    // `since` onwards).
+    // `since` onwards). Texts stopped early are left out unless the filter
+    // asks for them.
     std::vector<ProgressPoint> Progress(const ProgressFilter& filter, int mostPoints);
     // The error rate of one sent symbol in each week it was sent, oldest
     // first.

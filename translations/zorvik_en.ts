@@ -1009,6 +1009,18 @@
         <source>Следующий Пуск передаёт смешанную тренировку: %1 — около половины знаков.</source>
         <translation>The next Start sends a mixed drill: %1 make about half of the symbols.</translation>
     </message>
+    <message>
+        <source>, тренировка слабых знаков</source>
+        <translation>, weak-symbol drill</translation>
+    </message>
+    <message>
+        <source>Остановленные</source>
+        <translation>Stopped texts</translation>
+    </message>
+    <message>
+        <source>Показать и тексты, остановленные до конца</source>
+        <translation>Show the texts stopped before their end too</translation>
+    </message>
 </context>
 <context>
     <name>zorvik::ui::TextOptionsPage</name>

@@ -759,6 +759,41 @@ TEST_F(HistoryStoreTest, ProgressOfAPeriodKeepsEachChecksFacts)
     EXPECT_EQ(days[0].time.time(), QTime(12, 0));
 }
 
+// A text stopped before its end is no point of the progress unless asked
+// for, whether each check is drawn or the days' means, over a period or all.
+TEST_F(HistoryStoreTest, ProgressLeavesOutTextsStoppedEarlyUnlessAskedFor)
+{
+    HistoryStore store(path);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime noon(now.date().addDays(-1), QTime(12, 0), Qt::UTC); // of yesterday: one day whatever the hour
+    store.AddCheck(Check(QStringLiteral("ABCD"), QStringLiteral("ABCD"), noon.addDays(-1)));
+    store.AddCheck(Check(QStringLiteral("XYZW"), QStringLiteral("XYZW"), noon));
+    CheckRecord stopped = Check(QStringLiteral("EFGH"), QStringLiteral("E"), noon.addSecs(60));
+    stopped.stoppedEarly = true;
+    store.AddCheck(stopped);
+    struct Case {
+        bool withStopped;
+        bool period;
+        int mostPoints;
+        std::size_t points;
+        int lastPermille;
+    } const cases[] = {
+        // Each check.
+        {false, false, 100, 2, 1000}, {true, false, 100, 3, 250}, {false, true, 100, 2, 1000}, {true, true, 100, 3, 250},
+        // The days' means: today's of XYZW alone, or of XYZW and E of EFGH.
+        {false, false, 1, 2, 1000}, {true, false, 1, 2, 625}, {false, true, 1, 2, 1000}, {true, true, 1, 2, 625},
+    };
+    for (const Case& c : cases) {
+        ProgressFilter filter;
+        filter.withStoppedEarly = c.withStopped;
+        if (c.period)
+            filter.since = now.addDays(-7);
+        const auto points = store.Progress(filter, c.mostPoints);
+        ASSERT_EQ(points.size(), c.points) << c.withStopped << c.period << c.mostPoints;
+        EXPECT_EQ(points.back().permilleRight, c.lastPermille) << c.withStopped << c.period << c.mostPoints;
+    }
+}
+
 TEST_F(HistoryStoreTest, WeeklyErrorsOfASymbolCountDroppedAndReplacedByItsWeeks)
 {
     HistoryStore store(path);

@@ -9,6 +9,7 @@
 #include "WindowFixture.h"
 
 #include "ui/form/Language.h"
+#include "ui/widgets/ProgressChart.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,8 +18,10 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextStream>
+#include <QXYSeries>
 
 #include <iterator>
+#include <string_view>
 
 int main(int argc, char** argv)
 {
@@ -76,6 +79,11 @@ int main(int argc, char** argv)
     }
     for (int page = 0; page < ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count(); ++page) {
         ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->SetCurrentIndex(page);
+        if (std::string_view(files[page]) == "8-statistics") {
+            // The newest check chosen, as hovering over it shows it.
+            auto* chart = ControlOf<zorvik::ui::ProgressChart>(window.form, "ProgressChart");
+            chart->Choose(static_cast<QXYSeries*>(chart->chart()->series().front())->count() - 1);
+        }
         QTest::qWait(50);
         const QString path = folder.filePath(QString::fromLatin1(files[page]) + QStringLiteral(".png"));
         if (!window.form.grab().save(path)) {

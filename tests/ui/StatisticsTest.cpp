@@ -299,6 +299,22 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Ошибок"));
     }
 
+    void aTextStoppedEarlyIsShownOnlyWhenAskedFor()
+    {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        AddCheck(QStringLiteral("ABCD"), QStringLiteral("ABCD"), now.addSecs(-120));
+        const std::string sent = "EFGH";
+        auto stopped = zorvik::history::MakeCheckRecord({}, zorvik::history::TextOrigin::Given, sent, "E",
+                                                        zorvik::ScoreReception(sent, "E"));
+        stopped.stoppedEarly = true;
+        window->history.AddCheck(stopped);
+        ShowStatistics();
+        QCOMPARE(Series(0).count(), 1);
+        ControlOf<QCheckBox>(window->form, "ShowStoppedEarly")->setChecked(true);
+        QCOMPARE(Series(0).count(), 2);
+        QCOMPARE(ControlOf<QTableWidget>(window->form, "ProgressTable")->rowCount(), 2);
+    }
+
     void overTwoThousandChecksTheDaysMeansAreDrawnAndSaid()
     {
         AddChecks(zorvik::ui::StatisticsPage::kMostPoints + 1, QDateTime::currentDateTimeUtc().addSecs(-30));

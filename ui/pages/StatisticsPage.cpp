@@ -86,6 +86,8 @@ QString Describe(const history::ProgressPoint& point, const QLocale& locale)
         text = StatisticsPage::tr(", %1 № %2").arg(TextTypeNames()[*point.textType], point.textNumber);
     else if (point.origin == history::TextOrigin::Given)
         text = StatisticsPage::tr(", свой текст");
+    else if (point.origin == history::TextOrigin::Drill)
+        text = StatisticsPage::tr(", тренировка слабых знаков");
     return StatisticsPage::tr("%1: %2 зн/мин, ошибок %3 из %4 (%5 %)%6")
         .arg(when)
         .arg(point.speed)
@@ -142,10 +144,12 @@ void StatisticsPage::BuildProgressTab(QWidget* tab)
     ExportCsv = NewButton(tab, "ExportCsv", tr("Экспорт CSV"), {362, 3, 97, 25});
     ShowTable = NewCheckBox(tab, "ShowTable", tr("Таблица"), {4, 31, 80, 20},
                             tr("Показать проверки таблицей вместо графика"));
-    PointInfo = NewLabel(tab, {}, {88, 31, 371, 20}, "PointInfo");
+    ShowStoppedEarly = NewCheckBox(tab, "ShowStoppedEarly", tr("Остановленные"), {88, 31, 140, 20},
+                                   tr("Показать и тексты, остановленные до конца"));
+    PointInfo = NewLabel(tab, {}, {4, 182, 455, 18}, "PointInfo");
     ExportProgress = new QProgressBar(tab);
     ExportProgress->setObjectName(QStringLiteral("ExportProgress"));
-    ExportProgress->setGeometry(88, 31, 290, 20);
+    ExportProgress->setGeometry(232, 31, 146, 20);
     ExportProgress->setAccessibleName(tr("Экспорт CSV"));
     ExportProgress->hide();
     CancelExport = NewButton(tab, "CancelExport", tr("Отмена"), {382, 29, 77, 24});
@@ -153,7 +157,7 @@ void StatisticsPage::BuildProgressTab(QWidget* tab)
 
     ProgressArea = new QStackedWidget(tab);
     ProgressArea->setObjectName(QStringLiteral("ProgressArea"));
-    ProgressArea->setGeometry(0, 54, 463, 146);
+    ProgressArea->setGeometry(0, 54, 463, 128);
     ProgressChart = new zorvik::ui::ProgressChart(ProgressArea);
     ProgressChart->setObjectName(QStringLiteral("ProgressChart"));
     ProgressChart->setAccessibleName(tr("Прогресс: точность вверху, скорость внизу"));
@@ -183,6 +187,7 @@ void StatisticsPage::BuildProgressTab(QWidget* tab)
     connect(ProgressPeriod, &QComboBox::currentIndexChanged, this, showProgress);
     connect(ShowCompetitions, &QCheckBox::toggled, this, showProgress);
     connect(ShowTable, &QCheckBox::toggled, this, showProgress);
+    connect(ShowStoppedEarly, &QCheckBox::toggled, this, showProgress);
     connect(ProgressChart, &zorvik::ui::ProgressChart::PointChosen, this, &StatisticsPage::ShowChosenPoint);
     connect(ExportCsv, &QPushButton::clicked, this, &StatisticsPage::ExportCsvClick);
     connect(CancelExport, &QPushButton::clicked, this, &StatisticsPage::CancelExportClick);
@@ -247,6 +252,7 @@ void StatisticsPage::ShowProgress()
         filter.kind = history::ProgressFilter::Kind::Given;
     const auto period = static_cast<Period>(ProgressPeriod->currentIndex());
     filter.since = PeriodStart(period);
+    filter.withStoppedEarly = ShowStoppedEarly->isChecked();
     shown_ = store_.Progress(filter, kMostPoints);
     perDay_ = !shown_.empty() && !shown_.front().origin;
     std::vector<history::CompetitionPoint> competitions;
@@ -400,7 +406,6 @@ void StatisticsPage::ExportCsvClick()
     ExportProgress->setValue(0);
     for (QWidget* shown : {static_cast<QWidget*>(ExportProgress), static_cast<QWidget*>(CancelExport)})
         shown->show();
-    PointInfo->hide();
     ExportCsv->setEnabled(false);
     export_->Start();
 }
@@ -419,7 +424,6 @@ void StatisticsPage::ExportEnded(CsvExportRun::Outcome outcome)
     for (QWidget* hidden : {static_cast<QWidget*>(ExportProgress), static_cast<QWidget*>(CancelExport)})
         hidden->hide();
     ExportProgress->reset();
-    PointInfo->show();
     ExportCsv->setEnabled(true);
     if (outcome == CsvExportRun::Outcome::Failed && failure)
         messages_.Show(WindowMessages::For(*failure));

@@ -90,6 +90,7 @@ private:
     QComboBox* ProgressPeriod = nullptr;
     QCheckBox* ShowCompetitions = nullptr;
     QCheckBox* ShowTable = nullptr;
+    QCheckBox* ShowStoppedEarly = nullptr;
     QLabel* PointInfo = nullptr; // the chosen check
     QStackedWidget* ProgressArea = nullptr; // the chart, the table, or the hint of an empty history
     zorvik::ui::ProgressChart* ProgressChart = nullptr;
