@@ -429,6 +429,12 @@ private slots:
         QVERIFY(lines[1].endsWith(",ABCD,ABCX\r"));
         QCOMPARE(lines.size(), 30000 + 2); // the header, the rows, nothing after the last line break
         QVERIFY(window->reporter.messages.isEmpty());
+        // A folder that is not there: said once, the page ready again.
+        window->dialogs.answer = folder.filePath(QStringLiteral("missing/out.csv"));
+        exportCsv->click();
+        QTRY_VERIFY_WITH_TIMEOUT(exportCsv->isEnabled(), 20000);
+        QCOMPARE(window->reporter.messages.size(), 1);
+        QVERIFY(!progress->isVisible());
     }
 
     void theLastCompetitionIsScored()

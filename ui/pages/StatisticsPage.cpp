@@ -393,21 +393,23 @@ void StatisticsPage::ExportCsvClick()
 {
     if (export_)
         return;
-    const QString path = dialogs_.SaveCsv(this, QStringLiteral("history.csv"));
-    if (path.isEmpty())
-        return;
-    export_ = new CsvExportRun(store_.Path(), path, this);
-    connect(export_, &CsvExportRun::Progress, this, [this](int written, int total) {
-        ExportProgress->setRange(0, std::max(total, 1));
-        ExportProgress->setValue(written);
+    messages_.Guarded([this] {
+        const QString path = dialogs_.SaveCsv(this, QStringLiteral("history.csv"));
+        if (path.isEmpty())
+            return;
+        export_ = new CsvExportRun(store_.Path(), path, this);
+        connect(export_, &CsvExportRun::Progress, this, [this](int written, int total) {
+            ExportProgress->setRange(0, std::max(total, 1));
+            ExportProgress->setValue(written);
+        });
+        connect(export_, &CsvExportRun::Finished, this, &StatisticsPage::ExportEnded);
+        ExportProgress->setRange(0, 0); // busy until the count is known
+        ExportProgress->setValue(0);
+        for (QWidget* shown : {static_cast<QWidget*>(ExportProgress), static_cast<QWidget*>(CancelExport)})
+            shown->show();
+        ExportCsv->setEnabled(false);
+        export_->Start();
     });
-    connect(export_, &CsvExportRun::Finished, this, &StatisticsPage::ExportEnded);
-    ExportProgress->setRange(0, 0); // busy until the count is known
-    ExportProgress->setValue(0);
-    for (QWidget* shown : {static_cast<QWidget*>(ExportProgress), static_cast<QWidget*>(CancelExport)})
-        shown->show();
-    ExportCsv->setEnabled(false);
-    export_->Start();
 }
 
 void StatisticsPage::CancelExportClick()
