@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page «Статистика» opened over a history of 100,000 checks: the
 // history is made once in a temporary folder, then the page is built and
-// read as the window does when it is shown. Offscreen:
+// read as the window does when it is shown; then the CSV export runs on its
+// worker while the event loop's longest turn is measured. Offscreen:
 //   QT_QPA_PLATFORM=offscreen build/default/bench/statistics_bench
 #include "HistoryFill.h"
 
@@ -9,14 +10,18 @@
 #include "ui/form/FileDialogs.h"
 #include "ui/form/FormMessages.h"
 #include "ui/form/MessageReporter.h"
+#include "ui/pages/CsvExportRun.h"
 #include "ui/pages/StatisticsPage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -101,5 +106,24 @@ int main(int argc, char** argv)
     store.WeakestSymbols(QDateTime::currentDateTimeUtc().addDays(-Page::kWeakDays), Page::kWeakMinSent,
                          Page::kWeakCount);
     std::printf(", the weakest symbols' read %lld ms\n", static_cast<long long>(timer.elapsed()));
+
+    // The export on its worker: the longest time between two turns of the
+    // event loop, which a timer of no interval asks for at every turn.
+    zorvik::ui::CsvExportRun run(path, folder.filePath(QStringLiteral("history.csv")));
+    QEventLoop loop;
+    QElapsedTimer sinceTurn;
+    qint64 longestTurn = 0;
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        longestTurn = std::max(longestTurn, sinceTurn.restart());
+    });
+    QObject::connect(&run, &zorvik::ui::CsvExportRun::Finished, &loop, &QEventLoop::quit);
+    timer.restart();
+    sinceTurn.start();
+    turn.start(0);
+    run.Start();
+    loop.exec();
+    std::printf("export of %d checks on its worker in %lld ms, the event loop's longest turn %lld ms\n", kChecks,
+                static_cast<long long>(timer.elapsed()), static_cast<long long>(longestTurn));
     return 0;
 }

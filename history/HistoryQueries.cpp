@@ -201,11 +201,26 @@ std::vector<ProgressPoint> HistoryStore::Progress(const ProgressFilter& filter, 
 {
     std::vector<ProgressPoint> points;
     Read([&](QSqlQuery& query) {
-        QString where;
-        if (filter.kind == ProgressFilter::Kind::TextType)
-            where = QStringLiteral(" WHERE origin = :origin AND text_type = :type");
-        else if (filter.kind == ProgressFilter::Kind::Given)
-            where = QStringLiteral(" WHERE origin = :origin");
+        // The day sums have the columns of the filter too but know nothing
+        // of stopped texts, which are few: their own sums by day are taken
+        // off. A period is read from the checks themselves.
+        const bool leaveOutStopped = version_ >= 3 && !filter.withStoppedEarly;
+        const bool fromDaySums = !filter.since.isValid();
+        enum class Rows { Days, Checks, StoppedChecks };
+        const auto where = [&](Rows rows) {
+            QStringList conditions;
+            if (filter.kind != ProgressFilter::Kind::All)
+                conditions << QStringLiteral("origin = :origin");
+            if (filter.kind == ProgressFilter::Kind::TextType)
+                conditions << QStringLiteral("text_type = :type");
+            if (filter.since.isValid())
+                conditions << QStringLiteral("time >= :since");
+            if (rows == Rows::StoppedChecks)
+                conditions << QStringLiteral("stopped_early = 1");
+            else if (rows == Rows::Checks && leaveOutStopped)
+                conditions << QStringLiteral("stopped_early = 0");
+            return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        };
         const auto run = [&](const QString& statement) {
             Prepare(query, statement);
             if (filter.kind == ProgressFilter::Kind::TextType) {
@@ -214,24 +229,79 @@ std::vector<ProgressPoint> HistoryStore::Progress(const ProgressFilter& filter, 
             } else if (filter.kind == ProgressFilter::Kind::Given) {
                 query.bindValue(QStringLiteral(":origin"), OriginCode(TextOrigin::Given));
             }
+            if (filter.since.isValid())
+                query.bindValue(QStringLiteral(":since"), IsoTime(filter.since));
             Exec(query);
         };
-        // The day sums have the columns of the filter too.
-        run(QStringLiteral("SELECT SUM(checks) FROM check_days") + where);
+        // The stopped checks of the filter summed by day.
+        const QString stoppedDays =
+            QStringLiteral("SELECT substr(time, 1, 10) AS day, COUNT(*) AS checks, SUM(speed) AS speeds, "
+                           "SUM(symbols) AS symbols, SUM(errors) AS errors FROM checks") +
+            where(Rows::StoppedChecks) + QStringLiteral(" GROUP BY 1");
+        // The days of the filter as (day, checks, speeds, symbols, errors).
+        const QString days =
+            QStringLiteral("WITH summed AS (SELECT day, SUM(checks) AS checks, SUM(speeds) AS speeds, "
+                           "SUM(symbols) AS symbols, SUM(errors) AS errors FROM check_days") +
+            where(Rows::Days) + QStringLiteral(" GROUP BY day)") +
+            (leaveOutStopped
+                 ? QStringLiteral(", stopped AS (%1), days AS (SELECT s.day, s.checks - IFNULL(t.checks, 0) AS checks, "
+                                  "s.speeds - IFNULL(t.speeds, 0) AS speeds, s.symbols - IFNULL(t.symbols, 0) AS symbols, "
+                                  "s.errors - IFNULL(t.errors, 0) AS errors FROM summed s LEFT JOIN stopped t USING (day)) ")
+                       .arg(stoppedDays)
+                 : QStringLiteral(", days AS (SELECT * FROM summed) "));
+        if (fromDaySums)
+            run(days + QStringLiteral("SELECT SUM(checks) FROM days"));
+        else
+            run(QStringLiteral("SELECT COUNT(*) FROM checks") + where(Rows::Checks));
         const bool perDay = query.next() && query.value(0).toInt() > mostPoints;
         // A day's accuracy is that of all its symbols together.
-        run(perDay ? QStringLiteral("SELECT day || 'T12:00:00Z' AS time, SUM(speeds) / SUM(checks) AS speed, "
-                                    "SUM(symbols) AS symbols, SUM(errors) AS errors FROM check_days") +
-                         where + QStringLiteral(" GROUP BY day ORDER BY day")
-                   : QStringLiteral("SELECT time, speed, symbols, errors FROM checks") + where +
-                         QStringLiteral(" ORDER BY time, id"));
-        while (query.next())
-            points.push_back({TimeFromIso(query.value(QStringLiteral("time")).toString()),
-                              query.value(QStringLiteral("speed")).toInt(),
-                              PermilleRight(query.value(QStringLiteral("symbols")).toInt(),
-                                            query.value(QStringLiteral("errors")).toInt())});
+        if (perDay && fromDaySums)
+            run(days + QStringLiteral("SELECT day || 'T12:00:00Z' AS time, speeds / checks AS speed, symbols, errors "
+                                      "FROM days WHERE checks > 0 ORDER BY day"));
+        else if (perDay)
+            run(QStringLiteral("SELECT substr(time, 1, 10) || 'T12:00:00Z' AS time, SUM(speed) / COUNT(*) AS speed, "
+                               "SUM(symbols) AS symbols, SUM(errors) AS errors FROM checks") +
+                where(Rows::Checks) + QStringLiteral(" GROUP BY 1 ORDER BY 1"));
+        else
+            run(QStringLiteral("SELECT time, speed, symbols, errors, errors_at_most, origin, text_type, text_number "
+                               "FROM checks") +
+                where(Rows::Checks) + QStringLiteral(" ORDER BY time, id"));
+        while (query.next()) {
+            ProgressPoint point;
+            point.time = TimeFromIso(query.value(QStringLiteral("time")).toString());
+            point.speed = query.value(QStringLiteral("speed")).toInt();
+            point.symbols = query.value(QStringLiteral("symbols")).toInt();
+            point.errors = query.value(QStringLiteral("errors")).toInt();
+            point.permilleRight = PermilleRight(point.symbols, point.errors);
+            if (!perDay) {
+                point.errorsAtMost = query.value(QStringLiteral("errors_at_most")).toInt() != 0;
+                point.origin = OriginFromCode(query.value(QStringLiteral("origin")).toString());
+                point.textType = OptionalInt(query.value(QStringLiteral("text_type")));
+                point.textNumber = query.value(QStringLiteral("text_number")).toString();
+            }
+            points.push_back(point);
+        }
     });
     return points;
+}
+
+std::vector<WeekRate> HistoryStore::WeeklyErrors(const QString& symbol)
+{
+    std::vector<WeekRate> weeks;
+    Read([&](QSqlQuery& query) {
+        // 'weekday 0' is the Sunday that ends the week, six days before it
+        // its Monday.
+        Prepare(query, QStringLiteral("SELECT date(day, 'weekday 0', '-6 days') AS monday, SUM(sent) AS times_sent, "
+                                      "SUM(wrong) AS times_wrong FROM symbol_days WHERE symbol = ? "
+                                      "GROUP BY monday ORDER BY monday"));
+        query.addBindValue(symbol);
+        Exec(query);
+        while (query.next())
+            weeks.push_back({QDate::fromString(query.value(QStringLiteral("monday")).toString(), Qt::ISODate),
+                             query.value(QStringLiteral("times_sent")).toInt(),
+                             query.value(QStringLiteral("times_wrong")).toInt()});
+    });
+    return weeks;
 }
 
 std::vector<WeakSymbol> HistoryStore::WeakestSymbols(const QDateTime& since, int minSent, int count)

@@ -58,11 +58,26 @@ struct CompetitionRecord {
     CompetitionScore score;
 };
 
-// One point of the progress chart.
+// One point of the progress chart: a check, or the mean of a day (which
+// has no origin of its own, no type and no number).
 struct ProgressPoint {
     QDateTime time;
     int speed = 0;
     int permilleRight = 0;
+    int symbols = 0;
+    int errors = 0;
+    bool errorsAtMost = false;
+    std::optional<TextOrigin> origin;
+    std::optional<int> textType;
+    QString textNumber;
+};
+
+// The errors of one symbol over one week (Monday to Sunday, UTC).
+struct WeekRate {
+    QDate monday;
+    int sent = 0;
+    int errors = 0; // replaced + dropped
+    double ErrorRate() const { return sent == 0 ? 0.0 : static_cast<double>(errors) / sent; }
 };
 
 struct Confusion {
@@ -84,10 +99,13 @@ struct CompetitionPoint {
 };
 
 // The filter of the progress chart: every check, only those of one
-// automatic text type, or only typed or loaded texts.
+// automatic text type, or only typed or loaded texts; all of them, or those
+// since a moment.
 struct ProgressFilter {
     enum class Kind { All, TextType, Given } kind = Kind::All;
     int textType = 0;
+    QDateTime since; // none: the whole history
+    bool withStoppedEarly = false; // texts stopped before their end count too
 };
 
 } // namespace zorvik::history

@@ -94,8 +94,13 @@ public:
     void ForEachStoredCheck(const std::function<void(int count)>& begin,
                             const std::function<bool(const StoredCheck&)>& row);
     // Oldest first: each check, or when there are more than mostPoints of
-    // them, the mean of each day (at its noon, UTC).
+    // them, the mean of each day (at its noon, UTC; the days of the filter's
+    // `since` onwards). Texts stopped early are left out unless the filter
+    // asks for them.
     std::vector<ProgressPoint> Progress(const ProgressFilter& filter, int mostPoints);
+    // The error rate of one sent symbol in each week it was sent, oldest
+    // first.
+    std::vector<WeekRate> WeeklyErrors(const QString& symbol);
     // The sent symbols with the highest error rate over the checks since
     // `since`, each sent at least minSent times; worst first, at most
     // `count`.

@@ -1294,6 +1294,33 @@
     </message>
 </context>
 <context>
+    <name>zorvik::ui::ProgressChart</name>
+    <message>
+        <source>Скорость</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Точность</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>Среднее за %1</source>
+        <translation>Mean of the last %1</translation>
+    </message>
+    <message>
+        <source>Соревнование</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>зн/мин</source>
+        <translation>cpm</translation>
+    </message>
+    <message>
+        <source>% верно</source>
+        <translation>% right</translation>
+    </message>
+</context>
+<context>
     <name>zorvik::ui::ProtocolPage</name>
     <message>
         <source>Протокол соревнования</source>
@@ -1473,20 +1500,12 @@
         <translation>Export CSV</translation>
     </message>
     <message>
-        <source>Прогресс: скорость и точность</source>
-        <translation>Progress: speed and accuracy</translation>
-    </message>
-    <message>
         <source>История пуста. Каждая проверка на странице «Прием» ставит здесь точку: скорость передачи и долю верно принятых знаков.</source>
         <translation>The history is empty. Every check on the Reception page puts a point here: the speed sent and the share of symbols received right.</translation>
     </message>
     <message>
         <source>Тренировать слабые</source>
         <translation>Train weak ones</translation>
-    </message>
-    <message>
-        <source>Внести восемь самых слабых знаков в набор символов «Опции текста»</source>
-        <translation>Put the eight weakest symbols into the symbol set of Text options</translation>
     </message>
     <message>
         <source>Принятые тексты соревнования</source>
@@ -1517,24 +1536,128 @@
         <translation>% right</translation>
     </message>
     <message>
-        <source>Скорость</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <source>Точность</source>
-        <translation>Accuracy</translation>
-    </message>
-    <message>
-        <source>Слабых знаков пока нет: нужны проверки за последние 30 дней.</source>
-        <translation>No weak symbols yet: they come from the checks of the last 30 days.</translation>
-    </message>
-    <message>
-        <source>Набор символов «Опции текста»: %1, выбрано «только указанные». Следующий автоматический текст — из них.</source>
-        <translation>Symbol set of Text options: %1, “only these” chosen. The next automatic text is drawn from them.</translation>
-    </message>
-    <message>
         <source>Соревнование ещё не проводилось: запустите его на странице «Соревнование».</source>
         <translation>No competition has run yet: start one on the Competition page.</translation>
+    </message>
+    <message>
+        <source>%1, среднее за день</source>
+        <translation>%1, mean of the day</translation>
+    </message>
+    <message>
+        <source>, %1 № %2</source>
+        <translation>, %1 No. %2</translation>
+    </message>
+    <message>
+        <source>, свой текст</source>
+        <translation>, own text</translation>
+    </message>
+    <message>
+        <source>%1: %2 зн/мин, ошибок %3 из %4 (%5 %)%6</source>
+        <translation>%1: %2 cpm, %3 errors of %4 (%5 %)%6</translation>
+    </message>
+    <message>
+        <source>Период</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>За сутки</source>
+        <translation>Last day</translation>
+    </message>
+    <message>
+        <source>За неделю</source>
+        <translation>Last week</translation>
+    </message>
+    <message>
+        <source>За месяц</source>
+        <translation>Last month</translation>
+    </message>
+    <message>
+        <source>За всё время</source>
+        <translation>All time</translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Показать проверки таблицей вместо графика</source>
+        <translation>Show the checks as a table instead of the chart</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Прогресс: точность вверху, скорость внизу</source>
+        <translation>Progress: accuracy above, speed below</translation>
+    </message>
+    <message>
+        <source>Проверки</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ошибок</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Ошибки знака по неделям</source>
+        <translation>Errors of the symbol by week</translation>
+    </message>
+    <message>
+        <source>Передать смешанную тренировку: слабые знаки — около половины знаков текста</source>
+        <translation>Send a mixed drill: the weak symbols make about half of the text</translation>
+    </message>
+    <message>
+        <source>Проверок больше %1: показано среднее каждого дня</source>
+        <translation>More than %1 checks: the mean of each day is shown</translation>
+    </message>
+    <message>
+        <source>%1, среднее</source>
+        <translation>%1, mean</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>«%1»: ошибки по неделям</source>
+        <translation>“%1”: errors by week</translation>
+    </message>
+    <message>
+        <source>неделя с %1: %2 %</source>
+        <translation>week from %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Слабых знаков пока нет: знак попадает в список, когда за последние %1 дней он передан не менее %2 раз и хоть раз принят неверно или пропущен.</source>
+        <translation>No weak symbols yet: a symbol joins the list when it was sent at least %2 times in the last %1 days and was received wrong or dropped at least once.</translation>
+    </message>
+    <message>
+        <source>%1 — ошибок %2 из %3</source>
+        <translation>%1 — %2 errors of %3</translation>
+    </message>
+    <message>
+        <source>Последняя тренировка: %1.</source>
+        <translation>Last drill: %1.</translation>
+    </message>
+    <message>
+        <source>Следующий Пуск передаёт смешанную тренировку: %1 — около половины знаков.</source>
+        <translation>The next Start sends a mixed drill: %1 make about half of the symbols.</translation>
+    </message>
+    <message>
+        <source>, тренировка слабых знаков</source>
+        <translation>, weak-symbol drill</translation>
+    </message>
+    <message>
+        <source>Остановленные</source>
+        <translation>Stopped texts</translation>
+    </message>
+    <message>
+        <source>Показать и тексты, остановленные до конца</source>
+        <translation>Show the texts stopped before their end too</translation>
     </message>
 </context>
 <context>
@@ -1634,12 +1757,12 @@
         <translation>Weak symbols</translation>
     </message>
     <message>
-        <source>%1 → %2: %3</source>
-        <translation>%1 → %2: %3</translation>
+        <source>%1: %2 % ошибок</source>
+        <translation>%1: %2 % errors</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
+        <source>, %1 → %2 %3</source>
+        <translation>, %1 → %2 %3</translation>
     </message>
 </context>
 </TS>

@@ -701,11 +701,11 @@ TEST_F(HistoryStoreTest, ProgressFilterAndCompetitions)
     given.textType.reset();
     store.AddCheck(given);
     EXPECT_EQ(store.Progress({}, 100).size(), 2u);
-    const auto cyrillic = store.Progress({ProgressFilter::Kind::TextType, 1}, 100);
+    const auto cyrillic = store.Progress({ProgressFilter::Kind::TextType, 1, {}}, 100);
     ASSERT_EQ(cyrillic.size(), 1u);
     EXPECT_EQ(cyrillic[0].permilleRight, 750);
-    EXPECT_EQ(store.Progress({ProgressFilter::Kind::TextType, 0}, 100).size(), 0u);
-    EXPECT_EQ(store.Progress({ProgressFilter::Kind::Given, 0}, 100).size(), 1u);
+    EXPECT_EQ(store.Progress({ProgressFilter::Kind::TextType, 0, {}}, 100).size(), 0u);
+    EXPECT_EQ(store.Progress({ProgressFilter::Kind::Given, 0, {}}, 100).size(), 1u);
     store.AddCheck(Check(QStringLiteral("AB"), QStringLiteral("AB"), now.addSecs(-60)));
     EXPECT_EQ(store.Progress({}, 3).size(), 3u); // as many checks as the limit: each its own point
     const auto days = store.Progress({}, 2); // three checks over two days, drawn as days
@@ -720,6 +720,96 @@ TEST_F(HistoryStoreTest, ProgressFilterAndCompetitions)
     EXPECT_EQ(competitions[0].highestPassed, 100);
     OtherProgram other(path);
     EXPECT_EQ(other.Value(QStringLiteral("SELECT SUM(passed) FROM competition_steps")).toInt(), 1);
+}
+
+// Each check of a period is a point with what the chart says of it; the
+// days of a period beyond the limit are its days' means.
+TEST_F(HistoryStoreTest, ProgressOfAPeriodKeepsEachChecksFacts)
+{
+    HistoryStore store(path);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    store.AddCheck(Check(QStringLiteral("OLD"), QStringLiteral("OLD"), now.addDays(-40)));
+    store.AddCheck(Check(QStringLiteral("WEEK"), QStringLiteral("WEK"), now.addDays(-5)));
+    store.AddCheck(Check(QStringLiteral("HOUR"), QStringLiteral("HOUR"), now.addSecs(-3600)));
+    struct Case {
+        int days; // 0: the whole history
+        std::size_t checks;
+    } const cases[] = {{1, 1}, {7, 2}, {30, 2}, {0, 3}};
+    for (const Case& c : cases) {
+        ProgressFilter filter;
+        if (c.days > 0)
+            filter.since = now.addDays(-c.days);
+        const auto points = store.Progress(filter, 100);
+        ASSERT_EQ(points.size(), c.checks) << c.days;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i)
+            EXPECT_LT(points[i].time, points[i + 1].time);
+    }
+    ProgressFilter week;
+    week.since = now.addDays(-7);
+    const auto points = store.Progress(week, 100);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].symbols, 4);
+    EXPECT_EQ(points[0].errors, 1);
+    EXPECT_EQ(points[0].origin, TextOrigin::Automatic);
+    EXPECT_EQ(points[0].textType, 1);
+    EXPECT_EQ(points[0].textNumber, QStringLiteral("1234"));
+    const auto days = store.Progress(week, 1);
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_FALSE(days[0].origin.has_value()); // a day's mean is no check of its own
+    EXPECT_EQ(days[0].time.time(), QTime(12, 0));
+}
+
+// A text stopped before its end is no point of the progress unless asked
+// for, whether each check is drawn or the days' means, over a period or all.
+TEST_F(HistoryStoreTest, ProgressLeavesOutTextsStoppedEarlyUnlessAskedFor)
+{
+    HistoryStore store(path);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime noon(now.date().addDays(-1), QTime(12, 0), Qt::UTC); // of yesterday: one day whatever the hour
+    store.AddCheck(Check(QStringLiteral("ABCD"), QStringLiteral("ABCD"), noon.addDays(-1)));
+    store.AddCheck(Check(QStringLiteral("XYZW"), QStringLiteral("XYZW"), noon));
+    CheckRecord stopped = Check(QStringLiteral("EFGH"), QStringLiteral("E"), noon.addSecs(60));
+    stopped.stoppedEarly = true;
+    store.AddCheck(stopped);
+    struct Case {
+        bool withStopped;
+        bool period;
+        int mostPoints;
+        std::size_t points;
+        int lastPermille;
+    } const cases[] = {
+        // Each check.
+        {false, false, 100, 2, 1000}, {true, false, 100, 3, 250}, {false, true, 100, 2, 1000}, {true, true, 100, 3, 250},
+        // The days' means: today's of XYZW alone, or of XYZW and E of EFGH.
+        {false, false, 1, 2, 1000}, {true, false, 1, 2, 625}, {false, true, 1, 2, 1000}, {true, true, 1, 2, 625},
+    };
+    for (const Case& c : cases) {
+        ProgressFilter filter;
+        filter.withStoppedEarly = c.withStopped;
+        if (c.period)
+            filter.since = now.addDays(-7);
+        const auto points = store.Progress(filter, c.mostPoints);
+        ASSERT_EQ(points.size(), c.points) << c.withStopped << c.period << c.mostPoints;
+        EXPECT_EQ(points.back().permilleRight, c.lastPermille) << c.withStopped << c.period << c.mostPoints;
+    }
+}
+
+TEST_F(HistoryStoreTest, WeeklyErrorsOfASymbolCountDroppedAndReplacedByItsWeeks)
+{
+    HistoryStore store(path);
+    // Monday 7 and Sunday 13 December are one week, Monday 14 the next.
+    const auto at = [](int day) { return QDateTime(QDate(2026, 12, day), QTime(10, 0), Qt::UTC); };
+    store.AddCheck(Check(QStringLiteral("BBBBB"), QStringLiteral("BDBBB"), at(7)));  // replaced
+    store.AddCheck(Check(QStringLiteral("BBBBB C"), QStringLiteral("BBBB C"), at(13))); // dropped
+    store.AddCheck(Check(QStringLiteral("BBBBB"), QStringLiteral("BBBBB"), at(14)));
+    const std::vector<WeekRate> weeks = store.WeeklyErrors(QStringLiteral("B"));
+    ASSERT_EQ(weeks.size(), 2u);
+    EXPECT_EQ(weeks[0].monday, QDate(2026, 12, 7));
+    EXPECT_EQ(weeks[0].sent, 10);
+    EXPECT_EQ(weeks[0].errors, 2);
+    EXPECT_EQ(weeks[1].monday, QDate(2026, 12, 14));
+    EXPECT_EQ(weeks[1].errors, 0);
+    EXPECT_TRUE(store.WeeklyErrors(QStringLiteral("Z")).empty());
 }
 
 class CsvExportTest : public HistoryStoreTest {

@@ -12,6 +12,7 @@
 #include "ui/form/CoreText.h"
 #include "ui/form/Language.h"
 #include "ui/pages/CallsignsPage.h"
+#include "ui/widgets/ProgressChart.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,8 +22,10 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextStream>
+#include <QXYSeries>
 
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -100,6 +103,11 @@ int main(int argc, char** argv)
         ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->SetCurrentIndex(page);
         if (QLatin1String(files[page]) == QLatin1String("9-callsigns"))
             AnswerFiveCalls(window);
+        if (std::string_view(files[page]) == "8-statistics") {
+            // The newest check chosen, as hovering over it shows it.
+            auto* chart = ControlOf<zorvik::ui::ProgressChart>(window.form, "ProgressChart");
+            chart->Choose(static_cast<QXYSeries*>(chart->chart()->series().front())->count() - 1);
+        }
         QTest::qWait(50);
         const QString path = folder.filePath(QString::fromLatin1(files[page]) + QStringLiteral(".png"));
         if (!window.form.grab().save(path)) {

@@ -157,7 +157,7 @@ void TMainForm::ConnectHandlers()
             [this](int index) { pages_[static_cast<std::size_t>(index)]->Shown(); });
 
     connect(indicators_, &IndicatorBoard::Stepped, this, &TMainForm::ArrowClick);
-    connect(statistics_, &StatisticsPage::TrainSymbols, textOptions_, &TextOptionsPage::SelectSymbols);
+    connect(statistics_, &StatisticsPage::TrainDrill, this, &TMainForm::StartWeakDrill);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &TMainForm::EscapePressed);
 }
@@ -260,6 +260,17 @@ void TMainForm::EscapePressed()
         callsigns_->StopLadder();
     else if (panel_->Running())
         panel_->ClickStop();
+}
+
+void TMainForm::StartWeakDrill(const QString& weak)
+{
+    Guarded([&] {
+        weakDrill_.Start(weak, ReadSettings());
+        // Sent as it stands, like a text that was opened: the next Пуск does
+        // not replace it with the automatic one.
+        text_->SetText(FromCore(weakDrill_.Text()));
+        text_->SetTextSourceIndex(static_cast<int>(TextSource::Manual));
+    });
 }
 
 // --- Failures and closing ----------------------------------------------------

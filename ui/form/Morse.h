@@ -12,6 +12,7 @@
 #include "settings/TransmissionSettings.h"
 #include "ui/form/FormServices.h"
 #include "ui/form/RenderedFile.h"
+#include "ui/form/WeakDrill.h"
 #include "ui/widgets/PageControl.h"
 
 #include <QWidget>
@@ -160,6 +161,8 @@ private:
     // sounded, for the statistics page.
     void RecordCheck(const std::string& sent, const std::string& received, const zorvik::ReceptionScore& score,
                      bool stoppedEarly);
+    // «Тренировать слабые»: the drill becomes the text to send.
+    void StartWeakDrill(const QString& weak);
     void ReportHistoryFailure(const zorvik::Error& error);
     // The checks waiting to be recorded, and a notice of the history.
     void ShowHistoryState();
@@ -193,6 +196,7 @@ private:
     std::optional<zorvik::RenderParameters> sentRun_;
     std::optional<double> stoppedAt_;
     std::vector<zorvik::SoundedText> competitionTexts_;
+    zorvik::ui::WeakDrill weakDrill_;
 
     // The pages, named as their tabs are.
     zorvik::ui::PageControl* PageControl1 = nullptr;

@@ -88,6 +88,10 @@ void TMainForm::RecordCheck(const std::string& sent, const std::string& received
     } catch (const Error&) {
         // A selection without a symbol to draw generates nothing.
     }
+    if (weakDrill_.IsDrill(sent)) {
+        origin = history::TextOrigin::Drill;
+        statistics_->ShowDrillResult(weakDrill_.Fared(score));
+    }
     history::CheckRecord record = history::MakeCheckRecord(settings_, origin, sent, received, score);
     record.stoppedEarly = stoppedEarly;
     try {
