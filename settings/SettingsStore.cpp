@@ -74,6 +74,8 @@ void VisitStoredValues(Record& r, Visitor& v)
     // Added later: a store without it has it off, and it is stored only when
     // on, so a store that never used it stays as it was.
     v.Optional("Farnsworth Speed", r.FarnsworthSpeed, kFarnsworthLimit.defaultValue, kFarnsworthLimit.Range());
+    v.Optional("Course Ladder", r.CourseLadder, kCourseLadderLimit.defaultValue, kCourseLadderLimit.Range());
+    v.Optional("Course Minutes", r.CourseMinutes, kLessonMinutesLimit.defaultValue, kLessonMinutesLimit.Range());
 }
 
 // Wider first: QVariant's own conversion to int wraps large numbers.

@@ -118,6 +118,10 @@
         <source>Статистика</source>
         <translation>Statistics</translation>
     </message>
+    <message>
+        <source>Курс</source>
+        <translation>Course</translation>
+    </message>
 </context>
 <context>
     <name>TextFileCommands</name>
@@ -381,10 +385,6 @@
         <translation>Lesson:</translation>
     </message>
     <message>
-        <source>Знаки урока:</source>
-        <translation>Lesson symbols:</translation>
-    </message>
-    <message>
         <source>Минут:</source>
         <translation>Minutes:</translation>
     </message>
@@ -407,6 +407,14 @@
     <message>
         <source>Урок не пройден (%1 %). Ошибки в знаках: %2</source>
         <translation>Lesson not passed (%1 %). Symbols with errors: %2</translation>
+    </message>
+    <message>
+        <source>Минут</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Знаки:</source>
+        <translation>Symbols:</translation>
     </message>
 </context>
 <context>

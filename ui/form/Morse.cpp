@@ -18,6 +18,7 @@
 #include "ui/form/TextFiles.h"
 #include "ui/form/WindowMessages.h"
 #include "ui/pages/CompetitionPage.h"
+#include "ui/pages/CoursePage.h"
 #include "ui/pages/PanelPage.h"
 #include "ui/pages/ProtocolPage.h"
 #include "ui/pages/ReceptionPage.h"
@@ -110,6 +111,7 @@ void TMainForm::AddPages(const PageServices& services)
     textOptions_ = AddPage<TextOptionsPage>(services, "TabSheet7", tr("Опции текста"));
     protocol_ = AddPage<ProtocolPage>(services, "TabSheet8", tr("Протокол"));
     statistics_ = AddPage<StatisticsPage>(services, "TabSheet9", tr("Статистика"));
+    course_ = AddPage<CoursePage>(services, "TabSheet10", tr("Курс"));
 }
 
 void TMainForm::ConnectHandlers()
@@ -129,6 +131,7 @@ void TMainForm::ConnectHandlers()
         ShowMessage(WindowMessages::For(error));
     });
     connect(reception_, &ReceptionPage::CheckClicked, this, &TMainForm::ButtonChekClick);
+    connect(course_, &CoursePage::StartClicked, this, &TMainForm::CourseStartClick);
 
     connect(competitionPage_, &CompetitionPage::RunClicked, this, &TMainForm::CompRunClick);
     connect(competitionPage_, &CompetitionPage::StopClicked, this, &TMainForm::CompStopClick);

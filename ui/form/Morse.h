@@ -29,6 +29,7 @@ struct ReceptionScore;
 
 namespace zorvik::ui {
 class CompetitionPage;
+class CoursePage;
 class CompetitionWiring;
 class FormMessages;
 class IndicatorBoard;
@@ -69,6 +70,8 @@ public:
     void ButtonRunClick();
     void ButtonStopClick();
     void TrainTimerTimer();
+    // «Начать урок»: the course page's lesson, sent as «Пуск» sends a text.
+    void CourseStartClick();
 
     // Reception page: the check of the input against the text.
     void ButtonChekClick();
@@ -175,6 +178,7 @@ private:
     zorvik::ui::TextOptionsPage* textOptions_ = nullptr;     // TabSheet7
     zorvik::ui::ProtocolPage* protocol_ = nullptr;           // TabSheet8
     zorvik::ui::StatisticsPage* statistics_ = nullptr;       // TabSheet9
+    zorvik::ui::CoursePage* course_ = nullptr;               // TabSheet10
 
     QTimer* TrainTimer = nullptr;
     QTimer* CompTimer = nullptr;
