@@ -128,10 +128,7 @@ private slots:
     void anUnwritableHistoryIsToldAndTheVerdictStays()
     {
         SettingsFile file;
-        const QString blocker = file.folder.filePath(QStringLiteral("not-a-folder"));
-        QFile plain(blocker);
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
+        const QString blocker = FolderBlockedIn(file.folder);
         ScriptedPlayer textPlayer;
         ScriptedPlayer noisePlayer;
         RecordingReporter reporter;
