@@ -8,7 +8,9 @@
 // competitions' best speeds; the file itself is left as it was.
 #include "WindowFixture.h"
 
+#include "common/Cp1251.h"
 #include "ui/form/Language.h"
+#include "ui/pages/CoursePage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,7 +70,8 @@ int main(int argc, char** argv)
     window.form.ButtonChekClick();
 
     const char* files[] = {"1-panel", "2-text", "3-competition", "4-settings", "5-reception", "6-text-options",
-                           "7-protocol", "8-statistics"};
+                           "7-protocol", "8-statistics", "9-course"};
+    const int coursePage = 8;
     if (ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count() != std::ssize(files)) {
         QTextStream(stderr) << "the window has " << ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count() << " pages, not "
                             << std::size(files) << "\n";
@@ -76,6 +79,15 @@ int main(int argc, char** argv)
     }
     for (int page = 0; page < ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count(); ++page) {
         ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->SetCurrentIndex(page);
+        if (page == coursePage) {
+            // A lesson sent and received with one symbol misheard: the verdict.
+            window.form.CourseStartClick();
+            QString lesson = QString::fromStdString(
+                zorvik::Cp1251ToUtf8(ControlOf<zorvik::ui::CoursePage>(window.form, "TabSheet10")->SentText()));
+            lesson[3] = lesson[3] == QLatin1Char('K') ? QLatin1Char('M') : QLatin1Char('K');
+            ControlOf<QPlainTextEdit>(window.form, "CourseReceived")->setPlainText(lesson);
+            QTest::mouseClick(ControlOf<QPushButton>(window.form, "CourseCheck"), Qt::LeftButton);
+        }
         QTest::qWait(50);
         const QString path = folder.filePath(QString::fromLatin1(files[page]) + QStringLiteral(".png"));
         if (!window.form.grab().save(path)) {
