@@ -335,6 +335,33 @@
     </message>
 </context>
 <context>
+    <name>zorvik::ui::CourseChart</name>
+    <message>
+        <source>Курс: точность попыток и пройденные уроки</source>
+        <translation>Course: accuracy of the attempts and lessons passed</translation>
+    </message>
+    <message>
+        <source>% верно</source>
+        <translation>% right</translation>
+    </message>
+    <message>
+        <source>урок</source>
+        <translation>lesson</translation>
+    </message>
+    <message>
+        <source>Точность</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>90 %</source>
+        <translation>90 %</translation>
+    </message>
+    <message>
+        <source>Пройдено уроков</source>
+        <translation>Lessons passed</translation>
+    </message>
+</context>
+<context>
     <name>zorvik::ui::CoursePage</name>
     <message>
         <source>Начать урок</source>
@@ -415,6 +442,10 @@
     <message>
         <source>Знаки:</source>
         <translation>Symbols:</translation>
+    </message>
+    <message>
+        <source>Прогресс</source>
+        <translation>Progress</translation>
     </message>
 </context>
 <context>

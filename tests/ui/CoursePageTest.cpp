@@ -6,8 +6,11 @@
 
 #include "common/Cp1251.h"
 #include "ui/pages/CoursePage.h"
+#include "ui/widgets/CourseChart.h"
 
+#include <QChart>
 #include <QComboBox>
+#include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -111,6 +114,38 @@ private slots:
         QCOMPARE(Symbols(), QStringLiteral("К <b>М</b>"));
         ladder->setCurrentIndex(0);
         QCOMPARE(Page().Lesson(), 2); // the ladder is at the lesson it reached
+    }
+
+    void theChartClimbsWithTheAttemptsOfTheLadderShown()
+    {
+        ShowCourse();
+        for (const int wrong : {20, 0}) {
+            Start();
+            Receive(WithErrors(wrong));
+            Check();
+        }
+        auto* chart = window->Find<zorvik::ui::CourseChart>("CourseClimb")->chart();
+        const auto series = [&](const QString& name) {
+            for (QAbstractSeries* s : chart->series())
+                if (s->name() == name)
+                    return static_cast<QLineSeries*>(s)->points();
+            qFatal("no series %s", qPrintable(name));
+        };
+        const QList<QPointF> accuracy = series(QStringLiteral("Точность"));
+        QCOMPARE(accuracy.size(), 2);
+        QCOMPARE(accuracy[0].y(), 73.3);
+        QCOMPARE(accuracy[1].y(), 100.0);
+        const QList<QPointF> passMark = series(QStringLiteral("90 %"));
+        QCOMPARE(passMark.size(), 2);
+        QCOMPARE(passMark[0].y(), 90.0);
+        QCOMPARE(passMark[0].x(), accuracy[0].x());
+        const QList<QPointF> passed = series(QStringLiteral("Пройдено уроков"));
+        QCOMPARE(passed.size(), 1);
+        QCOMPARE(passed[0], QPointF(accuracy[1].x(), 1));
+        // Another ladder has climbed nothing yet.
+        window->Find<QComboBox>("CourseLadder")->setCurrentIndex(1);
+        chart = window->Find<zorvik::ui::CourseChart>("CourseClimb")->chart();
+        QCOMPARE(series(QStringLiteral("Точность")).size(), 0);
     }
 
     void nothingToCheckIsSaidAndNothingRecorded()

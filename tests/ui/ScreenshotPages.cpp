@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTextStream>
 
 #include <iterator>
@@ -77,6 +78,14 @@ int main(int argc, char** argv)
                             << std::size(files) << "\n";
         return 1;
     }
+    const auto save = [&](const char* file) {
+        QTest::qWait(50);
+        const QString path = folder.filePath(QString::fromLatin1(file) + QStringLiteral(".png"));
+        if (window.form.grab().save(path))
+            return true;
+        QTextStream(stderr) << "cannot write " << path << "\n";
+        return false;
+    };
     for (int page = 0; page < ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count(); ++page) {
         ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->SetCurrentIndex(page);
         if (page == coursePage) {
@@ -88,12 +97,10 @@ int main(int argc, char** argv)
             ControlOf<QPlainTextEdit>(window.form, "CourseReceived")->setPlainText(lesson);
             QTest::mouseClick(ControlOf<QPushButton>(window.form, "CourseCheck"), Qt::LeftButton);
         }
-        QTest::qWait(50);
-        const QString path = folder.filePath(QString::fromLatin1(files[page]) + QStringLiteral(".png"));
-        if (!window.form.grab().save(path)) {
-            QTextStream(stderr) << "cannot write " << path << "\n";
+        if (!save(files[page]))
             return 1;
-        }
     }
-    return 0;
+    // The course's climb: the attempt just checked on the chart.
+    ControlOf<QTabWidget>(window.form, "CourseTabs")->setCurrentIndex(1);
+    return save("9-course-progress") ? 0 : 1;
 }

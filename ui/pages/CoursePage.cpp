@@ -7,6 +7,7 @@
 #include "ui/form/CoreText.h"
 #include "ui/form/FormMessages.h"
 #include "ui/form/WindowMessages.h"
+#include "ui/widgets/CourseChart.h"
 #include "ui/widgets/ScoreCaption.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,10 +27,11 @@ namespace zorvik::ui {
 
 CoursePage::CoursePage(const PageServices& services)
     : history_(services.history), messages_(services.messages), settings_(services.settings),
-      CourseLadder(new QComboBox(this)), CourseLesson(new QSpinBox(this)), CourseMinutes(new QSpinBox(this)),
+      CourseTabs(new QTabWidget(this)), CourseLadder(new QComboBox(this)), CourseLesson(new QSpinBox(this)), CourseMinutes(new QSpinBox(this)),
       CourseSymbols(new QLabel(this)), CourseStart(new QPushButton(tr("Начать урок"), this)),
       CourseReceived(new QPlainTextEdit(this)), CourseCheck(new QPushButton(tr("Проверить"), this)),
-      CourseVerdict(new QLabel(this)), CourseNext(new QPushButton(tr("Следующий урок"), this))
+      CourseVerdict(new QLabel(this)), CourseNext(new QPushButton(tr("Следующий урок"), this)),
+      CourseClimb(new CourseChart(this))
 {
     const QString ladderNames[] = {tr("Латиница, 40 знаков"), tr("Латиница, 41 знак"), tr("Кириллица"),
                                    tr("Цифры и знаки")};
@@ -47,7 +50,9 @@ CoursePage::CoursePage(const PageServices& services)
                                 {CourseReceived, "CourseReceived"},
                                 {CourseCheck, "CourseCheck"},
                                 {CourseVerdict, "CourseVerdict"},
-                                {CourseNext, "CourseNext"}})
+                                {CourseNext, "CourseNext"},
+                                {CourseTabs, "CourseTabs"},
+                                {CourseClimb, "CourseClimb"}})
         widget->setObjectName(QLatin1String(name));
     CourseLadder->setAccessibleName(tr("Лестница"));
     CourseLesson->setAccessibleName(tr("Урок"));
@@ -69,13 +74,20 @@ CoursePage::CoursePage(const PageServices& services)
     buttons->addWidget(CourseCheck);
     buttons->addWidget(CourseNext);
     buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 4, 6, 4);
-    layout->setSpacing(4);
+    auto* lesson = new QWidget;
+    auto* layout = new QVBoxLayout(lesson);
+    layout->setContentsMargins(4, 4, 4, 2);
+    layout->setSpacing(3);
     layout->addLayout(choices);
     layout->addLayout(buttons);
     layout->addWidget(CourseReceived, 1);
     layout->addWidget(CourseVerdict);
+    CourseTabs->setDocumentMode(true);
+    CourseTabs->addTab(lesson, tr("Урок"));
+    CourseTabs->addTab(CourseClimb, tr("Прогресс"));
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(2, 2, 2, 0);
+    page->addWidget(CourseTabs);
 
     connect(CourseLadder, &QComboBox::currentIndexChanged, this, &CoursePage::LadderChanged);
     connect(CourseLesson, &QSpinBox::valueChanged, this, &CoursePage::ShowLesson);
@@ -134,6 +146,16 @@ int CoursePage::StoredLesson()
 void CoursePage::LadderChanged()
 {
     ShowLadder(StoredLesson());
+    ShowClimb();
+}
+
+void CoursePage::ShowClimb()
+{
+    try {
+        CourseClimb->Show(history_.LessonAttempts(QString::fromLatin1(course::LadderOf(Ladder()).name)));
+    } catch (const Error& error) {
+        CourseVerdict->setText(WindowMessages::For(error));
+    }
 }
 
 void CoursePage::ShowLadder(int lesson)
@@ -218,6 +240,7 @@ void CoursePage::RecordAttempt(const course::LessonAttempt& attempt)
     try {
         const history::CourseAttemptRecord record = history::MakeCourseAttemptRecord(LessonSettings(), attempt);
         history_.AddLessonAttempt(record.check, record.lesson);
+        ShowClimb();
     } catch (const Error& error) {
         messages_.Show(WindowMessages::For(error));
     }

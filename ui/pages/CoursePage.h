@@ -20,8 +20,11 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 
 namespace zorvik::ui {
+
+class CourseChart;
 
 class CoursePage : public Page {
     Q_OBJECT
@@ -58,6 +61,8 @@ private:
     void CheckAttempt();
     void TakeNextLesson();
     void RecordAttempt(const course::LessonAttempt& attempt);
+    // The chosen ladder's attempts from the history.
+    void ShowClimb();
     // The lesson the ladder is at in the history; 1 for a ladder not begun.
     int StoredLesson();
     TransmissionSettings LessonSettings() const;
@@ -68,6 +73,7 @@ private:
     std::string sent_;
     int nextLesson_ = 0;
 
+    QTabWidget* CourseTabs;
     QComboBox* CourseLadder;
     QSpinBox* CourseLesson;
     QSpinBox* CourseMinutes;
@@ -77,6 +83,7 @@ private:
     QPushButton* CourseCheck;
     QLabel* CourseVerdict;
     QPushButton* CourseNext;
+    CourseChart* CourseClimb;
 };
 
 } // namespace zorvik::ui

@@ -9,6 +9,7 @@
 #include "ui/form/FormMessages.h"
 #include "ui/form/TextFiles.h"
 #include "ui/form/WindowMessages.h"
+#include "ui/widgets/ChartParts.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ScoreCaption.h"
 #include "ui/widgets/WeakSymbolsView.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeAxis>
-#include <QGraphicsLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPlainTextEdit>
@@ -164,23 +164,13 @@ void StatisticsPage::ShowProgress()
     }
     ProgressArea->setCurrentWidget(ProgressChart);
 
-    auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    chart->layout()->setContentsMargins(0, 0, 0, 0); // the page is small: no frame around the chart
-    chart->setBackgroundRoundness(0);
+    auto* chart = NewPageChart();
     auto* time = new QDateTimeAxis;
     time->setFormat(QStringLiteral("dd.MM"));
     time->setTickCount(6);
-    auto* speedAxis = new QValueAxis;
-    speedAxis->setTitleText(tr("зн/мин"));
-    speedAxis->setLabelFormat(QStringLiteral("%d"));
-    speedAxis->setTickCount(3);
-    auto* rightAxis = new QValueAxis;
+    auto* speedAxis = NewCountAxis(tr("зн/мин"));
+    auto* rightAxis = NewCountAxis(tr("% верно"));
     rightAxis->setRange(0, 100);
-    rightAxis->setTitleText(tr("% верно"));
-    rightAxis->setLabelFormat(QStringLiteral("%d"));
-    rightAxis->setTickCount(3);
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(speedAxis, Qt::AlignLeft);
     chart->addAxis(rightAxis, Qt::AlignRight);
