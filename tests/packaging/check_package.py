@@ -148,7 +148,9 @@ class DebianPackage(unittest.TestCase):
         for guide in ("guide.en.md", "guide.ru.md"):
             with open(self.path(f"usr/share/doc/zorvik/{guide}"), encoding="utf-8") as text:
                 pictures = re.findall(r"!\[[^\]]*\]\(([^)]+)\)", text.read())
-            self.assertEqual(len(pictures), 9, guide)
+            # Every page's screenshot, and nothing that is not installed.
+            screenshots = {p for p in os.listdir(self.path("usr/share/doc/zorvik/screenshots")) if p.endswith(".png")}
+            self.assertEqual({os.path.basename(p) for p in pictures if p.startswith("screenshots/")}, screenshots, guide)
             for picture in pictures:
                 self.assertTrue(os.path.isfile(self.path(f"usr/share/doc/zorvik/{picture}")), f"{guide}: {picture}")
 
