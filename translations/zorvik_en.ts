@@ -468,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>zorvik::ui::IndicatorBoard</name>
+    <message>
+        <source>Пауза не действует: промежутки растянуты до скорости Фарнсворта %1 зн/мин</source>
+        <translation>The pause does not apply: the gaps are stretched to the Farnsworth speed of %1 cpm</translation>
+    </message>
+</context>
+<context>
     <name>zorvik::ui::IndicatorCell</name>
     <message>
         <source>%1: больше</source>
