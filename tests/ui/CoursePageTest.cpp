@@ -64,6 +64,21 @@ private slots:
         QVERIFY(window->reporter.messages.isEmpty());
     }
 
+    void aLessonTakesThePlaceOfATextThatIsSounding()
+    {
+        window->form.ButtonRunClick();
+        ShowCourse();
+        Start();
+        QCOMPARE(window->textPlayer.stops, 1);
+        QCOMPARE(window->textPlayer.plays, 2);
+        QVERIFY(RenderedFileExists(window->textPlayer));
+        QVERIFY(!Sent().isEmpty());
+        // Escape stops the lesson as it stops a text.
+        QTest::keyClick(&window->form, Qt::Key_Escape);
+        QCOMPARE(window->textPlayer.stops, 2);
+        QVERIFY(window->Find<QPushButton>("ButtonRun")->isEnabled());
+    }
+
     void theVerdictAtItsEdgesAndTheAttemptInTheHistory_data()
     {
         QTest::addColumn<int>("wrong");
