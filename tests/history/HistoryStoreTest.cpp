@@ -694,8 +694,9 @@ TEST_F(HistoryStoreTest, AHistoryOfTheVersionBeforeTheCourseIsMigratedInPlaceWit
     {
         OtherProgram other(path);
         for (const char* statement : {"DROP TABLE course_attempt_symbols", "DROP TABLE course_attempts",
-                                      "DROP TABLE course_ladders", "PRAGMA user_version = 2"})
+                                      "DROP TABLE course_ladders"})
             ASSERT_TRUE(other.Exec(QString::fromLatin1(statement))) << statement;
+        ASSERT_TRUE(other.Exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion - 1)));
     }
     {
         HistoryStore reader(path, HistoryStore::kDefaultWaitMilliseconds, HistoryStore::Use::Reading);
@@ -711,10 +712,10 @@ TEST_F(HistoryStoreTest, AHistoryOfTheVersionBeforeTheCourseIsMigratedInPlaceWit
     ASSERT_EQ(store.CourseStandings().size(), 1u);
 
     const QStringList copies =
-        QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("history.sqlite.version-2-*")}, QDir::Files);
+        QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("history.sqlite.version-%1-*").arg(kSchemaVersion - 1)}, QDir::Files);
     ASSERT_EQ(copies.size(), 1);
     OtherProgram old(QFileInfo(path).absolutePath() + QLatin1Char('/') + copies.front());
-    EXPECT_EQ(old.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(old.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion - 1);
     EXPECT_EQ(old.Value(QStringLiteral("SELECT received FROM checks")).toString(), QStringLiteral("BDBDB CCCC"));
     EXPECT_FALSE(old.Value(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'course_ladders'")).isValid());
 }
