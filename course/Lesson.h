@@ -15,10 +15,10 @@
 namespace zorvik::course {
 
 // What learners meet elsewhere: the signs at 100 characters a minute (20
-// words), the text as a whole at 75 (15), groups of five, a minute a lesson.
+// words), the text as a whole at 75 (15), groups of five, a minute a lesson
+// (kLessonMinutesLimit, a setting of its own).
 inline constexpr SettingLimit kLessonSpeedLimit{"speed", 0, 399, 100};
 inline constexpr SettingLimit kLessonFarnsworthLimit{"farnsworth", 0, 399, 75};
-inline constexpr SettingLimit kLessonMinutesLimit{"minutes", 1, 5, 1};
 inline constexpr int kLessonGroupSize = 5;
 
 // From this lesson on the newer symbols are drawn more often.

@@ -361,4 +361,54 @@ std::vector<CompetitionPoint> HistoryStore::Competitions()
     return points;
 }
 
+namespace {
+
+// A file of an earlier version, read without bringing it up to date, has
+// no course yet.
+bool HoldsTheCourse(QSqlQuery& query)
+{
+    return Single(query, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND "
+                                        "name = 'course_ladders'"))
+               .toInt() == 1;
+}
+
+} // namespace
+
+std::vector<LadderStanding> HistoryStore::CourseStandings()
+{
+    std::vector<LadderStanding> standings;
+    Read([&](QSqlQuery& query) {
+        if (!HoldsTheCourse(query))
+            return;
+        Exec(query, QStringLiteral("SELECT l.ladder, l.lesson, IFNULL(MAX(a.permille_right), 0) AS best "
+                                   "FROM course_ladders l LEFT JOIN course_attempts a "
+                                   "ON a.ladder = l.ladder AND a.lesson = l.lesson "
+                                   "GROUP BY l.ladder, l.lesson ORDER BY l.ladder"));
+        while (query.next())
+            standings.push_back({query.value(QStringLiteral("ladder")).toString(),
+                                 query.value(QStringLiteral("lesson")).toInt(),
+                                 query.value(QStringLiteral("best")).toInt()});
+    });
+    return standings;
+}
+
+std::vector<LessonPoint> HistoryStore::LessonAttempts(const QString& ladder)
+{
+    std::vector<LessonPoint> points;
+    Read([&](QSqlQuery& query) {
+        if (!HoldsTheCourse(query))
+            return;
+        Prepare(query, QStringLiteral("SELECT time, lesson, permille_right, passed FROM course_attempts "
+                                      "WHERE ladder = ? ORDER BY time, id"));
+        query.addBindValue(ladder);
+        Exec(query);
+        while (query.next())
+            points.push_back({TimeFromIso(query.value(QStringLiteral("time")).toString()),
+                              query.value(QStringLiteral("lesson")).toInt(),
+                              query.value(QStringLiteral("permille_right")).toInt(),
+                              query.value(QStringLiteral("passed")).toInt() != 0});
+    });
+    return points;
+}
+
 } // namespace zorvik::history

@@ -53,6 +53,33 @@ using StoredCheck = std::array<std::string_view, kStoredCheckColumns>;
 CheckRecord MakeCheckRecord(const TransmissionSettings& settings, TextOrigin origin, const std::string& sent,
                             const std::string& received, const ReceptionScore& score);
 
+// An attempt at a lesson of the course. Its time, symbols, errors and the
+// result of each symbol are those of the check it is recorded with.
+struct LessonRecord {
+    QString ladder; // the ladder's name as the command line spells it
+    int lesson = 0;
+    int speed = 0;      // characters per minute of the signs
+    int farnsworth = 0; // of the text as a whole; 0 when off
+    int permilleRight = 0;
+    bool passed = false;
+    int nextLesson = 0; // the lesson the ladder is at after the attempt
+};
+
+// Where a ladder of the course stands.
+struct LadderStanding {
+    QString ladder;
+    int lesson = 0;           // the lesson to take next
+    int bestPermille = 0;     // the best attempt at that lesson; 0 before the first
+};
+
+// One attempt of a ladder, for the course's chart.
+struct LessonPoint {
+    QDateTime time;
+    int lesson = 0;
+    int permilleRight = 0;
+    bool passed = false;
+};
+
 struct CompetitionRecord {
     QDateTime time; // UTC
     CompetitionScore score;

@@ -190,6 +190,35 @@ const std::vector<const char*> kMigrations[] = {
         kConfusionJoinsItsDay,
         kCheckLeavesItsDay,
     },
+    {
+        // The course: the lesson each ladder is at, and every attempt at a
+        // lesson with its speeds, score and the result of each symbol. An
+        // attempt is a check as well; it keeps its own results so that
+        // removing the check takes nothing from the course.
+        "CREATE TABLE course_ladders ("
+        " ladder TEXT PRIMARY KEY," // the ladder's name as the command line spells it
+        " lesson INTEGER NOT NULL CHECK (lesson >= 1))" // the lesson to take next
+        " WITHOUT ROWID",
+        "CREATE TABLE course_attempts ("
+        " id INTEGER PRIMARY KEY,"
+        " time TEXT NOT NULL," // UTC, ISO 8601
+        " ladder TEXT NOT NULL,"
+        " lesson INTEGER NOT NULL,"
+        " speed INTEGER NOT NULL," // characters per minute of the signs
+        " farnsworth INTEGER NOT NULL," // of the text as a whole; 0 when off
+        " symbols INTEGER NOT NULL,"
+        " errors INTEGER NOT NULL,"
+        " permille_right INTEGER NOT NULL,"
+        " passed INTEGER NOT NULL,"
+        " check_id INTEGER REFERENCES checks (id) ON DELETE SET NULL)",
+        "CREATE INDEX course_attempts_by_ladder ON course_attempts (ladder, time)",
+        "CREATE TABLE course_attempt_symbols ("
+        " attempt_id INTEGER NOT NULL REFERENCES course_attempts (id) ON DELETE CASCADE,"
+        " symbol TEXT NOT NULL,"
+        " sent INTEGER NOT NULL,"
+        " wrong INTEGER NOT NULL," // replaced + dropped
+        " PRIMARY KEY (attempt_id, symbol)) WITHOUT ROWID",
+    },
 };
 
 static_assert(std::size(kMigrations) == kSchemaVersion, "each version has its migration");

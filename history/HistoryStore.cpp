@@ -285,7 +285,7 @@ void HistoryStore::RecordAgain()
 
 void HistoryStore::WriteCheck(const CheckRecord& record, const Replacing& replacing)
 {
-    QVariant id;
+    qint64 id = 0;
     Write([&](QSqlDatabase& database) {
         QSqlQuery query(database);
         std::optional<qint64> replaced;
@@ -303,53 +303,60 @@ void HistoryStore::WriteCheck(const CheckRecord& record, const Replacing& replac
             query.addBindValue(*replaced);
             Exec(query);
         }
-        Prepare(query, QStringLiteral(
-                           "INSERT INTO checks (time, origin, text_type, text_number, speed, speed_system, "
-                           "pause_factor, group_count, group_size, symbol_selection, symbols, errors, errors_at_most, "
-                           "positional_differences, sent, received, stopped_early) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        const ReceptionScore& score = record.score;
-        for (const QVariant& value : {
-                 QVariant(IsoTime(record.time)),
-                 QVariant(OriginCode(record.origin)),
-                 Optional(record.textType),
-                 OptionalText(record.textNumber),
-                 QVariant(record.speed),
-                 QVariant(SpeedSystemCode(record.parisSystem)),
-                 QVariant(record.pauseFactor),
-                 Optional(record.groupCount),
-                 Optional(record.groupSize),
-                 OptionalText(record.symbolSelection),
-                 QVariant(score.symbols),
-                 QVariant(score.errors),
-                 QVariant(score.errorsAtMost ? 1 : 0),
-                 QVariant(score.positionalDifferences),
-                 QVariant(record.sent),
-                 QVariant(record.received),
-                 QVariant(record.stoppedEarly ? 1 : 0),
-             })
-            query.addBindValue(value);
-        Exec(query);
-        id = query.lastInsertId();
-
-        QSqlQuery tally(database);
-        Prepare(tally, QStringLiteral("INSERT INTO symbol_tallies (check_id, symbol, sent, replaced, dropped) "
-                                      "VALUES (?, ?, ?, ?, ?)"));
-        QSqlQuery confusion(database);
-        Prepare(confusion, QStringLiteral("INSERT INTO confusions (check_id, symbol, received, times) VALUES (?, ?, ?, ?)"));
-        for (const auto& [symbol, counts] : score.bySymbol) {
-            for (const QVariant& value : {id, QVariant(Symbol(symbol)), QVariant(counts.sent),
-                                          QVariant(counts.replaced), QVariant(counts.dropped)})
-                tally.addBindValue(value);
-            Exec(tally);
-            for (const auto& [received, times] : counts.replacedBy) {
-                for (const QVariant& value : {id, QVariant(Symbol(symbol)), QVariant(Symbol(received)), QVariant(times)})
-                    confusion.addBindValue(value);
-                Exec(confusion);
-            }
-        }
+        id = InsertCheck(database, record);
     });
-    lastWritten_ = Written{id.toLongLong(), replacing.play, record};
+    lastWritten_ = Written{id, replacing.play, record};
+}
+
+qint64 HistoryStore::InsertCheck(QSqlDatabase& database, const CheckRecord& record)
+{
+    QSqlQuery query(database);
+    Prepare(query, QStringLiteral(
+                       "INSERT INTO checks (time, origin, text_type, text_number, speed, speed_system, "
+                       "pause_factor, group_count, group_size, symbol_selection, symbols, errors, errors_at_most, "
+                       "positional_differences, sent, received, stopped_early) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const ReceptionScore& score = record.score;
+    for (const QVariant& value : {
+             QVariant(IsoTime(record.time)),
+             QVariant(OriginCode(record.origin)),
+             Optional(record.textType),
+             OptionalText(record.textNumber),
+             QVariant(record.speed),
+             QVariant(SpeedSystemCode(record.parisSystem)),
+             QVariant(record.pauseFactor),
+             Optional(record.groupCount),
+             Optional(record.groupSize),
+             OptionalText(record.symbolSelection),
+             QVariant(score.symbols),
+             QVariant(score.errors),
+             QVariant(score.errorsAtMost ? 1 : 0),
+             QVariant(score.positionalDifferences),
+             QVariant(record.sent),
+             QVariant(record.received),
+             QVariant(record.stoppedEarly ? 1 : 0),
+         })
+        query.addBindValue(value);
+    Exec(query);
+    const QVariant id = query.lastInsertId();
+
+    QSqlQuery tally(database);
+    Prepare(tally, QStringLiteral("INSERT INTO symbol_tallies (check_id, symbol, sent, replaced, dropped) "
+                                  "VALUES (?, ?, ?, ?, ?)"));
+    QSqlQuery confusion(database);
+    Prepare(confusion, QStringLiteral("INSERT INTO confusions (check_id, symbol, received, times) VALUES (?, ?, ?, ?)"));
+    for (const auto& [symbol, counts] : score.bySymbol) {
+        for (const QVariant& value : {id, QVariant(Symbol(symbol)), QVariant(counts.sent),
+                                      QVariant(counts.replaced), QVariant(counts.dropped)})
+            tally.addBindValue(value);
+        Exec(tally);
+        for (const auto& [received, times] : counts.replacedBy) {
+            for (const QVariant& value : {id, QVariant(Symbol(symbol)), QVariant(Symbol(received)), QVariant(times)})
+                confusion.addBindValue(value);
+            Exec(confusion);
+        }
+    }
+    return id.toLongLong();
 }
 
 void HistoryStore::AddCompetition(const CompetitionRecord& record)
@@ -374,6 +381,39 @@ void HistoryStore::AddCompetition(const CompetitionRecord& record)
             Exec(query);
         }
     });
+}
+
+void HistoryStore::AddLessonAttempt(const CheckRecord& check, const LessonRecord& lesson)
+{
+    RequireSomethingToCheck(Utf8ToCp1251(check.sent.toStdString()), Utf8ToCp1251(check.received.toStdString()));
+    Write([&](QSqlDatabase& database) {
+        const qint64 checkId = InsertCheck(database, check);
+        QSqlQuery query(database);
+        Prepare(query, QStringLiteral("INSERT INTO course_attempts (time, ladder, lesson, speed, farnsworth, symbols, "
+                                      "errors, permille_right, passed, check_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const QVariant& value :
+             {QVariant(IsoTime(check.time)), QVariant(lesson.ladder), QVariant(lesson.lesson), QVariant(lesson.speed),
+              QVariant(lesson.farnsworth), QVariant(check.score.symbols), QVariant(check.score.errors),
+              QVariant(lesson.permilleRight), QVariant(lesson.passed ? 1 : 0), QVariant(checkId)})
+            query.addBindValue(value);
+        Exec(query);
+        const QVariant attempt = query.lastInsertId();
+        Prepare(query, QStringLiteral("INSERT INTO course_attempt_symbols (attempt_id, symbol, sent, wrong) "
+                                      "VALUES (?, ?, ?, ?)"));
+        for (const auto& [symbol, counts] : check.score.bySymbol) {
+            for (const QVariant& value : {attempt, QVariant(Symbol(symbol)), QVariant(counts.sent),
+                                          QVariant(counts.replaced + counts.dropped)})
+                query.addBindValue(value);
+            Exec(query);
+        }
+        Prepare(query, QStringLiteral("INSERT INTO course_ladders (ladder, lesson) VALUES (?, ?) "
+                                      "ON CONFLICT (ladder) DO UPDATE SET lesson = excluded.lesson"));
+        query.addBindValue(lesson.ladder);
+        query.addBindValue(lesson.nextLesson);
+        Exec(query);
+    });
+    // A check of the course is never the one an ordinary check corrects.
+    lastWritten_.reset();
 }
 
 bool HistoryStore::Read(const std::function<void(QSqlQuery&)>& body)

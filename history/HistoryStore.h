@@ -80,6 +80,15 @@ public:
     void RecordAgain();
 
     void AddCompetition(const CompetitionRecord& record);
+    // The attempt at a lesson with its check, as one record: the check
+    // joins the others, the attempt the course's, and the ladder moves to
+    // the attempt's next lesson. A blank check is refused as AddCheck
+    // refuses it; a failure to write leaves everything as it was.
+    void AddLessonAttempt(const CheckRecord& check, const LessonRecord& lesson);
+    // The ladders begun, by name.
+    std::vector<LadderStanding> CourseStandings();
+    // The attempts of one ladder, oldest first.
+    std::vector<LessonPoint> LessonAttempts(const QString& ladder);
 
     int CheckCount();
     // Newest first, with their texts.
@@ -134,6 +143,8 @@ private:
     // A file removed or replaced since it was opened is let go.
     void NoticeReplacedFile();
     void WriteCheck(const CheckRecord& record, const Replacing& replacing);
+    // The check's row with its tallies and confusions; returns its id.
+    static qint64 InsertCheck(QSqlDatabase& database, const CheckRecord& record);
     void KeepOrWrite(const CheckRecord& record, const Replacing& replacing);
     // Runs body in one write transaction; a failure rolls it back.
     void Write(const std::function<void(QSqlDatabase&)>& body);

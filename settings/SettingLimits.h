@@ -47,6 +47,10 @@ inline constexpr SettingLimit kProgramLimit{"program", 0, 127, 70};
 inline constexpr SettingLimit kToneLimit{"tone", 40, 110, 73};
 // In the units of the speed; 0 is off.
 inline constexpr SettingLimit kFarnsworthLimit{"farnsworth", 0, 399, 0};
+// The course's choices: the ladder by its place in the course's list of
+// ladders, and about how long a lesson's text lasts.
+inline constexpr SettingLimit kCourseLadderLimit{"ladder", 0, 3, 0};
+inline constexpr SettingLimit kLessonMinutesLimit{"minutes", 1, 5, 1};
 
 // What the store takes of a value edited outside the program; most numbers
 // are taken as they are and the arrows bring them round (Indicators).

@@ -95,6 +95,8 @@ void VisitLaterValues(Record& r, Visitor& v)
     v.Choice("Text Volume", r.textVolume, kVolumeLimit);
     v.Choice("Noise Volume", r.noiseVolume, kVolumeLimit);
     v.Choice("Aligned report", r.AlignedReport, kAlignedReportChoice);
+    v.Choice("Course Ladder", r.CourseLadder, kCourseLadderLimit);
+    v.Choice("Course Minutes", r.CourseMinutes, kLessonMinutesLimit);
 }
 
 // Wider first: QVariant's own conversion to int wraps large numbers.

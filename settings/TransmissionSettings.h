@@ -56,6 +56,8 @@ struct TransmissionSettings {
     // The speed of the text as a whole, the signs keeping Speed(): in the
     // same units, 0 (or the speed itself) off.
     int FarnsworthSpeed = kFarnsworthLimit.defaultValue;
+    int CourseLadder = kCourseLadderLimit.defaultValue;
+    int CourseMinutes = kLessonMinutesLimit.defaultValue;
     TextSource textSource = TextSource::Auto;
     AutoText autoText = AutoText::Groups;
     bool ParisSystem = false;

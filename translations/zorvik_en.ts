@@ -122,6 +122,10 @@
         <source>Позывные</source>
         <translation>Callsigns</translation>
     </message>
+    <message>
+        <source>Курс</source>
+        <translation>Course</translation>
+    </message>
 </context>
 <context>
     <name>TextFileCommands</name>
@@ -406,6 +410,33 @@
     </message>
 </context>
 <context>
+    <name>zorvik::ui::CourseChart</name>
+    <message>
+        <source>Курс: точность попыток и пройденные уроки</source>
+        <translation>Course: accuracy of the attempts and lessons passed</translation>
+    </message>
+    <message>
+        <source>% верно</source>
+        <translation>% right</translation>
+    </message>
+    <message>
+        <source>урок</source>
+        <translation>lesson</translation>
+    </message>
+    <message>
+        <source>Точность</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>90 %</source>
+        <translation>90 %</translation>
+    </message>
+    <message>
+        <source>Пройдено уроков</source>
+        <translation>Lessons passed</translation>
+    </message>
+</context>
+<context>
     <name>zorvik::ui::CoursePage</name>
     <message>
         <source>Начать урок</source>
@@ -456,10 +487,6 @@
         <translation>Lesson:</translation>
     </message>
     <message>
-        <source>Знаки урока:</source>
-        <translation>Lesson symbols:</translation>
-    </message>
-    <message>
         <source>Минут:</source>
         <translation>Minutes:</translation>
     </message>
@@ -482,6 +509,18 @@
     <message>
         <source>Урок не пройден (%1 %). Ошибки в знаках: %2</source>
         <translation>Lesson not passed (%1 %). Symbols with errors: %2</translation>
+    </message>
+    <message>
+        <source>Минут</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Знаки:</source>
+        <translation>Symbols:</translation>
+    </message>
+    <message>
+        <source>Прогресс</source>
+        <translation>Progress</translation>
     </message>
 </context>
 <context>
@@ -521,6 +560,13 @@
     <message>
         <source>ТиБ</source>
         <translation>TiB</translation>
+    </message>
+</context>
+<context>
+    <name>zorvik::ui::IndicatorBoard</name>
+    <message>
+        <source>Пауза не действует: промежутки растянуты до скорости Фарнсворта %1 зн/мин</source>
+        <translation>The pause does not apply: the gaps are stretched to the Farnsworth speed of %1 cpm</translation>
     </message>
 </context>
 <context>

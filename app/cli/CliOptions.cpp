@@ -101,7 +101,7 @@ constexpr OptionInfo kOptions[] = {
      {&course::kLessonFarnsworthLimit}},
     {"ladder", kCourse, "latin|latin41|cyrillic|figures", "the order of the symbols (default latin)"},
     {"lesson", kCourse, "N", "the lesson, 1 up to the ladder's length - 1 (default 1)"},
-    {"minutes", kCourse, "", "about how long the lesson's text lasts", {&course::kLessonMinutesLimit}},
+    {"minutes", kCourse, "", "about how long the lesson's text lasts", {&kLessonMinutesLimit}},
     {"snr", kBand, "DB", "noise at this signal-to-noise ratio: the tone's power while it sounds over\n"
      "                          the noise's power within 500 Hz around its pitch (-10 to 30)"},
     {"filter", kBand, "HZ", "the receiver's filter this wide around the pitch, with gain control (100-3000)"},

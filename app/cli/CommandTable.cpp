@@ -47,11 +47,12 @@ constexpr Command kCommands[] = {
     {"export", "-o FILE.wav|.flac|.ogg|.mp3 | -o - --format F [options] [TEXT... | - | --file FILE]",
      "render the text, or the automatic text, offline to an audio file, with --noise under it",
      kTextToSend | kOutput | kSound | kBand | kAudioFile | kStatus, kAnyWords, &RunExport},
-    {"course", "text|play|export [options] | check [options] SENT_FILE RECEIVED_FILE",
+    {"course", "text|play|export [options] | check [--record] [options] SENT_FILE RECEIVED_FILE | status",
      "a Koch lesson of --ladder and --lesson: print its text, play it, export it to an audio file,\n"
-     "      or check a received text against the sent one and print the verdict (passed at 90 %)",
+     "      or check a received text against the sent one and print the verdict (passed at 90 %),\n"
+     "      with --record the attempt in the history; status: the lesson each ladder is at",
      kCourse | kLessonSpeed | kTextNumber | kRender | kFraming | kOutput | kEncoding | kSound | kBand | kDevice |
-         kAudioFile | kStatus,
+         kAudioFile | kStatus | kRecord | kHistoryFile,
      3, &RunCourse},
     {"check", "[options] SENT_FILE RECEIVED_FILE | [generator options] RECEIVED_FILE",
      "print the report comparing a received text with the sent one (a file, or the automatic text;\n"

@@ -4,6 +4,7 @@ and the Farnsworth speed of the sound commands."""
 
 import os
 import re
+import sqlite3
 
 import mido
 
@@ -79,6 +80,9 @@ class Course(FolderTest):
             (["course", "check", sent, self.put("empty.txt", b"")], "is empty"),
             (["course", "check", sent, self.put("blank.txt", b" \r\n#")], "is empty"),
             (["course", "check", self.put("nothing.txt", b"--"), sent], "no symbol"),
+            (["course", "status", "--record"], "give it with course check"),
+            (["course", "check", "--record", "--db", "", sent, sent], "give --db FILE"),
+            (["course", "status", "more"], "unexpected argument"),
             (["render", "-o", self.path("x.mid"), "--speed", "60", "--farnsworth", "61", "PARIS"], "above"),
             (["play", "--farnsworth", "51", "PARIS"], "above the speed 50"),
         ]
@@ -89,6 +93,55 @@ class Course(FolderTest):
                 self.assertIn(message, err)
                 self.assertEqual(out, b"")
         self.assertFalse(os.path.exists(self.path("x.mid")))
+
+    def test_recorded_attempts_move_the_ladders_and_status_tells_where_each_stands(self):
+        db = self.path("history.sqlite")
+        sent = self.put("sent.txt", b"KMKMK MMKKM")
+        attempts = [
+            # options, received, the verdict line
+            (["--lesson", "1"], b"KMKMK MTKKT", "Lesson 1: 80.0 % right - not passed"),
+            (["--lesson", "1"], b"KMKMK MMKKM", "Lesson 1: 100.0 % right - passed"),
+            (["--ladder", "cyrillic", "--lesson", "3"], "КМКМК МТККТ".encode(), "Lesson 3: 0.0 % right - not passed"),
+        ]
+        code, out, err = run("course", "status", "--db", db)
+        self.assertEqual((code, err), (0, ""))
+        self.assertEqual(out.decode(), "latin: lesson 1, best 0.0 %\nlatin41: lesson 1, best 0.0 %\n"
+                                       "cyrillic: lesson 1, best 0.0 %\nfigures: lesson 1, best 0.0 %\n")
+        self.assertFalse(os.path.exists(db), "status reads and creates nothing")
+        for options, received, verdict in attempts:
+            with self.subTest(options=options, received=received):
+                code, out, err = run("course", "check", "--record", "--db", db, *options, sent,
+                                     self.put("received.txt", received))
+                self.assertEqual(code, 0, err)
+                self.assertEqual(out.decode().splitlines()[0], verdict)
+        code, out, err = run("course", "check", "--record", "--db", db, "--ladder", "cyrillic", "--lesson", "3",
+                             self.put("s2.txt", "КМРСК".encode()), self.put("r2.txt", "КМРС".encode()))
+        self.assertEqual(code, 0, err)
+        code, out, err = run("course", "status", "--db", db)
+        self.assertEqual(code, 0, err)
+        self.assertEqual(out.decode(), "latin: lesson 2, best 0.0 %\nlatin41: lesson 1, best 0.0 %\n"
+                                       "cyrillic: lesson 3, best 80.0 %\nfigures: lesson 1, best 0.0 %\n")
+        # Every attempt is an ordinary check too, at the lesson's speed.
+        with sqlite3.connect(db) as history:
+            self.assertEqual(history.execute("SELECT COUNT(*), MIN(speed), MAX(speed) FROM checks").fetchone(),
+                             (4, 100, 100))
+            self.assertEqual(history.execute("SELECT COUNT(*) FROM course_attempts WHERE farnsworth = 75")
+                             .fetchone(), (4,))
+
+    def test_an_unwritable_history_is_told_and_keeps_what_it_held(self):
+        db = self.path("history.sqlite")
+        sent = self.put("sent.txt", b"KMKMK")
+        self.assertEqual(run("course", "check", "--record", "--db", db, sent, sent)[0], 0)
+        with sqlite3.connect(db) as history:
+            history.execute("CREATE TRIGGER refuse BEFORE INSERT ON course_attempts "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+        code, out, err = run("course", "check", "--record", "--db", db, sent, sent)
+        self.assertEqual(code, 1)
+        self.assertIn("Lesson 1: 100.0 % right - passed", out.decode())
+        self.assertIn("history", err)
+        with sqlite3.connect(db) as history:
+            self.assertEqual(history.execute("SELECT COUNT(*) FROM checks").fetchone(), (1,))
+            self.assertEqual(history.execute("SELECT lesson FROM course_ladders").fetchone(), (2,))
 
     def test_farnsworth_sets_the_length_of_the_whole_text(self):
         cases = [

@@ -277,7 +277,7 @@ TEST_F(HistoryStoreTest, OnlyARecognisablyDamagedHistoryIsMovedAsideAndNothingEl
          Use::Writing, Outcome::MovedAside, {}},
         {"a negative version listed", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = -2147483648"); },
          false, Use::Reading, Outcome::Refused, ErrorKind::HistoryTooNew},
-        {"a later version", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = 4"); }, false,
+        {"a later version", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = 99"); }, false,
          Use::Writing, Outcome::Refused, ErrorKind::HistoryTooNew},
         {"a later version listed", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = 2147483647"); },
          false, Use::Reading, Outcome::Refused, ErrorKind::HistoryTooNew},
@@ -591,7 +591,9 @@ TEST_F(HistoryStoreTest, AHistoryOfTheFirstVersionGainsItsDaySums)
         for (const char* statement : {"DROP TRIGGER check_joins_its_day", "DROP TRIGGER tally_joins_its_day",
                                       "DROP TRIGGER confusion_joins_its_day", "DROP TRIGGER check_leaves_its_day",
                                       "DROP TABLE check_days", "DROP TABLE symbol_days", "DROP TABLE confusion_days",
-                                      "DROP INDEX checks_by_kind", "PRAGMA user_version = 1"})
+                                      "DROP INDEX checks_by_kind", "DROP TABLE course_attempt_symbols",
+                                      "DROP TABLE course_attempts", "DROP TABLE course_ladders",
+                                      "PRAGMA user_version = 1"})
             ASSERT_TRUE(other.Exec(QString::fromLatin1(statement))) << statement;
     }
     HistoryStore store(path);
@@ -689,6 +691,110 @@ TEST_F(HistoryStoreTest, AHistoryOfTheSecondVersionKeepsItsRecordsAndACopyAndGai
     ASSERT_TRUE(QFileInfo::exists(copy));
     HistoryStore reader(copy, HistoryStore::kDefaultWaitMilliseconds, HistoryStore::Use::Reading);
     EXPECT_EQ(StoredCsv(reader), exportBefore);
+}
+
+LessonRecord Lesson(const char* ladder, int lesson, const CheckRecord& check)
+{
+    const int permille = check.score.PermilleRight();
+    const bool passed = permille >= 900;
+    return {QString::fromLatin1(ladder), lesson, 100, 75, permille, passed, passed ? lesson + 1 : lesson};
+}
+
+TEST_F(HistoryStoreTest, ALessonAttemptIsACheckAndMovesItsLadder)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    HistoryStore store(path);
+    const CheckRecord failed = Check(QStringLiteral("KMKMK MMKKM"), QStringLiteral("KMKMK MTKKT"), now.addSecs(-60));
+    const CheckRecord passed = Check(QStringLiteral("KMKMK MMKKM"), QStringLiteral("KMKMK MMKKM"), now);
+    store.AddLessonAttempt(failed, Lesson("latin", 1, failed));
+    store.AddLessonAttempt(passed, Lesson("latin", 1, passed));
+    const CheckRecord cyrillic = Check(QStringLiteral("КМККМ"), QStringLiteral("КМКК"), now);
+    store.AddLessonAttempt(cyrillic, Lesson("cyrillic", 3, cyrillic));
+    // A check of the same text afterwards is a record of its own.
+    store.AddCheck(Check(QStringLiteral("КМККМ"), QStringLiteral("КМККМ"), now));
+
+    EXPECT_EQ(store.CheckCount(), 4);
+    const std::vector<LadderStanding> standings = store.CourseStandings();
+    ASSERT_EQ(standings.size(), 2u);
+    EXPECT_EQ(standings[0].ladder, QStringLiteral("cyrillic"));
+    EXPECT_EQ(standings[0].lesson, 3);
+    EXPECT_EQ(standings[0].bestPermille, 800);
+    EXPECT_EQ(standings[1].ladder, QStringLiteral("latin"));
+    EXPECT_EQ(standings[1].lesson, 2);
+    EXPECT_EQ(standings[1].bestPermille, 0) << "no attempt at the lesson the ladder is at yet";
+
+    const std::vector<LessonPoint> attempts = store.LessonAttempts(QStringLiteral("latin"));
+    ASSERT_EQ(attempts.size(), 2u);
+    EXPECT_EQ(attempts[0].permilleRight, 800);
+    EXPECT_FALSE(attempts[0].passed);
+    EXPECT_EQ(attempts[1].permilleRight, 1000);
+    EXPECT_TRUE(attempts[1].passed);
+
+    OtherProgram other(path);
+    EXPECT_EQ(other.Value(QStringLiteral("SELECT wrong FROM course_attempt_symbols s JOIN course_attempts a "
+                                         "ON a.id = s.attempt_id WHERE a.permille_right = 800 AND a.ladder = "
+                                         "'latin' AND s.symbol = 'M'"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(other.Value(QStringLiteral("SELECT COUNT(DISTINCT check_id) FROM course_attempts")).toInt(), 3);
+}
+
+TEST_F(HistoryStoreTest, ABlankOrUnwritableAttemptLeavesTheCourseAsItWas)
+{
+    HistoryStore store(path);
+    const CheckRecord first = Check(QStringLiteral("KMKMK"), QStringLiteral("KMKMK"));
+    store.AddLessonAttempt(first, Lesson("latin", 1, first));
+    const CheckRecord blank = Check(QStringLiteral("KMKMK"), QStringLiteral(" \n"));
+    EXPECT_THROW(store.AddLessonAttempt(blank, Lesson("latin", 2, blank)), Error);
+    {
+        // Another program holds the file: the write gives up and rolls back.
+        OtherProgram other(path);
+        ASSERT_TRUE(other.Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON course_attempts "
+                                              "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    }
+    const CheckRecord second = Check(QStringLiteral("KMKMK"), QStringLiteral("KMKMK"));
+    EXPECT_THROW(store.AddLessonAttempt(second, Lesson("latin", 2, second)), Error);
+    EXPECT_EQ(store.CheckCount(), 1) << "the attempt's check went with it";
+    const std::vector<LadderStanding> standings = store.CourseStandings();
+    ASSERT_EQ(standings.size(), 1u);
+    EXPECT_EQ(standings[0].lesson, 2);
+    EXPECT_EQ(standings[0].bestPermille, 0);
+}
+
+TEST_F(HistoryStoreTest, AHistoryOfTheVersionBeforeTheCourseIsMigratedInPlaceWithACopyKept)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    {
+        HistoryStore store(path);
+        store.AddCheck(Check(QStringLiteral("BBBBB CCCCC"), QStringLiteral("BDBDB CCCC"), now.addDays(-1)));
+    }
+    {
+        OtherProgram other(path);
+        for (const char* statement : {"DROP TABLE course_attempt_symbols", "DROP TABLE course_attempts",
+                                      "DROP TABLE course_ladders"})
+            ASSERT_TRUE(other.Exec(QString::fromLatin1(statement))) << statement;
+        ASSERT_TRUE(other.Exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion - 1)));
+    }
+    {
+        HistoryStore reader(path, HistoryStore::kDefaultWaitMilliseconds, HistoryStore::Use::Reading);
+        EXPECT_TRUE(reader.CourseStandings().empty()) << "read as it is, without its course";
+        EXPECT_EQ(reader.CheckCount(), 1);
+    }
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("*.version-*")}, QDir::Files).size(), 0);
+
+    HistoryStore store(path);
+    const CheckRecord attempt = Check(QStringLiteral("KMKMK"), QStringLiteral("KMKMK"), now);
+    store.AddLessonAttempt(attempt, Lesson("latin", 1, attempt));
+    EXPECT_EQ(store.CheckCount(), 2);
+    ASSERT_EQ(store.CourseStandings().size(), 1u);
+
+    const QStringList copies =
+        QDir(QFileInfo(path).absolutePath()).entryList({QFileInfo(MigrationCopyPath(path, kSchemaVersion - 1)).fileName()}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    OtherProgram old(QFileInfo(path).absolutePath() + QLatin1Char('/') + copies.front());
+    EXPECT_EQ(old.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion - 1);
+    EXPECT_EQ(old.Value(QStringLiteral("SELECT received FROM checks")).toString(), QStringLiteral("BDBDB CCCC"));
+    EXPECT_FALSE(old.Value(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'course_ladders'")).isValid());
 }
 
 TEST_F(HistoryStoreTest, ProgressFilterAndCompetitions)

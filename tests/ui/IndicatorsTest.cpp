@@ -25,6 +25,45 @@ private slots:
             QCOMPARE(window->IndicatorText(indicator), QString::fromUtf8(text));
     }
 
+    // While the gaps are stretched to the Farnsworth speed the pause factor
+    // does not apply: its value greyed, and why in its hint.
+    void thePauseIsGreyedWhileTheFarnsworthSpeedIsOn_data()
+    {
+        QTest::addColumn<int>("farnsworth");
+        QTest::addColumn<int>("speedTensDown"); // steps down from 50
+        QTest::addColumn<bool>("applies");
+        QTest::newRow("off") << 0 << 0 << true;
+        QTest::newRow("below the speed") << 30 << 0 << false;
+        QTest::newRow("the speed brought down to it") << 30 << 2 << true;
+        QTest::newRow("below the speed brought down") << 30 << 1 << false;
+    }
+    void thePauseIsGreyedWhileTheFarnsworthSpeedIsOn()
+    {
+        QFETCH(int, farnsworth);
+        QFETCH(int, speedTensDown);
+        QFETCH(bool, applies);
+        SettingsFile file;
+        {
+            QSettings stored(file.path, QSettings::IniFormat);
+            zorvik::TransmissionSettings settings;
+            settings.FarnsworthSpeed = farnsworth;
+            zorvik::SettingsStore(stored).Save(settings);
+        }
+        WindowFixture fixture(file.path);
+        for (int i = 0; i < speedTensDown; ++i)
+            QTest::mouseClick(fixture.Find<QToolButton>("Button15"), Qt::LeftButton);
+        zorvik::ui::IndicatorCell* pause = fixture.form.Cell(Indicator::Pause);
+        QCOMPARE(pause->Applies(), applies);
+        QCOMPARE(pause->Display()->palette().color(QPalette::WindowText) == QColor(Qt::white), applies);
+        if (applies)
+            QVERIFY(pause->toolTip().isEmpty());
+        else
+            QCOMPARE(pause->toolTip(),
+                     QStringLiteral("Пауза не действует: промежутки растянуты до скорости Фарнсворта 30 зн/мин"));
+        QCOMPARE(fixture.IndicatorText(Indicator::Pause), QStringLiteral("3"));
+        fixture.form.close();
+    }
+
     // Every code of the text and noise types, and none outside their range.
     void theTypesShowTheirCodes_data()
     {

@@ -43,7 +43,8 @@ private slots:
         const std::pair<const char*, const char*> pages[] = {
             {"TabSheet1", "Панель"},         {"TabSheet4", "    Текст    "}, {"TabSheet2", "Соревнование"},
             {"TabSheet3", " Настройка "},    {"TabSheet6", "Прием"},         {"TabSheet7", "Опции текста"},
-            {"TabSheet8", "Протокол"},       {"TabSheet9", "Статистика"},    {"TabSheetCalls", "Позывные"},
+            {"TabSheet8", "Протокол"},       {"TabSheet9", "Статистика"},    {"TabSheet10", "Курс"},
+            {"TabSheetCalls", "Позывные"},
         };
         PageControl* control = ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
         QCOMPARE(control->count(), static_cast<int>(std::size(pages)));

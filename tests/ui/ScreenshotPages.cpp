@@ -9,9 +9,11 @@
 #include "WindowFixture.h"
 
 #include "callsigns/CallsignGenerator.h"
+#include "common/Cp1251.h"
 #include "ui/form/CoreText.h"
 #include "ui/form/Language.h"
 #include "ui/pages/CallsignsPage.h"
+#include "ui/pages/CoursePage.h"
 #include "ui/widgets/ProgressChart.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QXYSeries>
 
@@ -93,27 +96,41 @@ int main(int argc, char** argv)
     window.form.ButtonChekClick();
 
     const char* files[] = {"1-panel", "2-text", "3-competition", "4-settings", "5-reception", "6-text-options",
-                           "7-protocol", "8-statistics", "9-callsigns"};
+                           "7-protocol", "8-statistics", "9-course", "11-callsigns"};
+    const int coursePage = 8;
     if (ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count() != std::ssize(files)) {
         QTextStream(stderr) << "the window has " << ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count() << " pages, not "
                             << std::size(files) << "\n";
         return 1;
     }
+    const auto save = [&](const char* file) {
+        QTest::qWait(50);
+        const QString path = folder.filePath(QString::fromLatin1(file) + QStringLiteral(".png"));
+        if (window.form.grab().save(path))
+            return true;
+        QTextStream(stderr) << "cannot write " << path << "\n";
+        return false;
+    };
     for (int page = 0; page < ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count(); ++page) {
         ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->SetCurrentIndex(page);
-        if (QLatin1String(files[page]) == QLatin1String("9-callsigns"))
+        if (QLatin1String(files[page]) == QLatin1String("11-callsigns"))
             AnswerFiveCalls(window);
         if (std::string_view(files[page]) == "8-statistics") {
             // The newest check chosen, as hovering over it shows it.
             auto* chart = ControlOf<zorvik::ui::ProgressChart>(window.form, "ProgressChart");
             chart->Choose(static_cast<QXYSeries*>(chart->chart()->series().front())->count() - 1);
         }
-        QTest::qWait(50);
-        const QString path = folder.filePath(QString::fromLatin1(files[page]) + QStringLiteral(".png"));
-        if (!window.form.grab().save(path)) {
-            QTextStream(stderr) << "cannot write " << path << "\n";
-            return 1;
+        if (page == coursePage) {
+            // A lesson sent and received with one symbol misheard: the verdict.
+            window.form.CourseStartClick();
+            QString lesson = QString::fromStdString(
+                zorvik::Cp1251ToUtf8(ControlOf<zorvik::ui::CoursePage>(window.form, "TabSheet10")->SentText()));
+            lesson[3] = lesson[3] == QLatin1Char('K') ? QLatin1Char('M') : QLatin1Char('K');
+            ControlOf<QPlainTextEdit>(window.form, "CourseReceived")->setPlainText(lesson);
+            QTest::mouseClick(ControlOf<QPushButton>(window.form, "CourseCheck"), Qt::LeftButton);
         }
+        if (!save(files[page]))
+            return 1;
     }
     // The aligned view of the same text with a symbol dropped as well: it
     // marks the dropped symbol alone.
@@ -122,11 +139,10 @@ int main(int argc, char** argv)
     window.form.ButtonChekClick();
     ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->SetCurrentIndex(4);
     ControlOf<QCheckBox>(window.form, "AlignedReport")->setChecked(true);
-    QTest::qWait(50);
-    const QString aligned = folder.filePath(QStringLiteral("5-reception-aligned.png"));
-    if (!window.form.grab().save(aligned)) {
-        QTextStream(stderr) << "cannot write " << aligned << "\n";
+    if (!save("5-reception-aligned"))
         return 1;
-    }
-    return 0;
+    // The course's climb: the attempt checked on its page on the chart.
+    ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->SetCurrentIndex(coursePage);
+    ControlOf<QTabWidget>(window.form, "CourseTabs")->setCurrentIndex(1);
+    return save("9-course-progress") ? 0 : 1;
 }

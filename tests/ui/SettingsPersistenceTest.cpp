@@ -154,10 +154,7 @@ private slots:
     void aStoreThatCannotBeWrittenSaysSoAndTheRestStillCloses()
     {
         SettingsFile file;
-        const QString blocker = file.folder.filePath(QStringLiteral("not-a-folder"));
-        QFile plain(blocker);
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
+        const QString blocker = FolderBlockedIn(file.folder);
         WindowFixture window(blocker + QStringLiteral("/Zorvik.conf"));
         window.form.ButtonRunClick();
         QVERIFY(RenderedFileExists(window.textPlayer));

@@ -96,6 +96,17 @@ struct SettingsFile {
     QString path = folder.filePath(QStringLiteral("Zorvik.conf"));
 };
 
+// A folder that cannot be made, for a file that cannot be written: its
+// place in the folder given holds a plain file.
+inline QString FolderBlockedIn(const QTemporaryDir& folder)
+{
+    const QString blocker = folder.filePath(QStringLiteral("not-a-folder"));
+    QFile plain(blocker);
+    if (!plain.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(blocker));
+    return blocker;
+}
+
 // A control of the window by its name, wherever its page keeps it; a name
 // the window has not is a fault of the test.
 template <typename Widget = QWidget>

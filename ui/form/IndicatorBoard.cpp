@@ -4,6 +4,8 @@
 #include "ui/widgets/ArrowTable.h"
 #include "ui/widgets/IndicatorCell.h"
 
+#include "settings/TransmissionSettings.h"
+
 namespace zorvik::ui {
 
 IndicatorCell* IndicatorBoard::Add(QWidget* parent, Indicator indicator, QPoint topLeft)
@@ -23,6 +25,13 @@ void IndicatorBoard::Show(const TransmissionSettings& settings)
 {
     for (const IndicatorLayout& spec : kIndicatorLayouts)
         Cell(spec.indicator)->Show(ShownText(settings, spec.indicator), ValueOfIndicator(settings, spec.indicator));
+    // The stretched gaps take the place of the pause factor's.
+    const int farnsworth = RenderFarnsworthSpeed(settings, RenderSpeed(settings, settings.Speed()));
+    Cell(Indicator::Pause)
+        ->SetNotApplying(farnsworth > 0
+                             ? tr("Пауза не действует: промежутки растянуты до скорости Фарнсворта %1 зн/мин")
+                                   .arg(farnsworth)
+                             : QString());
     emit Shown(settings);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/form/WindowMessages.h"
 #include "ui/pages/CallsignsPage.h"
 #include "ui/pages/CompetitionPage.h"
+#include "ui/pages/CoursePage.h"
 #include "ui/pages/PanelPage.h"
 #include "ui/pages/ProtocolPage.h"
 #include "ui/pages/ReceptionPage.h"
@@ -122,6 +123,7 @@ void TMainForm::AddPages(const PageServices& services)
     textOptions_ = AddPage<TextOptionsPage>(services, "TabSheet7", tr("Опции текста"));
     protocol_ = AddPage<ProtocolPage>(services, "TabSheet8", tr("Протокол"));
     statistics_ = AddPage<StatisticsPage>(services, "TabSheet9", tr("Статистика"));
+    course_ = AddPage<CoursePage>(services, "TabSheet10", tr("Курс"));
     callsigns_ = AddPage<CallsignsPage>(services, "TabSheetCalls", tr("Позывные"), textPlayer_);
 }
 
@@ -148,6 +150,7 @@ void TMainForm::ConnectHandlers()
     connect(reception_, &ReceptionPage::CheckClicked, this, &TMainForm::ButtonChekClick);
     connect(reception_, &ReceptionPage::RecordAgainClicked, this, &TMainForm::ButtonRecordAgainClick);
     connect(RecordAgainTimer, &QTimer::timeout, this, &TMainForm::ButtonRecordAgainClick);
+    connect(course_, &CoursePage::StartClicked, this, &TMainForm::CourseStartClick);
 
     connect(competitionPage_, &CompetitionPage::RunClicked, this, &TMainForm::CompRunClick);
     connect(competitionPage_, &CompetitionPage::StopClicked, this, &TMainForm::CompStopClick);

@@ -33,6 +33,7 @@ struct ReceptionScore;
 namespace zorvik::ui {
 class CallsignsPage;
 class CompetitionPage;
+class CoursePage;
 class CompetitionWiring;
 class FormMessages;
 class IndicatorBoard;
@@ -76,6 +77,8 @@ public:
     void ButtonRunClick();
     void ButtonStopClick();
     void TrainTimerTimer();
+    // «Начать урок»: the course page's lesson, sent as «Пуск» sends a text.
+    void CourseStartClick();
 
     // Reception page: the check of the input against the text, and the
     // checks the history could not keep recorded again (MorseReception.cpp).
@@ -209,6 +212,7 @@ private:
     zorvik::ui::SettingsPage* settingsPage_ = nullptr;       // TabSheet3
     zorvik::ui::ProtocolPage* protocol_ = nullptr;           // TabSheet8
     zorvik::ui::StatisticsPage* statistics_ = nullptr;       // TabSheet9
+    zorvik::ui::CoursePage* course_ = nullptr;               // TabSheet10
     zorvik::ui::CallsignsPage* callsigns_ = nullptr;         // TabSheetCalls
 
     QTimer* TrainTimer = nullptr;

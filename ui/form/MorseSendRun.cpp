@@ -12,6 +12,7 @@
 #include "ui/form/CoreText.h"
 #include "ui/form/WindowMessages.h"
 #include "ui/pages/CompetitionPage.h"
+#include "ui/pages/CoursePage.h"
 #include "ui/pages/PanelPage.h"
 #include "ui/pages/ReceptionPage.h"
 #include "ui/pages/TextPage.h"
@@ -57,6 +58,21 @@ void TMainForm::ButtonRunClick()
         if (CurrentText().isEmpty())
             text_->SetText(QStringLiteral("*"));
         RenderCurrentText(speed);
+        PlayRendered();
+        SetRunButtons(true);
+        StartNoise();
+    });
+}
+
+void TMainForm::CourseStartClick()
+{
+    if (CompRunning())
+        return;
+    Guarded([this] {
+        if (panel_->Running())
+            ButtonStopClick();
+        const CoursePage::LessonToSend lesson = course_->NewLesson();
+        WriteMidiFile(RenderParametersFor(lesson.settings, lesson.text, renderedFile_.PrepareForWriting(), lesson.speed));
         PlayRendered();
         SetRunButtons(true);
         StartNoise();

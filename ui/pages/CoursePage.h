@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The page «Курс»: a Koch lesson of the chosen ladder, sent as «Пуск» sends a
-// text, the received field, and the verdict of the existing score. It reads
-// the transmission settings (tone, channel, program, framing, the speed
-// system) and never changes them; the lesson's speeds are its own. The
-// player and the recording of an attempt come from whoever places the page.
+// The page «Курс»: a Koch lesson of the chosen ladder, sent by the form as
+// «Пуск» sends a text, the received field, and the verdict of the existing
+// score. Each attempt goes into the history with its check, and the ladder
+// stands at the lesson the history holds for it. The lesson's speeds are
+// its own; the other transmission settings (tone, channel, program,
+// framing, the speed system) are the window's. The ladder and the length
+// of a lesson are settings of the page.
 
-#include "common/PrivateFolder.h"
 #include "course/Lesson.h"
 #include "settings/TransmissionSettings.h"
-
-#include <QWidget>
+#include "ui/pages/Page.h"
 
 #include <functional>
 #include <string>
@@ -20,53 +20,70 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
-
-namespace zorvik {
-class MediaPlayer;
-}
+class QTabWidget;
 
 namespace zorvik::ui {
 
-class CoursePage : public QWidget {
+class CourseChart;
+
+class CoursePage : public Page {
     Q_OBJECT
 public:
-    using RecordAttempt = std::function<void(const course::LessonAttempt&)>;
+    explicit CoursePage(const PageServices& services);
 
-    CoursePage(MediaPlayer& player, const TransmissionSettings& settings, RecordAttempt recordAttempt,
-               QWidget* parent = nullptr);
+    void ReadInto(TransmissionSettings& settings) const override;
+    void Apply(const TransmissionSettings& settings) override;
+    // The ladder stands where the history says.
+    void Shown() override;
 
     course::LadderId Ladder() const;
     int Lesson() const;
-    // The text of the last «Начать урок», Windows-1251; empty before it.
+
+    // What «Начать урок» sends: a new text of the lesson, kept as the sent
+    // text the next check scores, with the settings and speed to render it.
+    struct LessonToSend {
+        TransmissionSettings settings;
+        std::string text; // Windows-1251
+        int speed;
+    };
+    LessonToSend NewLesson();
+    // The text of the last lesson sent, Windows-1251; empty before it.
     const std::string& SentText() const { return sent_; }
 
-public slots:
-    void StartLesson();
-    void CheckAttempt();
-    void TakeNextLesson();
+signals:
+    // «Начать урок»: the form sends NewLesson().
+    void StartClicked();
 
 private:
+    void LadderChanged();
+    void ShowLadder(int lesson);
     void ShowLesson();
+    void CheckAttempt();
+    void TakeNextLesson();
+    void RecordAttempt(const course::LessonAttempt& attempt);
+    // The chosen ladder's attempts from the history.
+    void ShowClimb();
+    // The lesson the ladder is at in the history; 1 for a ladder not begun.
+    int StoredLesson();
     TransmissionSettings LessonSettings() const;
-    int Speed() const;
-    int FarnsworthSpeed() const;
 
-    MediaPlayer& player_;
-    const TransmissionSettings& settings_;
-    RecordAttempt recordAttempt_;
-    PrivateFolder folder_;
+    history::HistoryStore& history_;
+    FormMessages& messages_;
+    std::function<const TransmissionSettings&()> settings_;
     std::string sent_;
     int nextLesson_ = 0;
 
-    QComboBox* ladder_;
-    QSpinBox* lesson_;
-    QSpinBox* minutes_;
-    QLabel* symbols_;
-    QPushButton* start_;
-    QPlainTextEdit* received_;
-    QPushButton* check_;
-    QLabel* verdict_;
-    QPushButton* next_;
+    QTabWidget* CourseTabs;
+    QComboBox* CourseLadder;
+    QSpinBox* CourseLesson;
+    QSpinBox* CourseMinutes;
+    QLabel* CourseSymbols;
+    QPushButton* CourseStart;
+    QPlainTextEdit* CourseReceived;
+    QPushButton* CourseCheck;
+    QLabel* CourseVerdict;
+    QPushButton* CourseNext;
+    CourseChart* CourseClimb;
 };
 
 } // namespace zorvik::ui

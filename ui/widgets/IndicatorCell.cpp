@@ -120,6 +120,19 @@ QString IndicatorCell::Text() const
     return display_->text();
 }
 
+void IndicatorCell::SetNotApplying(const QString& why)
+{
+    if (why == notApplying_)
+        return;
+    notApplying_ = why;
+    QPalette palette = display_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, why.isEmpty() ? QColor(Qt::white) : QColor(Qt::darkGray));
+    display_->setPalette(palette);
+    setToolTip(why);
+    display_->setAccessibleDescription(why);
+}
+
 void IndicatorCell::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();

@@ -29,6 +29,10 @@ public:
     void Show(const QString& text, const IndicatorValue& value);
     QString Text() const;
     const IndicatorValue& Value() const { return value_; }
+    // A setting that does not apply now: the value greyed, and why in its
+    // hint. An empty reason shows it as usual.
+    void SetNotApplying(const QString& why);
+    bool Applies() const { return notApplying_.isEmpty(); }
 
     QLabel* Display() const { return display_; }
     QToolButton* UpArrow() const { return up_; }
@@ -54,6 +58,7 @@ private:
     QToolButton* down_;
     IndicatorValue value_{};
     int wheelAngle_ = 0; // eighths of a degree not yet stepped
+    QString notApplying_;
 };
 
 // What the cell of the indicator shows for the record, its codes in the
