@@ -135,6 +135,33 @@ TEST_F(PrivateServer, TheDeepBufferGrantedIsFilledAheadAndDroppedAtTheStop)
     EXPECT_EQ(ends.count(), 1);
 }
 
+TEST_F(PrivateServer, EachEndComesNoSoonerThanTheTextTakesToBeHeardFromItsPlay)
+{
+    PrivatePulse pulse;
+    ASSERT_TRUE(pulse.Start());
+    AudioEngine engine({.soundFont = {}, .driver = "pulseaudio"});
+    engine.Start();
+    MediaPlayerText player(engine);
+    QSignalSpy ends(&player, &MediaPlayer::Notify);
+    // The first play starts a fresh stream, the next ones one rested (corked
+    // and flushed) at the end before.
+    const MorseText text{.text = "TEST", .speed = 240};
+    const Sound offline = Export(text);
+    const double seconds = static_cast<double>(offline.mono.size()) / offline.sampleRate;
+    player.SetFileName(Midi(text));
+    player.Open();
+    for (int play = 0; play < 3; ++play) {
+        QElapsedTimer sincePlay;
+        sincePlay.start();
+        player.Play();
+        ASSERT_TRUE(ends.wait(5000)) << play;
+        const double took = static_cast<double>(sincePlay.nsecsElapsed()) / 1e9;
+        // Nothing of the text can be heard before its play: its last frame
+        // comes at least its length after.
+        EXPECT_GE(took, seconds) << "play " << play << ": the end came before the text could have been heard";
+    }
+}
+
 TEST_F(PrivateServer, AServerKilledDuringATextFailsItAndOneStartedAgainPlaysTheNext)
 {
     PrivatePulse pulse;
