@@ -226,7 +226,11 @@ std::int64_t PulseOutput::Flush()
     pa_operation* update = pa_stream_update_timing_info(stream_, &PulseOutput::Timed, this);
     if (!update)
         return guess;
+    // The wait lets the main loop run: the room the flush made is filled
+    // only once the change is in the mixer.
+    flushing_ = true;
     const bool answered = WaitFor([this] { return timed_ || Lost(); }) && !Lost();
+    flushing_ = false;
     pa_operation_unref(update);
     const pa_timing_info* timing = answered ? pa_stream_get_timing_info(stream_) : nullptr;
     if (!timing || timing->write_index_corrupt)
@@ -254,7 +258,7 @@ void PulseOutput::StreamChanged(pa_stream* stream, void* self)
 void PulseOutput::Refill(pa_stream* stream, std::size_t bytes, void* self)
 {
     auto& output = *static_cast<PulseOutput*>(self);
-    if (output.draining_ || output.resting_)
+    if (output.draining_ || output.resting_ || output.flushing_)
         return;
     output.priority_.ForThisThread("PulseAudio");
     constexpr std::size_t kFrameBytes = kChannels * sizeof(float);

@@ -70,6 +70,7 @@ private:
     bool drained_ = false;
     pa_usec_t clockOrigin_ = 0;
     std::int64_t heardAtOrigin_ = 0;
+    bool flushing_ = false;
     bool timed_ = false; // the timing asked for after a flush has come
 };
 
