@@ -15,6 +15,8 @@ namespace {
 
 constexpr pa_usec_t kAnswerTime = 3 * PA_USEC_PER_SEC; // for the server to answer a request
 constexpr int kChannels = 2;
+// How much faster than the system's clock a sound card's may run.
+constexpr double kDeviceClockTolerance = 1.001;
 
 pa_usec_t Microseconds(double milliseconds)
 {
@@ -66,6 +68,7 @@ PulseOutput::PulseOutput(double sampleRate, Render render) : sampleRate_(sampleR
         Close();
         throw;
     }
+    StartListenerClock();
     pa_threaded_mainloop_unlock(mainloop_);
     qCInfo(soundLog, "PulseAudio stream: asked for %.1f ms of buffer and %.1f ms refills, granted %.1f ms and %.1f ms",
            kTargetLatencyMs, kRefillMs, granted_.latencyMs, granted_.refillMs);
@@ -182,30 +185,58 @@ void PulseOutput::Rewrite(const Change& change, After after)
         change(0);
         return;
     }
-    // What the server still holds goes: the writes that follow the flush
-    // take its place at once, as the listener's next sound.
-    PublishQueue(); // where the listener is now
-    const std::int64_t pending = PendingFrames();
     // Corked before the flush, so that the server never finds the stream
     // playing with nothing in it (which it would count as an underrun).
     if (after == After::Rest && !resting_)
         Cork(true);
-    Forget(pa_stream_flush(stream_, nullptr, nullptr));
-    written_ -= pending;
-    change(pending);
-    AudioOutput::PublishQueue(written_, 0);
+    // What the server still holds goes: the writes that follow the flush
+    // take its place at once, as the listener's next sound.
+    const std::int64_t takenBack = Flush();
+    written_ -= takenBack;
+    change(takenBack);
     if (after == After::Rest) {
+        AudioOutput::PublishQueue(written_, 0);
         resting_ = true;
         return;
     }
     if (resting_)
         Cork(false);
     resting_ = false;
+    // What the device still holds of the old sound is heard before the new.
+    AudioOutput::PublishQueue(written_, std::clamp<std::int64_t>(ServerQueue().value_or(0), 0, written_));
+    StartListenerClock();
     // The server's request for the room the flush made may come later, or
     // was already answered with nothing while resting.
     const std::size_t room = pa_stream_writable_size(stream_);
     if (room != static_cast<std::size_t>(-1))
         Refill(stream_, room, this);
+}
+
+std::int64_t PulseOutput::Flush()
+{
+    // The server drops what it has not yet handed on, and takes back from
+    // the device what it can: only its own count, asked for after the
+    // flush, tells how much that was. A guess from the latency would leave
+    // the frames counted here and those in the server apart for the rest
+    // of the stream, and every end heard that much early or late.
+    PublishQueue();
+    const std::int64_t guess = PendingFrames();
+    Forget(pa_stream_flush(stream_, nullptr, nullptr));
+    timed_ = false;
+    pa_operation* update = pa_stream_update_timing_info(stream_, &PulseOutput::Timed, this);
+    if (!update)
+        return guess;
+    // The wait lets the main loop run: the room the flush made is filled
+    // only once the change is in the mixer.
+    flushing_ = true;
+    const bool answered = WaitFor([this] { return timed_ || Lost(); }) && !Lost();
+    flushing_ = false;
+    pa_operation_unref(update);
+    const pa_timing_info* timing = answered ? pa_stream_get_timing_info(stream_) : nullptr;
+    if (!timing || timing->write_index_corrupt)
+        return guess;
+    const auto serverWritten = timing->write_index / static_cast<std::int64_t>(kChannels * sizeof(float));
+    return std::clamp<std::int64_t>(written_ - serverWritten, 0, written_);
 }
 
 void PulseOutput::ContextChanged(pa_context* context, void* self)
@@ -227,7 +258,7 @@ void PulseOutput::StreamChanged(pa_stream* stream, void* self)
 void PulseOutput::Refill(pa_stream* stream, std::size_t bytes, void* self)
 {
     auto& output = *static_cast<PulseOutput*>(self);
-    if (output.draining_ || output.resting_)
+    if (output.draining_ || output.resting_ || output.flushing_)
         return;
     output.priority_.ForThisThread("PulseAudio");
     constexpr std::size_t kFrameBytes = kChannels * sizeof(float);
@@ -249,16 +280,41 @@ void PulseOutput::Refill(pa_stream* stream, std::size_t bytes, void* self)
     output.PublishQueue();
 }
 
+std::optional<std::int64_t> PulseOutput::ServerQueue() const
+{
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(stream_, &latency, &negative) != 0)
+        return std::nullopt;
+    return negative ? 0 : static_cast<std::int64_t>(latency * sampleRate_ / PA_USEC_PER_SEC);
+}
+
+void PulseOutput::StartListenerClock()
+{
+    clockOrigin_ = pa_rtclock_now();
+    heardAtOrigin_ = HeardFrames();
+}
+
 void PulseOutput::PublishQueue()
 {
     // The listener never goes back: without timing (at the start, or after
     // a flush until the server reports again) they are where they were.
-    std::int64_t pending = written_ - HeardFrames();
-    pa_usec_t latency = 0;
-    int negative = 0;
-    if (pa_stream_get_latency(stream_, &latency, &negative) == 0)
-        pending = std::min(pending, negative ? 0 : static_cast<std::int64_t>(latency * sampleRate_ / PA_USEC_PER_SEC));
-    AudioOutput::PublishQueue(written_, std::max<std::int64_t>(pending, 0));
+    // Nor do they hear faster than time passes: a server's timing can run
+    // ahead of the device for a while after a flush and a rewind of its
+    // sink (a null sink reports as played at once all it took back).
+    const double elapsed = static_cast<double>(pa_rtclock_now() - clockOrigin_) / PA_USEC_PER_SEC;
+    const auto byNow = heardAtOrigin_ + static_cast<std::int64_t>(elapsed * sampleRate_ * kDeviceClockTolerance);
+    std::int64_t heard = std::min(HeardFrames(), written_);
+    if (const std::optional<std::int64_t> queued = ServerQueue())
+        heard = std::clamp(written_ - *queued, heard, std::max(heard, std::min(byNow, written_)));
+    AudioOutput::PublishQueue(written_, written_ - heard);
+}
+
+void PulseOutput::Timed(pa_stream*, int, void* self)
+{
+    auto& output = *static_cast<PulseOutput*>(self);
+    output.timed_ = true;
+    pa_threaded_mainloop_signal(output.mainloop_, 0);
 }
 
 void PulseOutput::Drained(pa_stream*, int, void* self)

@@ -13,6 +13,8 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <optional>
+
 namespace zorvik {
 
 class PulseOutput : public AudioOutput {
@@ -33,6 +35,7 @@ private:
     static void StreamChanged(pa_stream* stream, void* self);
     static void Refill(pa_stream* stream, std::size_t bytes, void* self);
     static void Drained(pa_stream* stream, int success, void* self);
+    static void Timed(pa_stream* stream, int success, void* self);
     static void TimedOut(pa_mainloop_api* api, pa_time_event* event, const struct timeval* time, void* self);
 
     void Connect();
@@ -44,7 +47,14 @@ private:
     void Close();
     // With the main loop locked.
     void PublishQueue();
+    // From a point where the listener's place is known (the stream's
+    // start, a flush): they hear no faster than time passes from there.
+    void StartListenerClock();
+    // Frames queued in the server and the device, as its timing tells.
+    std::optional<std::int64_t> ServerQueue() const;
     void Cork(bool corked);
+    // Flushes the server's queue; returns how many frames it dropped.
+    std::int64_t Flush();
 
     double sampleRate_;
     Render render_;
@@ -58,6 +68,10 @@ private:
     bool timedOut_ = false;
     bool draining_ = false;
     bool drained_ = false;
+    pa_usec_t clockOrigin_ = 0;
+    std::int64_t heardAtOrigin_ = 0;
+    bool flushing_ = false;
+    bool timed_ = false; // the timing asked for after a flush has come
 };
 
 } // namespace zorvik

@@ -135,6 +135,43 @@ TEST_F(PrivateServer, TheDeepBufferGrantedIsFilledAheadAndDroppedAtTheStop)
     EXPECT_EQ(ends.count(), 1);
 }
 
+TEST_F(PrivateServer, TheListenerHearsNoFasterThanTimePassesAndEachEndComesAfterTheTextCouldBeHeard)
+{
+    PrivatePulse pulse;
+    ASSERT_TRUE(pulse.Start());
+    AudioEngine engine({.soundFont = {}, .driver = "pulseaudio"});
+    engine.Start();
+    MediaPlayerText player(engine);
+    QSignalSpy ends(&player, &MediaPlayer::Notify);
+    // The first play flushes a stream that has played silence, the next
+    // ones start one rested (corked and flushed) at the end before.
+    const MorseText text{.text = "TEST", .speed = 240};
+    const Sound offline = Export(text);
+    const double seconds = static_cast<double>(offline.mono.size()) / offline.sampleRate;
+    player.SetFileName(Midi(text));
+    player.Open();
+    for (int play = 0; play < 3; ++play) {
+        QElapsedTimer sincePlay;
+        sincePlay.start();
+        player.Play();
+        const std::int64_t heardAtPlay = engine.HeardFrames();
+        double aheadOfTime = 0; // the most the frames heard ran ahead of the time passed
+        while (sincePlay.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (ends.count() > play)
+                break; // the rest that follows the end drops the queue
+            const double heard = static_cast<double>(engine.HeardFrames() - heardAtPlay) / engine.OutputRate();
+            aheadOfTime = std::max(aheadOfTime, heard - static_cast<double>(sincePlay.nsecsElapsed()) / 1e9);
+        }
+        ASSERT_EQ(ends.count(), play + 1) << play;
+        const double took = static_cast<double>(sincePlay.nsecsElapsed()) / 1e9;
+        EXPECT_LE(aheadOfTime, 0.005) << "play " << play << ": more was heard than time passed";
+        // Nothing of the text can be heard before its play: its last frame
+        // comes at least its length after.
+        EXPECT_GE(took, seconds) << "play " << play << ": the end came before the text could have been heard";
+    }
+}
+
 TEST_F(PrivateServer, AServerKilledDuringATextFailsItAndOneStartedAgainPlaysTheNext)
 {
     PrivatePulse pulse;
