@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsStore.h"
 
+#include "band/BandText.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
 #include "settings/SettingLimits.h"
@@ -74,6 +75,7 @@ void VisitStoredValues(Record& r, Visitor& v)
     // Added later: a store without it has it off, and it is stored only when
     // on, so a store that never used it stays as it was.
     v.Optional("Farnsworth Speed", r.FarnsworthSpeed, kFarnsworthLimit.defaultValue, kFarnsworthLimit.Range());
+    v.Band("Band", r.band);
 }
 
 // Wider first: QVariant's own conversion to int wraps large numbers.
@@ -171,6 +173,16 @@ public:
         field = number ? std::clamp(*number, bound.lowest, bound.highest) : defaultValue;
     }
 
+    // Missing, or not a band the band can play: off, and the reading goes on.
+    void Band(const char* name, band::BandSettings& field)
+    {
+        if (failed_)
+            return;
+        const std::optional<QString> text = StoredText(settings_.value(QString::fromLatin1(name)));
+        const auto band = text ? band::ParseBandText(text->toStdString()) : std::nullopt;
+        field = band.value_or(band::BandSettings{});
+    }
+
 private:
     std::optional<int> ReadNumber(const char* name)
     {
@@ -213,6 +225,14 @@ public:
             settings_.remove(QString::fromLatin1(name));
         else
             settings_.setValue(QString::fromLatin1(name), field);
+    }
+
+    void Band(const char* name, const band::BandSettings& field)
+    {
+        if (field.On() || field.seed)
+            settings_.setValue(QString::fromLatin1(name), QString::fromStdString(band::BandText(field)));
+        else
+            settings_.remove(QString::fromLatin1(name));
     }
 
 private:

@@ -4,6 +4,7 @@
 // composed values and the PARIS speed conversion; the defaults come from
 // the table of limits.
 
+#include "band/BandSettings.h"
 #include "generator/GroupGenerator.h"
 #include "morse/ElementStream.h"
 #include "settings/SettingLimits.h"
@@ -42,6 +43,8 @@ struct TransmissionSettings {
     FramingOptions framing;
     SymbolSelection selection;
     std::array<std::string, 4> noiseFiles; // UTF-8 paths
+    // The band the texts are heard on; off is the studio sound.
+    band::BandSettings band;
 
     // Sets every field that the reset covers (all but TrainTextNeed and the
     // noise files) to its default.

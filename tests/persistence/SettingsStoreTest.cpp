@@ -122,16 +122,19 @@ TEST_F(SettingsStoreTest, KeepsNumbersAndFlagsAsIntegersAndTextsAsUnicode)
     EXPECT_FALSE(ini.contains("false"));
 }
 
-// Off, it is not stored, so a store that never used it is written as before.
-TEST_F(SettingsStoreTest, StoresTheFarnsworthSpeedOnlyWhenOn)
+// Off, they are not stored, so a store that never used them is written as before.
+TEST_F(SettingsStoreTest, StoresTheFarnsworthSpeedAndTheBandOnlyWhenOn)
 {
     TransmissionSettings settings = ChangedRecord();
     SaveToIni(settings);
     settings.FarnsworthSpeed = 0;
+    settings.band = {};
     SaveToIni(settings);
     QFile file(iniPath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(file.readAll().contains("Farnsworth")) << "a saved 95 was not taken away";
+    const QByteArray ini = file.readAll();
+    EXPECT_FALSE(ini.contains("Farnsworth")) << "a saved 95 was not taken away";
+    EXPECT_FALSE(ini.contains("Band")) << "a saved band was not taken away";
     file.close();
     settings.FarnsworthSpeed = 95;
     SaveToIni(settings);
@@ -237,6 +240,17 @@ INSTANTIATE_TEST_SUITE_P(
                  Changed([](TransmissionSettings& s) { s.FarnsworthSpeed = 0; })},
         EditCase{"FarnsworthAboveRange", "Farnsworth Speed", 5000,
                  Changed([](TransmissionSettings& s) { s.FarnsworthSpeed = 399; })},
+        EditCase{"BandDeleted", "Band", {}, Changed([](TransmissionSettings& s) { s.band = {}; })},
+        EditCase{"BandMalformed", "Band", QStringLiteral("snr=loud qsb=0.2"),
+                 Changed([](TransmissionSettings& s) { s.band = {}; })},
+        EditCase{"BandOutOfRange", "Band", QStringLiteral("snr=5 filter=20"),
+                 Changed([](TransmissionSettings& s) { s.band = {}; })},
+        EditCase{"BandFromAnEditor", "Band", QStringLiteral("snr=5 qrm=-100:-3:80:call"),
+                 Changed([](TransmissionSettings& s) {
+                     s.band = {};
+                     s.band.snrDb = 5;
+                     s.band.qrm = {{-100, -3, 80, true}};
+                 })},
         EditCase{"FlagOtherThanOne", "Paris system", 5,
                  Changed([](TransmissionSettings& s) { s.ParisSystem = true; })}),
     [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });

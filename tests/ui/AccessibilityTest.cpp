@@ -19,7 +19,7 @@ private slots:
         zorvik::ui::PageControl* pages = ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(pages->Tab(0)->parentWidget());
         QCOMPARE(list->role(), QAccessible::PageTabList);
-        QCOMPARE(list->childCount(), 8);
+        QCOMPARE(list->childCount(), pages->count());
         const auto selectedTabs = [&] {
             QStringList selected;
             for (int i = 0; i < list->childCount(); ++i) {

@@ -17,6 +17,8 @@
 #include <QSlider>
 #include <QTextEdit>
 
+#include <iterator>
+
 using zorvik::ui::PageControl;
 
 class PagesTest : public WindowTest {
@@ -29,16 +31,16 @@ private slots:
         QCOMPARE(window->form.windowTitle(), QStringLiteral("Zorvik"));
     }
 
-    void eightPagesInOrderWithTheirCaptions()
+    void thePagesInOrderWithTheirCaptions()
     {
         const std::pair<const char*, const char*> pages[] = {
             {"TabSheet1", "Панель"},         {"TabSheet4", "    Текст    "}, {"TabSheet2", "Соревнование"},
             {"TabSheet3", " Настройка "},    {"TabSheet6", "Прием"},         {"TabSheet7", "Опции текста"},
-            {"TabSheet8", "Протокол"},       {"TabSheet9", "Статистика"},
+            {"TabSheet8", "Протокол"},       {"TabSheet9", "Статистика"},    {"TabSheetBand", "Эфир"},
         };
         PageControl* control = ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
-        QCOMPARE(control->count(), 8);
-        for (int i = 0; i < 8; ++i) {
+        QCOMPARE(control->count(), static_cast<int>(std::size(pages)));
+        for (int i = 0; i < control->count(); ++i) {
             QCOMPARE(control->widget(i)->objectName(), QString::fromLatin1(pages[i].first));
             QCOMPARE(control->Tab(i)->text(), QString::fromUtf8(pages[i].second));
         }
@@ -55,9 +57,10 @@ private slots:
         QCOMPARE(control->currentIndex(), 1);
         QTest::keyClick(&window->form, Qt::Key_PageUp, Qt::ControlModifier);
         QTest::keyClick(&window->form, Qt::Key_PageUp, Qt::ControlModifier);
-        QCOMPARE(control->currentIndex(), 7);
-        control->Tab(7)->setFocus();
-        QTest::keyClick(control->Tab(7), Qt::Key_Right);
+        const int last = control->count() - 1;
+        QCOMPARE(control->currentIndex(), last);
+        control->Tab(last)->setFocus();
+        QTest::keyClick(control->Tab(last), Qt::Key_Right);
         QCOMPARE(control->currentIndex(), 0);
     }
 

@@ -40,7 +40,6 @@ private slots:
     void theEighthPageFollowsTheProtocol()
     {
         auto& pages = *ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
-        QCOMPARE(pages.count(), 8);
         QCOMPARE(pages.widget(7), ControlOf<QWidget>(window->form, "TabSheet9"));
         QCOMPARE(pages.Tab(7)->text(), QStringLiteral("Статистика"));
         QCOMPARE(pages.Tab(6)->text(), QStringLiteral("Протокол"));

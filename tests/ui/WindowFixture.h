@@ -3,6 +3,7 @@
 // A main window on scripted players, with its messages recorded and its file
 // dialogs answered by the test.
 
+#include "RecordingBand.h"
 #include "ScriptedPlayer.h"
 
 #include "history/HistoryStore.h"
@@ -134,7 +135,8 @@ struct WindowFixture {
     ScriptedDialogs dialogs;
     QTemporaryDir historyFolder;
     zorvik::history::HistoryStore history{historyFolder.filePath(QStringLiteral("history.sqlite"))};
-    TMainForm form{textPlayer, noisePlayer, {&reporter, &dialogs, &store, &history}};
+    RecordingBand band;
+    TMainForm form{textPlayer, noisePlayer, {&reporter, &dialogs, &store, &history, &band}};
 
     template <typename Widget = QWidget>
     Widget* Find(const char* name)

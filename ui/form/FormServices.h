@@ -15,6 +15,7 @@ class HistoryStore;
 
 namespace zorvik::ui {
 
+class BandListening;
 class FileDialogs;
 class MessageReporter;
 
@@ -23,6 +24,7 @@ struct FormServices {
     FileDialogs* dialogs = nullptr;
     SettingsStore* store = nullptr;
     history::HistoryStore* history = nullptr; // the user's history of checks
+    BandListening* band = nullptr;            // none: the texts sound without a band
 };
 
 } // namespace zorvik::ui

@@ -17,6 +17,7 @@
 #include "ui/form/MessageReporter.h"
 #include "ui/form/TextFiles.h"
 #include "ui/form/WindowMessages.h"
+#include "ui/pages/BandPage.h"
 #include "ui/pages/CompetitionPage.h"
 #include "ui/pages/PanelPage.h"
 #include "ui/pages/ProtocolPage.h"
@@ -56,6 +57,7 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     dialogs_ = services.dialogs ? services.dialogs : ownDialogs_.get();
     store_ = services.store ? services.store : ownStore_.get();
     history_ = services.history ? services.history : ownHistory_.get();
+    band_ = services.band ? services.band : &noBand_;
     messages_ = std::make_unique<FormMessages>(*reporter_);
     textFiles_ = std::make_unique<TextFileCommands>(*dialogs_, *messages_);
     indicators_ = new IndicatorBoard(this);
@@ -72,7 +74,7 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(rect());
     AddPages({*messages_, *dialogs_, *textFiles_, *indicators_, *history_,
-              [this]() -> const TransmissionSettings& { return ReadSettings(); }});
+              [this]() -> const TransmissionSettings& { return ReadSettings(); }, textPlayer_, *band_});
     PageControl1->PlaceTabsAfterPages();
 
     TrainTimer = new QTimer(this);
@@ -110,6 +112,7 @@ void TMainForm::AddPages(const PageServices& services)
     textOptions_ = AddPage<TextOptionsPage>(services, "TabSheet7", tr("Опции текста"));
     protocol_ = AddPage<ProtocolPage>(services, "TabSheet8", tr("Протокол"));
     statistics_ = AddPage<StatisticsPage>(services, "TabSheet9", tr("Статистика"));
+    AddPage<BandPage>(services, "TabSheetBand", tr("Эфир"));
 }
 
 void TMainForm::ConnectHandlers()

@@ -11,6 +11,7 @@
 #include "settings/TransmissionSettings.h"
 #include "ui/form/FormServices.h"
 #include "ui/form/RenderedFile.h"
+#include "ui/pages/BandListening.h"
 #include "ui/widgets/PageControl.h"
 
 #include <QWidget>
@@ -159,6 +160,8 @@ private:
     zorvik::ui::FileDialogs* dialogs_;
     zorvik::SettingsStore* store_;
     zorvik::history::HistoryStore* history_;
+    zorvik::ui::NoBand noBand_;
+    zorvik::ui::BandListening* band_;
     std::unique_ptr<zorvik::ui::FormMessages> messages_;
     std::unique_ptr<zorvik::ui::TextFileCommands> textFiles_;
     zorvik::ui::IndicatorBoard* indicators_ = nullptr;

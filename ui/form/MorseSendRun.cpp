@@ -80,6 +80,11 @@ PlayNumber TMainForm::PlayRendered()
     try {
         textPlayer_.SetFileName(renderedFile_.LastPath());
         textPlayer_.Open();
+        // The whole band or none: a band it refuses plays no text.
+        if (settings_.band.On())
+            band_->PutOn(settings_.band, settings_, renderedFile_.LastPath().toStdString());
+        else
+            band_->TakeOff();
         lastTextPlay_ = textPlayer_.Play();
     } catch (...) {
         // Nothing plays it: the rendered file has no run to live for.
@@ -153,6 +158,8 @@ void TMainForm::TrainTimerTimer()
 
 void TMainForm::MediaPlayerTextNotify(PlayNumber play)
 {
+    if (play == lastTextPlay_)
+        band_->TakeOff();
     if (CompRunning())
         return CompetitionTextEnded(play);
     // The end of a play that a later one has cut short ends nothing.

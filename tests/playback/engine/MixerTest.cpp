@@ -116,6 +116,8 @@ TEST(Mixer, AStageGetsTheTonesApartAndItsResultIsWhatSounds)
     const std::vector<float> after = RenderLeft(mixer, {3});
     EXPECT_EQ(stage->tones.size(), 5000u) << "a stage taken away is no longer called";
     EXPECT_FLOAT_EQ(after[2], 0.3f + 0.01f);
+}
+
 // Renders in blocks to frame "upTo" of the mixer, rewinds by "back" and
 // renders "after" more; returns the left channel by mixer frame, what was
 // taken back overwritten by what was rendered in its place.
