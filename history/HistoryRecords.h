@@ -36,6 +36,10 @@ struct CheckRecord {
     QString sent;
     QString received;
     ReceptionScore score; // read back without the symbols' tallies
+    // The band it was heard on, as the settings store writes it; empty for
+    // none. Written beside the check, not read back with it.
+    QString conditions;
+    std::optional<double> snrDb;
 };
 
 // A check as the history stores it: the UTF-8 texts of its columns (empty

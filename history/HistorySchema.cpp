@@ -137,6 +137,15 @@ const std::vector<const char*> kMigrations[] = {
         " SELECT substr(c.time, 1, 10), f.symbol, f.received, SUM(f.times)"
         " FROM confusions f JOIN checks c ON c.id = f.check_id GROUP BY 1, 2, 3",
     },
+    {
+        // The band a check was heard on, for the checks that had one: its
+        // settings as the settings store writes them, and the ratio apart,
+        // so that checks can be chosen and charted by it.
+        "CREATE TABLE check_conditions ("
+        " check_id INTEGER PRIMARY KEY REFERENCES checks (id) ON DELETE CASCADE,"
+        " band TEXT NOT NULL,"
+        " snr REAL)", // dB; none without noise
+    },
 };
 
 static_assert(std::size(kMigrations) == kSchemaVersion, "each version has its migration");

@@ -9,7 +9,7 @@
 namespace zorvik::history {
 
 // The version this program writes.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // Brings the schema from version `from` (0 to kSchemaVersion - 1) to
 // kSchemaVersion, in the caller's transaction.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "band/BandText.h"
 #include "common/Cp1251.h"
 #include "common/Messages.h"
 #include "history/CsvExport.h"
 #include "history/HistoryCsv.h"
+#include "history/HistorySchema.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWriter.h"
 
@@ -118,7 +120,7 @@ TEST_F(HistoryStoreTest, KeepsEveryFieldOfACheckInAVersionedWalDatabase)
     EXPECT_EQ(c.time.timeSpec(), Qt::UTC);
 
     OtherProgram other(path);
-    EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
     EXPECT_EQ(other.Value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ(other.Value(QStringLiteral("SELECT dropped FROM symbol_tallies WHERE symbol = 'В'")).toInt(), 1);
     EXPECT_EQ(other.Value(QStringLiteral("SELECT received FROM confusions WHERE symbol = 'Й'")).toString(),
@@ -274,7 +276,7 @@ TEST_F(HistoryStoreTest, OnlyARecognisablyDamagedHistoryIsMovedAsideAndNothingEl
          Use::Writing, Outcome::MovedAside, {}},
         {"a negative version listed", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = -2147483648"); },
          false, Use::Reading, Outcome::Refused, ErrorKind::HistoryTooNew},
-        {"a later version", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = 3"); }, false,
+        {"a later version", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = 4"); }, false,
          Use::Writing, Outcome::Refused, ErrorKind::HistoryTooNew},
         {"a later version listed", [](const QString& p) { OurHistoryThen(p, "PRAGMA user_version = 2147483647"); },
          false, Use::Reading, Outcome::Refused, ErrorKind::HistoryTooNew},
@@ -569,6 +571,49 @@ TEST_F(HistoryStoreTest, WeakestSymbolsCountTheFirstDayFromTheTimeGiven)
     EXPECT_EQ(counted, expected);
 }
 
+// The band a check was heard on is kept beside it, and only when there was
+// one; a history of the version before gains the table and keeps its checks.
+TEST_F(HistoryStoreTest, KeepsTheBandOfACheckBesideItFromEveryEarlierVersion)
+{
+    for (const bool fromVersionTwo : {false, true}) {
+        SCOPED_TRACE(fromVersionTwo ? "from version 2" : "new");
+        QFile::remove(path);
+        {
+            HistoryStore store(path);
+            store.AddCheck(Check(QStringLiteral("AAAAA"), QStringLiteral("AAAAA")));
+        }
+        if (fromVersionTwo) {
+            OtherProgram other(path);
+            ASSERT_TRUE(other.Exec(QStringLiteral("DROP TABLE check_conditions")));
+            ASSERT_TRUE(other.Exec(QStringLiteral("PRAGMA user_version = 2")));
+        }
+        TransmissionSettings settings;
+        settings.band = band::FindPreset("evening40")->settings;
+        const ReceptionScore score = ScoreReception("BBBBB", "BBBBD");
+        HistoryStore store(path);
+        store.AddCheck(MakeCheckRecord(settings, TextOrigin::Automatic, "BBBBB", "BBBBD", score));
+        settings.band.snrDb.reset();
+        store.AddCheck(MakeCheckRecord(settings, TextOrigin::Automatic, "CCCCC", "CCCCD", score));
+        EXPECT_EQ(store.CheckCount(), 3);
+        const auto conditionOf = [&](const char* sent, const char* column) {
+            OtherProgram other(path);
+            return other.Value(QStringLiteral("SELECT c.%1 FROM check_conditions c JOIN checks k ON k.id = c.check_id "
+                                              "WHERE k.sent = '%2'")
+                                   .arg(QString::fromLatin1(column), QString::fromLatin1(sent)));
+        };
+        EXPECT_EQ(conditionOf("BBBBB", "band").toString().toStdString(),
+                  band::BandText(band::FindPreset("evening40")->settings));
+        EXPECT_EQ(conditionOf("BBBBB", "snr").toDouble(), 6.0);
+        EXPECT_TRUE(conditionOf("CCCCC", "snr").isNull());
+        EXPECT_TRUE(conditionOf("AAAAA", "band").isNull()) << "a check without a band has no conditions";
+        store.ReplaceLastCheck(Check(QStringLiteral("DDDDD"), QStringLiteral("DDDDD")));
+        OtherProgram other(path);
+        EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
+        EXPECT_EQ(other.Value(QStringLiteral("SELECT COUNT(*) FROM check_conditions")).toInt(), 1)
+            << "a check's band goes with it";
+    }
+}
+
 TEST_F(HistoryStoreTest, AHistoryOfTheFirstVersionGainsItsDaySums)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -588,7 +633,8 @@ TEST_F(HistoryStoreTest, AHistoryOfTheFirstVersionGainsItsDaySums)
         for (const char* statement : {"DROP TRIGGER check_joins_its_day", "DROP TRIGGER tally_joins_its_day",
                                       "DROP TRIGGER confusion_joins_its_day", "DROP TRIGGER check_leaves_its_day",
                                       "DROP TABLE check_days", "DROP TABLE symbol_days", "DROP TABLE confusion_days",
-                                      "DROP INDEX checks_by_kind", "PRAGMA user_version = 1"})
+                                      "DROP INDEX checks_by_kind", "DROP TABLE check_conditions",
+                                      "PRAGMA user_version = 1"})
             ASSERT_TRUE(other.Exec(QString::fromLatin1(statement))) << statement;
     }
     HistoryStore store(path);
@@ -609,7 +655,7 @@ TEST_F(HistoryStoreTest, AHistoryOfTheFirstVersionGainsItsDaySums)
     }
     store.AddCheck(Check(QStringLiteral("BBBBB"), QStringLiteral("BBBBB"), now)); // summed from now on too
     OtherProgram other(path);
-    EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
     EXPECT_EQ(DaySumsOutOfStep(other), 0);
 }
 
