@@ -35,6 +35,14 @@ private slots:
             emit presets->activated(i);
             QCOMPARE(page.Settings(), band::BandPresets()[static_cast<std::size_t>(i)].settings);
         }
+        // Set from the record, the page names the preset the conditions are, and none for others.
+        band::BandSettings weak = band::FindPreset("weak")->settings;
+        weak.seed = 7;
+        page.SetSettings(weak);
+        QCOMPARE(presets->currentIndex(), 1);
+        weak.snrDb = 3;
+        page.SetSettings(weak);
+        QCOMPARE(presets->currentIndex(), -1);
     }
 
     void listenPutsTheBandOnForTheShortTextAndTakesItOffAtItsEnd()

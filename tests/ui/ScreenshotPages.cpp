@@ -44,6 +44,8 @@ int main(int argc, char** argv)
         zorvik::TransmissionSettings settings;
         settings.MorseTextType = 1;
         settings.NumberSpeed = {1, 0, 0};
+        // The band page shows the evening on 40 m.
+        settings.band = zorvik::band::FindPreset("evening40")->settings;
         zorvik::SettingsStore(file).Save(settings);
     }
     WindowFixture window(settingsFile.path);
@@ -68,7 +70,7 @@ int main(int argc, char** argv)
     window.form.ButtonChekClick();
 
     const char* files[] = {"1-panel", "2-text", "3-competition", "4-settings", "5-reception", "6-text-options",
-                           "7-protocol", "8-statistics"};
+                           "7-protocol", "8-statistics", "9-band"};
     if (ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count() != std::ssize(files)) {
         QTextStream(stderr) << "the window has " << ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count() << " pages, not "
                             << std::size(files) << "\n";

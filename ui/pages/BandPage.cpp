@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorvik::ui {
@@ -159,6 +160,13 @@ void BandPage::Apply(const TransmissionSettings& settings)
 void BandPage::SetSettings(const band::BandSettings& settings)
 {
     seed_ = settings.seed;
+    // The preset these conditions are, or none shown for conditions of one's own.
+    band::BandSettings unseeded = settings;
+    unseeded.seed.reset();
+    const auto presets = band::BandPresets();
+    const auto preset = std::find_if(presets.begin(), presets.end(),
+                                     [&](const band::BandPreset& p) { return p.settings == unseeded; });
+    preset_->setCurrentIndex(preset == presets.end() ? -1 : static_cast<int>(preset - presets.begin()));
     const auto set = [](const Optional& o, std::optional<double> value) {
         o.on->setChecked(value.has_value());
         if (value)
