@@ -148,7 +148,7 @@ class DebianPackage(unittest.TestCase):
         for guide in ("guide.en.md", "guide.ru.md"):
             with open(self.path(f"usr/share/doc/zorvik/{guide}"), encoding="utf-8") as text:
                 pictures = re.findall(r"!\[[^\]]*\]\(([^)]+)\)", text.read())
-            self.assertEqual(len(pictures), 9, guide)
+            self.assertEqual(len(pictures), 10, guide)
             for picture in pictures:
                 self.assertTrue(os.path.isfile(self.path(f"usr/share/doc/zorvik/{picture}")), f"{guide}: {picture}")
 
