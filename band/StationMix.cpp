@@ -101,6 +101,10 @@ float StationMix::Envelope(const Keyed& station, const KeyDown& key) const
 void StationMix::AddTo(float* mix, int frames)
 {
     for (Keyed& station : keyed_) {
+        // A call sent once and ended costs nothing more: a pile-up's end
+        // holds hundreds of them.
+        if (station.once && station.position >= station.passFrames)
+            continue;
         for (int i = 0; i < frames;) {
             // Up to the next change: the station's start, the end of its
             // pass and pause, a key down or a key up.
