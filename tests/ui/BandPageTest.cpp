@@ -102,6 +102,35 @@ private slots:
         QTRY_VERIFY(!window.band.on);
     }
 
+    // The end of the play that the next one cut short takes off nobody's band.
+    void aPlayCutShortLeavesTheNextOnItsBand_data()
+    {
+        QTest::addColumn<bool>("listenFirst");
+        QTest::newRow("Listen during a run") << false;
+        QTest::newRow("a run during Listen") << true;
+    }
+    void aPlayCutShortLeavesTheNextOnItsBand()
+    {
+        QFETCH(bool, listenFirst);
+        WindowFixture window;
+        auto* page = ControlOf<ui::BandPage>(window.form, "TabSheetBand");
+        page->SetSettings(band::FindPreset("weak")->settings);
+        const auto listen = [&] { QTest::mouseClick(page->findChild<QPushButton*>(), Qt::LeftButton); };
+        if (listenFirst)
+            listen();
+        else
+            window.Click("ButtonRun");
+        if (listenFirst)
+            window.Click("ButtonRun");
+        else
+            listen();
+        QCOMPARE(window.textPlayer.plays, 2);
+        QTest::qWait(20); // the first play's end, queued, arrives
+        QCOMPARE(window.band.on, std::optional(band::FindPreset("weak")->settings));
+        window.textPlayer.Finish();
+        QTRY_VERIFY(!window.band.on);
+    }
+
     void withTheBandOffNoBandIsOn()
     {
         WindowFixture window;

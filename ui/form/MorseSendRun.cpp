@@ -158,7 +158,8 @@ void TMainForm::TrainTimerTimer()
 
 void TMainForm::MediaPlayerTextNotify(PlayNumber play)
 {
-    if (play == lastTextPlay_)
+    // A play that another cut short leaves that one's band on.
+    if (play == lastTextPlay_ && textPlayer_.Mode() != MediaPlayer::PlayerMode::Playing)
         band_->TakeOff();
     if (CompRunning())
         return CompetitionTextEnded(play);

@@ -230,7 +230,9 @@ void BandPage::PlayerEnded(PlayNumber play)
     if (play != listenPlay_ || play == kNoPlay)
         return;
     listenPlay_ = kNoPlay;
-    listening_.TakeOff();
+    // Cut short by another play, which has put on a band of its own.
+    if (player_.Mode() != MediaPlayer::PlayerMode::Playing)
+        listening_.TakeOff();
 }
 
 } // namespace zorvik::ui
