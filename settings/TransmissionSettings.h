@@ -54,6 +54,9 @@ struct TransmissionSettings {
     int GroupCount() const;  // composed from NumberGroupe, 0-199 (0 stands for 50)
     int StartSpeed() const;
     int StopSpeed() const;
+    // The recording chosen to sound under the texts (noise types 1-4 name
+    // the noise files); empty for none.
+    std::string NoiseFile() const;
 
     friend bool operator==(const TransmissionSettings&, const TransmissionSettings&) = default;
 };

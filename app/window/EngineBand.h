@@ -2,7 +2,8 @@
 #pragma once
 // The window's band on the engine's mixer: the text's tones are prepared as
 // the player will sound them, so that the ratio is measured against the
-// tones heard, and the band goes on as the mixer's one stage.
+// tones heard (and a chosen noise recording brought to it), and the band
+// goes on as the mixer's one stage.
 
 #include "ui/pages/BandListening.h"
 

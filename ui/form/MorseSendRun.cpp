@@ -96,18 +96,16 @@ PlayNumber TMainForm::PlayRendered()
 
 void TMainForm::StartNoise()
 {
-    const int type = settings_.MorseNoiseType;
     QString failure;
-    if (type >= 1 && type <= 4) {
-        const QString path = QString::fromStdString(settings_.noiseFiles[static_cast<std::size_t>(type - 1)]);
+    if (const QString path = QString::fromStdString(settings_.NoiseFile()); !path.isEmpty()) {
         const QFileInfo file(path);
         // A FIFO would keep the player waiting for a writer; a folder or a
         // device holds no recording. A missing file is simply no noise.
-        if (!path.isEmpty() && file.exists() && !file.isFile()) {
+        if (file.exists() && !file.isFile()) {
             failure = tr("Файл «%1» не является звуковым файлом (это папка, устройство или канал). "
                          "Выберите файл .wav.")
                           .arg(path);
-        } else if (!path.isEmpty() && file.exists()) {
+        } else if (file.exists()) {
             try {
                 noisePlayer_.SetFileName(path);
                 noisePlayer_.Open();
