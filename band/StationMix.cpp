@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace zorvik::band {
@@ -64,6 +65,7 @@ StationMix::StationMix(const std::vector<Station>& stations, int sampleRate, std
         keyed.passFrames = std::llround(at * dotFrames);
         keyed.gapFrames = std::llround(kWordGapDots * dotFrames);
         keyed.calling = station.calling;
+        keyed.once = station.once;
         keyed.position = -std::llround(station.startSeconds * sampleRate);
         keyed.amplitude = static_cast<float>(station.amplitude);
         keyed.turn = std::polar(1.0, 2 * std::numbers::pi * station.pitchHz / sampleRate);
@@ -77,7 +79,9 @@ void StationMix::EndPass(Keyed& station) const
 {
     station.position = 0;
     station.next = 0;
-    station.gap = station.calling
+    // A station sent once waits out its pause for ever.
+    station.gap = station.once ? std::numeric_limits<std::int64_t>::max() / 2 - station.passFrames
+                  : station.calling
                       ? std::llround(station.random.Between(kLeastCallPause, kMostCallPause) * sampleRate_)
                       : station.gapFrames;
 }
@@ -97,6 +101,10 @@ float StationMix::Envelope(const Keyed& station, const KeyDown& key) const
 void StationMix::AddTo(float* mix, int frames)
 {
     for (Keyed& station : keyed_) {
+        // A call sent once and ended costs nothing more: a pile-up's end
+        // holds hundreds of them.
+        if (station.once && station.position >= station.passFrames)
+            continue;
         for (int i = 0; i < frames;) {
             // Up to the next change: the station's start, the end of its
             // pass and pause, a key down or a key up.

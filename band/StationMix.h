@@ -23,6 +23,7 @@ struct Station {
     double amplitude = 0;   // the tone's peak
     double startSeconds = 0;
     bool calling = false;   // a pause of a few seconds between its calls, else a word gap
+    bool once = false;      // sent once from its start, then silent (a pile-up's call)
 };
 
 class StationMix {
@@ -44,6 +45,7 @@ private:
         std::int64_t passFrames = 0;   // the text's last key up
         std::int64_t gapFrames = 0;    // after a pass when sending on and on
         bool calling = false;
+        bool once = false;
         std::int64_t position = 0; // in the pass; negative before the station starts
         std::size_t next = 0;      // the key down that sounds or comes next
         std::int64_t gap = 0;      // frames of the pause after this pass

@@ -217,6 +217,12 @@ bool IsUtf8WithNonAscii(std::string_view bytes)
     return nonAscii;
 }
 
+bool IsUtf16Text(std::string_view bytes)
+{
+    return bytes.starts_with(kUtf16LeByteOrderMark) || bytes.starts_with(kUtf16BeByteOrderMark) ||
+           Utf16WithoutMark(bytes).has_value();
+}
+
 std::string TextFileToCp1251(std::string_view bytes, std::size_t* unkept)
 {
     // A UTF-16 file read byte by byte would turn its mark into two letters

@@ -27,6 +27,10 @@ std::string Utf8ToCp1251(std::string_view utf8, std::size_t* unkept = nullptr);
 // True when the bytes are valid UTF-8 and contain at least one non-ASCII byte.
 bool IsUtf8WithNonAscii(std::string_view bytes);
 
+// UTF-16 as TextFileToCp1251 reads it: by its byte order mark, or by its
+// zero bytes where it has none.
+bool IsUtf16Text(std::string_view bytes);
+
 // The contents of a text file as Windows-1251: decoded from UTF-16 (little
 // or big endian) when it begins with that byte order mark or holds zero
 // bytes (UTF-16 without its mark; the endianness from where the zeros

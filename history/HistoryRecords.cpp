@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/HistoryRecords.h"
 
+#include "band/BandText.h"
 #include "common/Cp1251.h"
 #include "generator/GroupGenerator.h"
 
@@ -36,6 +37,10 @@ CheckRecord MakeCheckRecord(const TransmissionSettings& settings, TextOrigin ori
     record.sent = Unicode(sent);
     record.received = Unicode(received);
     record.score = score;
+    if (settings.band.On()) {
+        record.conditions = QString::fromStdString(band::BandText(settings.band));
+        record.snrDb = settings.band.snrDb;
+    }
     return record;
 }
 

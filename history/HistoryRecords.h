@@ -39,6 +39,10 @@ struct CheckRecord {
     ReceptionScore score; // read back without the symbols' tallies
     // Stopped before its end: the score counts only what sounded.
     bool stoppedEarly = false;
+    // The band it was heard on, as the settings store writes it; empty for
+    // none. Written beside the check, not read back with it.
+    QString conditions;
+    std::optional<double> snrDb;
 };
 
 // A check as the history stores it: the UTF-8 texts of its columns (empty

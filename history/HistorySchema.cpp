@@ -219,6 +219,15 @@ const std::vector<const char*> kMigrations[] = {
         " wrong INTEGER NOT NULL," // replaced + dropped
         " PRIMARY KEY (attempt_id, symbol)) WITHOUT ROWID",
     },
+    {
+        // The band a check was heard on, for the checks that had one: its
+        // settings as the settings store writes them, and the ratio apart,
+        // so that checks can be chosen and charted by it.
+        "CREATE TABLE check_conditions ("
+        " check_id INTEGER PRIMARY KEY REFERENCES checks (id) ON DELETE CASCADE,"
+        " band TEXT NOT NULL,"
+        " snr REAL)", // dB; none without noise
+    },
 };
 
 static_assert(std::size(kMigrations) == kSchemaVersion, "each version has its migration");

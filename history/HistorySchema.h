@@ -10,7 +10,7 @@
 namespace zorvik::history {
 
 // The version this program writes.
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 
 // Brings the schema from version `from` (0 to kSchemaVersion - 1) to `to`,
 // in the caller's transaction. A version that builds a table anew needs

@@ -21,9 +21,10 @@ namespace zorvik::history {
 
 namespace {
 
-QVariant Optional(const std::optional<int>& value)
+template <typename Value>
+QVariant Optional(const std::optional<Value>& value)
 {
-    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Int));
+    return value ? QVariant(*value) : QVariant(QMetaType::fromType<Value>());
 }
 
 QVariant OptionalText(const QString& text)
@@ -339,6 +340,13 @@ qint64 HistoryStore::InsertCheck(QSqlDatabase& database, const CheckRecord& reco
         query.addBindValue(value);
     Exec(query);
     const QVariant id = query.lastInsertId();
+    if (!record.conditions.isEmpty()) {
+        Prepare(query, QStringLiteral("INSERT INTO check_conditions (check_id, band, snr) VALUES (?, ?, ?)"));
+        query.addBindValue(id);
+        query.addBindValue(record.conditions);
+        query.addBindValue(Optional(record.snrDb));
+        Exec(query);
+    }
 
     QSqlQuery tally(database);
     Prepare(tally, QStringLiteral("INSERT INTO symbol_tallies (check_id, symbol, sent, replaced, dropped) "

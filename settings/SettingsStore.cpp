@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsStore.h"
 
+#include "band/BandText.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
 #include "settings/SettingLimits.h"
@@ -97,6 +98,7 @@ void VisitLaterValues(Record& r, Visitor& v)
     v.Choice("Aligned report", r.AlignedReport, kAlignedReportChoice);
     v.Choice("Course Ladder", r.CourseLadder, kCourseLadderLimit);
     v.Choice("Course Minutes", r.CourseMinutes, kLessonMinutesLimit);
+    v.Band("Band", r.band);
 }
 
 // Wider first: QVariant's own conversion to int wraps large numbers.
@@ -193,6 +195,16 @@ public:
         field = encoding == Encoding::Cp1251 ? Utf8ToCp1251(utf8) : utf8;
     }
 
+    // Missing, or not a band the band can play: off, and the reading goes on.
+    void Band(const char* name, band::BandSettings& field)
+    {
+        if (failed_)
+            return;
+        const std::optional<QString> text = StoredText(settings_.value(QString::fromLatin1(name)));
+        const auto band = text ? band::ParseBandText(text->toStdString()) : std::nullopt;
+        field = band.value_or(band::BandSettings{});
+    }
+
 private:
     std::optional<int> ReadNumber(const char* name)
     {
@@ -237,6 +249,14 @@ public:
     {
         const std::string utf8 = encoding == Encoding::Cp1251 ? Cp1251ToUtf8(field) : field;
         settings_.setValue(QString::fromLatin1(name), QString::fromStdString(utf8));
+    }
+
+    void Band(const char* name, const band::BandSettings& field)
+    {
+        if (field.On() || field.seed)
+            settings_.setValue(QString::fromLatin1(name), QString::fromStdString(band::BandText(field)));
+        else
+            settings_.remove(QString::fromLatin1(name));
     }
 
 private:

@@ -28,6 +28,13 @@ int ParisFactorPercent(int textType)
 
 } // namespace
 
+std::string TransmissionSettings::NoiseFile() const
+{
+    if (MorseNoiseType < 1 || MorseNoiseType > static_cast<int>(noiseFiles.size()))
+        return {};
+    return noiseFiles[static_cast<std::size_t>(MorseNoiseType - 1)];
+}
+
 void TransmissionSettings::Reset()
 {
     const TransmissionSettings defaults;

@@ -4,6 +4,7 @@
 // composed values and the PARIS speed conversion; the defaults come from
 // the table of limits.
 
+#include "band/BandSettings.h"
 #include "generator/GroupGenerator.h"
 #include "morse/ElementStream.h"
 #include "settings/SettingLimits.h"
@@ -73,6 +74,8 @@ struct TransmissionSettings {
     // The window's volumes, kVolumeLimit: the sound only, never the files.
     int textVolume = kVolumeLimit.defaultValue;
     int noiseVolume = kVolumeLimit.defaultValue;
+    // The band the texts are heard on; off is the studio sound.
+    band::BandSettings band;
 
     // Sets every field that the reset covers (all but TrainTextNeed and the
     // noise files) to its default.
@@ -82,6 +85,9 @@ struct TransmissionSettings {
     int GroupCount() const;  // composed from NumberGroupe, 0-199 (0 stands for 50)
     int StartSpeed() const;
     int StopSpeed() const;
+    // The recording chosen to sound under the texts (noise types 1-4 name
+    // the noise files); empty for none.
+    std::string NoiseFile() const;
 
     friend bool operator==(const TransmissionSettings&, const TransmissionSettings&) = default;
 };

@@ -2,7 +2,103 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
-    <name>BandPage</name>
+    <name>TMainForm</name>
+    <message>
+        <source>Панель</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>    Текст    </source>
+        <translation>    Text    </translation>
+    </message>
+    <message>
+        <source>Соревнование</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source> Настройка </source>
+        <translation> Settings </translation>
+    </message>
+    <message>
+        <source>Прием</source>
+        <translation>Reception</translation>
+    </message>
+    <message>
+        <source>Опции текста</source>
+        <translation>Text options</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не является звуковым файлом (это папка, устройство или канал). Выберите файл .wav.</source>
+        <translation>“%1” is not a sound file (it is a folder, a device or a pipe). Choose a .wav file.</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Эфир</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Позывные</source>
+        <translation>Callsigns</translation>
+    </message>
+    <message>
+        <source>Курс</source>
+        <translation>Course</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileCommands</name>
+    <message>
+        <source>В файле «%1» есть знаки, которых нет в кодировке Windows-1251: текст открыт без них. Пропущено знаков: %2.</source>
+        <translation>The file “%1” has characters that Windows-1251 lacks: the text was opened without them. Characters left out: %2.</translation>
+    </message>
+    <message>
+        <source>Имя «%1» содержит знак * или ?: это шаблон, а не имя файла. Сохраните текст под другим именем.</source>
+        <translation>The name “%1” holds * or ?: that is a pattern, not a file name. Save the text under another name.</translation>
+    </message>
+</context>
+<context>
+    <name>TextOptionsPage</name>
+    <message>
+        <source>Формировать заголовок текста</source>
+        <translation>Send a header before the text</translation>
+    </message>
+    <message>
+        <source>стандартный (VVV=)</source>
+        <translation>standard (VVV=)</translation>
+    </message>
+    <message>
+        <source>Другой заголовок</source>
+        <translation>Other header</translation>
+    </message>
+    <message>
+        <source>Формировать окончание текста</source>
+        <translation>Send an ending after the text</translation>
+    </message>
+    <message>
+        <source>стандартный (AR)</source>
+        <translation>standard (AR)</translation>
+    </message>
+    <message>
+        <source>Другое окончание</source>
+        <translation>Other ending</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMessages</name>
+    <message>
+        <source>Внутренняя ошибка программы. Сохраните текст и перезапустите программу; если ошибка повторится, сообщите о ней разработчикам.</source>
+        <translation>An internal error of the program. Save your text and restart the program; if the error comes back, tell the developers.</translation>
+    </message>
+</context>
+<context>
+    <name>zorvik::ui::BandPage</name>
     <message>
         <source>Чистый приём</source>
         <translation>Clean</translation>
@@ -78,98 +174,6 @@
     <message>
         <source>Прослушать</source>
         <translation>Listen</translation>
-    </message>
-</context>
-<context>
-    <name>TMainForm</name>
-    <message>
-        <source>Панель</source>
-        <translation>Panel</translation>
-    </message>
-    <message>
-        <source>    Текст    </source>
-        <translation>    Text    </translation>
-    </message>
-    <message>
-        <source>Соревнование</source>
-        <translation>Competition</translation>
-    </message>
-    <message>
-        <source> Настройка </source>
-        <translation> Settings </translation>
-    </message>
-    <message>
-        <source>Прием</source>
-        <translation>Reception</translation>
-    </message>
-    <message>
-        <source>Опции текста</source>
-        <translation>Text options</translation>
-    </message>
-    <message>
-        <source>Протокол</source>
-        <translation>Protocol</translation>
-    </message>
-    <message>
-        <source>Файл «%1» не является звуковым файлом (это папка, устройство или канал). Выберите файл .wav.</source>
-        <translation>“%1” is not a sound file (it is a folder, a device or a pipe). Choose a .wav file.</translation>
-    </message>
-    <message>
-        <source>Статистика</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>Позывные</source>
-        <translation>Callsigns</translation>
-    </message>
-    <message>
-        <source>Курс</source>
-        <translation>Course</translation>
-    </message>
-</context>
-<context>
-    <name>TextFileCommands</name>
-    <message>
-        <source>В файле «%1» есть знаки, которых нет в кодировке Windows-1251: текст открыт без них. Пропущено знаков: %2.</source>
-        <translation>The file “%1” has characters that Windows-1251 lacks: the text was opened without them. Characters left out: %2.</translation>
-    </message>
-    <message>
-        <source>Имя «%1» содержит знак * или ?: это шаблон, а не имя файла. Сохраните текст под другим именем.</source>
-        <translation>The name “%1” holds * or ?: that is a pattern, not a file name. Save the text under another name.</translation>
-    </message>
-</context>
-<context>
-    <name>TextOptionsPage</name>
-    <message>
-        <source>Формировать заголовок текста</source>
-        <translation>Send a header before the text</translation>
-    </message>
-    <message>
-        <source>стандартный (VVV=)</source>
-        <translation>standard (VVV=)</translation>
-    </message>
-    <message>
-        <source>Другой заголовок</source>
-        <translation>Other header</translation>
-    </message>
-    <message>
-        <source>Формировать окончание текста</source>
-        <translation>Send an ending after the text</translation>
-    </message>
-    <message>
-        <source>стандартный (AR)</source>
-        <translation>standard (AR)</translation>
-    </message>
-    <message>
-        <source>Другое окончание</source>
-        <translation>Other ending</translation>
-    </message>
-</context>
-<context>
-    <name>WindowMessages</name>
-    <message>
-        <source>Внутренняя ошибка программы. Сохраните текст и перезапустите программу; если ошибка повторится, сообщите о ней разработчикам.</source>
-        <translation>An internal error of the program. Save your text and restart the program; if the error comes back, tell the developers.</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,9 @@
 #include "app/cli/BandOptions.h"
 
 #include "app/cli/UsageError.h"
-#include "band/Band.h"
+#include "band/BandStage.h"
+#include "band/BandText.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,16 +13,9 @@ namespace zorvik::cli {
 
 namespace {
 
-std::string Shown(double value)
-{
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : std::string();
-}
-
 std::string RangeOf(const band::BandLimit& limit)
 {
-    return "from " + Shown(limit.lowest) + " to " + Shown(limit.highest);
+    return "from " + band::ShownNumber(limit.lowest) + " to " + band::ShownNumber(limit.highest);
 }
 
 std::vector<std::string> Fields(const std::string& value)
@@ -39,10 +32,10 @@ std::vector<std::string> Fields(const std::string& value)
 double NumberIn(const std::string& text, const band::BandLimit& limit, std::string_view option,
                 std::string_view what)
 {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    const std::optional<double> number = band::NumberOf(text);
+    if (!number)
         throw UsageError("--" + std::string(option) + ": " + std::string(what) + " must be a number, not '" + text + "'");
+    const double value = *number;
     if (!limit.Holds(value))
         throw UsageError("--" + std::string(option) + ": " + std::string(what) + " must lie " + RangeOf(limit) +
                          ", not " + text);
@@ -76,11 +69,6 @@ band::OtherStation StationOf(const std::string& value)
         station.calling = true;
     }
     return station;
-}
-
-double PitchOf(int midiKey)
-{
-    return 440.0 * std::pow(2.0, (midiKey - 69) / 12.0);
 }
 
 } // namespace
@@ -139,11 +127,7 @@ StageMaker BandStageMaker(const band::BandSettings& band, const TransmissionSett
 {
     if (!band.On())
         return {};
-    const int textNumber = settings.Number[0] * 1000 + settings.Number[1] * 100 + settings.Number[2] * 10 +
-                           settings.Number[3];
-    const band::BandContext context{.sampleRate = sampleRate,
-                                    .pitchHz = PitchOf(settings.Tone),
-                                    .seed = band.seed.value_or(static_cast<std::uint32_t>(textNumber))};
+    const band::BandContext context = band::ContextFor(band, settings, sampleRate);
     return [band, context](const StageSource& source) -> std::shared_ptr<MixStage> {
         if (band.snrDb && !(source.wantedPower > 0))
             throw UsageError("--snr needs a text that sounds: the ratio is measured against its tone");

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zorvik-cli calls: callsigns of a text number printed, or the callsign
-// ladder run on the terminal.
+// zorvik-cli calls: callsigns of a text number printed, the callsign
+// ladder run on the terminal, or a pile-up exported with its list of calls.
 
 #include "app/cli/CliOptions.h"
+#include "app/cli/ProgressBar.h"
 #include "app/cli/SoundStage.h"
 #include "app/cli/StandardStreams.h"
 #include "app/cli/Status.h"
@@ -11,8 +12,10 @@
 #include "callsigns/CallList.h"
 #include "callsigns/CallsignGenerator.h"
 #include "callsigns/Ladder.h"
+#include "callsigns/PileupRecording.h"
 #include "settings/SettingLimits.h"
 
+#include <cstdio>
 #include <iostream>
 #include <ostream>
 
@@ -92,6 +95,39 @@ int RunLadder(const CliOptions& options, std::ostream& out)
     return 0;
 }
 
+// The pile-up as a recording: its calls printed as they start, and its
+// sound in the file, which appears only when complete.
+int RunPileup(const CliOptions& options, std::ostream& out)
+{
+    if (options.Has("list") || options.Has("count"))
+        throw UsageError("calls pileup draws its calls from the text number: give it without --list or --count");
+    const std::string output = options.OutputPath();
+    if (output == "-")
+        throw UsageError("calls pileup prints its calls on standard output: give -o a file");
+    const StopSignals stopSignals;
+    const TransmissionSettings& settings = options.Settings();
+    const PileupRules rules{.activity = options.Number("activity"),
+                            .minutes = options.Number("minutes"),
+                            .learnerSpeed = RenderSpeed(settings, settings.Speed())};
+    const std::vector<PileupTransmission> calls =
+        RecordedPileup(rules, settings.Number, {RegionOf(options), !options.Has("no-portable")});
+    ProgressBar bar(rules.minutes * 60.0, !options.Has("quiet"));
+    LoadSoundStage().exportPileup(calls, options, std::u8string(output.begin(), output.end()), [&bar](double fraction) {
+        StopSignals::ThrowIfCaughtAt(fraction);
+        bar.Show(fraction);
+    });
+    bar.Finish();
+    for (const PileupTransmission& call : calls) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.3f", call.startMs / 1000.0);
+        out << seconds << ' ' << options.Encoded(call.text) << ' ' << call.offsetHz << ' ' << call.speed << ' '
+            << call.strengthDb << '\n';
+    }
+    StatusOut(options) << "Wrote " << output << ": a pile-up of " << rules.minutes << " minutes, "
+                       << calls.size() << " calls.\n";
+    return 0;
+}
+
 } // namespace
 
 int RunCalls(const CliOptions& options, std::ostream& out)
@@ -103,9 +139,19 @@ int RunCalls(const CliOptions& options, std::ostream& out)
             throw UsageError("calls generate prints calls: --speed and --step belong to calls ladder");
         return RunGenerateCalls(options, out);
     }
+    if (what == "pileup") {
+        if (options.Has("step"))
+            throw UsageError("--step belongs to calls ladder");
+        return RunPileup(options, out);
+    }
+    for (const char* own : {"activity", "minutes", "output", "rate", "snr", "filter", "qsb", "flutter", "qrm", "qrn",
+                            "band-preset", "seed"})
+        if (options.Has(own))
+            throw UsageError("--" + std::string(own) + " belongs to calls pileup");
     if (what == "ladder")
         return RunLadder(options, out);
-    throw UsageError(what.empty() ? "calls needs generate or ladder" : "calls takes generate or ladder, not '" + what + "'");
+    throw UsageError(what.empty() ? "calls needs generate, ladder or pileup"
+                                  : "calls takes generate, ladder or pileup, not '" + what + "'");
 }
 
 } // namespace zorvik::cli

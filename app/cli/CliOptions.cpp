@@ -5,6 +5,7 @@
 #include "app/cli/StandardStreams.h"
 #include "app/cli/UsageError.h"
 #include "callsigns/Ladder.h"
+#include "callsigns/Pileup.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
 #include "course/Lesson.h"
@@ -102,6 +103,8 @@ constexpr OptionInfo kOptions[] = {
     {"ladder", kCourse, "latin|latin41|cyrillic|figures", "the order of the symbols (default latin)"},
     {"lesson", kCourse, "N", "the lesson, 1 up to the ladder's length - 1 (default 1)"},
     {"minutes", kCourse, "", "about how long the lesson's text lasts", {&kLessonMinutesLimit}},
+    {"activity", kPileup, "", "calls pileup: at most this many stations call at once", {&kPileupActivityLimit}},
+    {"minutes", kPileup, "", "calls pileup: how long the pile-up lasts", {&kPileupMinutesLimit}},
     {"snr", kBand, "DB", "noise at this signal-to-noise ratio: the tone's power while it sounds over\n"
      "                          the noise's power within 500 Hz around its pitch (-10 to 30)"},
     {"filter", kBand, "HZ", "the receiver's filter this wide around the pitch, with gain control (100-3000)"},

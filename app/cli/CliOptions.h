@@ -45,6 +45,7 @@ enum OptionGroup : unsigned {
     kLessonSpeed = 1 << 26, // --speed and --farnsworth with a lesson's defaults
     kBand = 1 << 27, // --snr --filter --qsb --flutter --qrm --qrn --band-preset --seed
     kReplaceLast = 1 << 28,      // --replace-last
+    kPileup = 1u << 29,          // --activity --minutes
 };
 
 // A command that takes any number of TEXT words.

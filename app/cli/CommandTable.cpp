@@ -68,10 +68,16 @@ constexpr Command kCommands[] = {
      0, &RunCompetition},
     {"history", "[--csv] [--db FILE]", "print the recorded checks, newest first, one a line, or as CSV",
      kCsv | kHistoryFile, 0, &RunHistory},
-    {"calls", "generate [--count N] [options] | ladder [--speed S] [--step K] [options]",
+    {"calls",
+     "generate [--count N] [options] | ladder [--speed S] [--step K] [options] |\n"
+     "      pileup [--activity A] [--minutes M] -o FILE [options]",
      "print callsigns of a text number, one a line, or run the ladder of 50 calls: each sent, typed\n"
-     "      on a line of standard input (a lone ? sends it once more, for half its points), scored",
-     kCalls | kLadder | kCallNumber | kSpeed | kRender | kSound | kDevice | kEncoding | kStatus, 1, &RunCalls},
+     "      on a line of standard input (a lone ? sends it once more, for half its points), scored;\n"
+     "      or export a pile-up to FILE, on the band as set, printing each call as\n"
+     "      SECONDS CALL OFFSET_HZ SPEED STRENGTH_DB, one a line, in the order they start",
+     kCalls | kLadder | kCallNumber | kSpeed | kRender | kSound | kDevice | kEncoding | kStatus | kPileup | kBand |
+         kOutput | kAudioFile,
+     1, &RunCalls},
 };
 
 } // namespace

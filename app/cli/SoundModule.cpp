@@ -5,6 +5,7 @@
 #include "app/cli/BandOptions.h"
 #include "app/cli/CallSender.h"
 #include "app/cli/CompetitionExport.h"
+#include "app/cli/PileupExport.h"
 #include "app/cli/SoundStage.h"
 
 namespace zorvik::cli {
@@ -32,6 +33,7 @@ std::unique_ptr<CallSending> MakeCallSender(const CliOptions& options)
 extern "C" __attribute__((visibility("default"))) const zorvik::cli::SoundStage* zorvik_sound_stage()
 {
     static constexpr zorvik::cli::SoundStage stage{&zorvik::cli::RunPlay, &zorvik::cli::RunExport,
-                                                   &zorvik::cli::ExportCompetitionOnItsBand, &zorvik::cli::MakeCallSender};
+                                                   &zorvik::cli::ExportCompetitionOnItsBand, &zorvik::cli::MakeCallSender,
+                                                   &zorvik::cli::ExportPileup};
     return &stage;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The commands that make sound (play, export, competition -o and the sound
-// of calls ladder) live in a
+// The commands that make sound (play, export, competition -o, the sound
+// of calls ladder and of calls pileup) live in a
 // module of their own, zorvik-cli-sound.so, loaded on their first use: the
 // synthesiser and the sound libraries (FluidSynth alone brings in some
 // sixty, window systems among them) then load only for them, and the other
@@ -9,6 +9,7 @@
 
 #include "app/cli/CliOptions.h"
 #include "app/cli/CompetitionRecorder.h"
+#include "callsigns/Pileup.h"
 #include "playback/engine/AudioExport.h"
 
 #include <filesystem>
@@ -37,6 +38,9 @@ struct SoundStage {
     void (*exportCompetition)(const std::vector<RecordedText>& texts, const CliOptions& options,
                               const std::filesystem::path& output, const ExportProgress& progress);
     std::unique_ptr<CallSending> (*callSender)(const CliOptions& options);
+    // The calls of a pile-up, each heard once, on the band the options set.
+    void (*exportPileup)(const std::vector<PileupTransmission>& calls, const CliOptions& options,
+                         const std::filesystem::path& output, const ExportProgress& progress);
 };
 
 // The module's one exported function, which returns its SoundStage.

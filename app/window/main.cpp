@@ -9,6 +9,7 @@
 #include "playback/MediaPlayerText.h"
 #include "common/Error.h"
 #include "morse/MidiWriter.h"
+#include "EngineBand.h"
 #include "playback/engine/AudioEngine.h"
 #include "playback/engine/NoiseLoopCache.h"
 #include "playback/engine/ToneShapeCache.h"
@@ -218,7 +219,10 @@ int main(int argc, char** argv)
     zorvik::AudioEngine engine(options);
     zorvik::MediaPlayerText textPlayer(engine);
     zorvik::MediaPlayerNoise noisePlayer(engine);
-    TMainForm window(textPlayer, noisePlayer);
+    zorvik::EngineBand band(engine);
+    zorvik::ui::FormServices services;
+    services.band = &band;
+    TMainForm window(textPlayer, noisePlayer, services);
     engine.StartInBackground(LikelyText(window.ReadSettings()));
 
     std::unique_ptr<zorvik::ui::TerminationSignals> closeOnSignal;

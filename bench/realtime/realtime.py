@@ -176,15 +176,18 @@ class Harness:
             played["interrupted"] = interrupted
         return played
 
-    def play(self, text, noise=None, name=None, warm=False, interrupt_after=None):
+    def play(self, text, noise=None, name=None, warm=False, interrupt_after=None, band=()):
         """zorvik-cli play of the text. warm: the same text played first through
         the null output in the same HOME, so that the tone and noise caches are
-        warm; interrupt_after: SIGINT that many seconds after the start."""
+        warm; interrupt_after: SIGINT that many seconds after the start; band:
+        the band options it is played on (its noise and stations sound with
+        the text, so the analysis takes it as a text under noise)."""
         midi = self.midi(text)
         seconds = analysis.Score(midi).tones[-1][1]
         arguments = [self.cli, "play", "--driver", "pulseaudio", *text.options()]
         if noise:
             arguments += ["--noise", noise.file(self.out)]
+        arguments += list(band)
         name = name or f"play-{text.speed}" + (f"-hiss{noise.seconds:g}s" if noise else "")
 
         def run(pulse, folder):
@@ -193,7 +196,7 @@ class Harness:
                 self.run_program(warming, pulse, folder, seconds + 120, env=dict(pulse.env(), ZORVIK_NULL_OUTPUT="fast"))
             return self.run_program(arguments, pulse, folder, seconds + 120, interrupt_after)
 
-        return self.measure(name, midi, seconds, run, noise=bool(noise),
+        return self.measure(name, midi, seconds, run, noise=bool(noise) or bool(band),
                             text=text if interrupt_after is None else None)
 
     def paplay(self, text, noise=None):
@@ -240,6 +243,8 @@ SCENARIOS = {
     "play-150-hiss3s": lambda h: h.play(TEXT_150, Noise(3)),
     "play-399-hiss3s": lambda h: h.play(TEXT_399, Noise(3)),
     "play-150-hiss0.1s": lambda h: h.play(TEXT_150, Noise(0.1)),
+    # The whole band: noise, filter, fading, four stations and static.
+    "play-150-contest": lambda h: h.play(TEXT_150, name="play-150-contest", band=("--band-preset", "contest")),
     "start": lambda h: h.play(Text(100, 1), name="start"),
     "start-warm": lambda h: h.play(Text(100, 1), name="start-warm", warm=True),
     "start-warm-hiss3s": lambda h: h.play(Text(100, 1), Noise(3), name="start-warm-hiss3s", warm=True),

@@ -3,6 +3,7 @@
 // refuses, and that its presets are playable. Its sound is measured on
 // exported files by the command line's tests.
 #include "band/Band.h"
+#include "band/BandText.h"
 #include "common/Error.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,47 @@ TEST(BandRandom, SequencesArePortableAndEachPartHasItsOwn)
     }
     EXPECT_NEAR(sum / 100000, 0, 0.01);
     EXPECT_NEAR(squares / 100000, 1, 0.02);
+}
+
+// The text the settings store and the history keep: every preset, with a
+// seed and with fractions, reads back as it was written.
+TEST(BandText, ReadsBackWhatItWrote)
+{
+    std::vector<BandSettings> bands;
+    for (const BandPreset& preset : BandPresets())
+        bands.push_back(preset.settings);
+    BandSettings odd;
+    odd.snrDb = -9.95;
+    odd.flutterHz = 3.3;
+    odd.qsb = Fading{0.07, 0.1, true};
+    odd.qrm = {{-1000, -29.5, 399, true}};
+    odd.seed = 4294967295u;
+    bands.push_back(odd);
+    for (const BandSettings& band : bands)
+        EXPECT_EQ(ParseBandText(BandText(band)), std::optional(band)) << BandText(band);
+    EXPECT_EQ(BandText({}), "");
+}
+
+TEST(BandText, RefusesWhatTheBandCouldNotPlay)
+{
+    const char* const refused[] = {
+        "snr",                 // no value
+        "snr=",                // an empty one
+        "snr=ten",             // not a number
+        "snr=5  filter=500",   // an empty word
+        "noise=5",             // no such condition
+        "snr=40",              // outside its row
+        "qsb=0.2",             // a field short
+        "qsb=0.2:10:square",   // a flag it has not
+        "qrm=100:-6:90.5",     // a speed not whole
+        "qrm=100:-6:90:call:x",
+        "qrn=2:0:1",
+        "seed=-1",
+        "seed=1.5",
+        "qrm=1:0:50 qrm=2:0:50 qrm=3:0:50 qrm=4:0:50 qrm=5:0:50 qrm=6:0:50 qrm=7:0:50 qrm=8:0:50 qrm=9:0:50",
+    };
+    for (const char* text : refused)
+        EXPECT_EQ(ParseBandText(text), std::nullopt) << text;
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 """The band measured on the files zorvik-cli exports: the ratio of tone to
 noise by its definition, the receiver filter's response, the depth of the
 fading, the pitch and level of other stations, the same samples from the
-same seed, and the options' bad values.
+same seed, and the options' bad values; a pile-up's calls at their
+offsets and starts on the band, reproducible from the text number.
 
 Usage: /usr/bin/python3 test_band.py ZORVIK_CLI NOISE_FOLDER"""
 
@@ -164,6 +165,105 @@ class BandTest(FolderTest):
                 self.assertIn(named, err)
         code, _, err = run("export", *(["--qrm", "100:0:100"] * 9), "-o", self.path("x.wav"), "TEST")
         self.assertEqual(code, 2, err)
+
+
+class PileupTest(FolderTest):
+    """A short pile-up exported: each call where its line says it is."""
+
+    def pileup(self, name, *options, number="0417"):
+        path = self.path(name)
+        code, out, err = run("calls", "pileup", "--number", number, "--activity", "4", "--minutes", "1",
+                             "--speed", "200", "--rate", str(RATE), "--tone", TONE, "--quiet", *options, "-o", path)
+        self.assertEqual(code, 0, err)
+        calls = []
+        for line in out.decode().splitlines():
+            start, call, offset, speed, strength = line.split()
+            calls.append((float(start), call, int(offset), int(speed), int(strength)))
+        return path, calls
+
+    @staticmethod
+    def around(signal, frequency, sigma=10.0):
+        """The signal seen through a narrow Gaussian band at `frequency`: no ringing in time."""
+        spectrum = numpy.fft.rfft(signal)
+        frequencies = numpy.fft.rfftfreq(len(signal), 1.0 / RATE)
+        return numpy.fft.irfft(spectrum * numpy.exp(-0.5 * ((frequencies - frequency) / sigma) ** 2), len(signal))
+
+    def test_each_station_sounds_at_its_offset_from_its_first_start(self):
+        path, calls = self.pileup("pileup.wav")
+        signal = samples(path)
+        firsts = {}
+        for start, call, offset, speed, strength in calls:
+            self.assertLessEqual(abs(offset), 300)
+            self.assertTrue(100 <= speed <= 200, speed)
+            # The weakest sit under the key clicks of a strong neighbour.
+            if strength >= -15:
+                firsts.setdefault(call, (start, offset))
+        self.assertGreater(len(firsts), 3)
+        offsets = [c[2] for c in calls]
+        alone = [(call, start, offset) for call, (start, offset) in firsts.items()
+                 if all(abs(offset - other) >= 45 for other in offsets if other != offset)]
+        self.assertGreater(len(alone), 1)
+        for call, start, offset in alone:
+            with self.subTest(call=call):
+                frequency = PITCH + offset
+                band = self.around(signal, frequency)
+                # Low enough for a first dot, which the narrow band rounds off.
+                up = key_down(band, share=0.25)
+                self.assertAlmostEqual(numpy.argmax(up) / RATE, start, delta=0.03)
+                # Its peak in the spectrum within 2 Hz of the listed offset.
+                piece = signal[int(start * RATE):int((start + 2) * RATE)]
+                spectrum = numpy.abs(numpy.fft.rfft(piece * numpy.hanning(len(piece)), 16 * len(piece)))
+                frequencies = numpy.fft.rfftfreq(16 * len(piece), 1.0 / RATE)
+                near = numpy.abs(frequencies - frequency) < 20
+                self.assertAlmostEqual(frequencies[near][numpy.argmax(spectrum[near])], frequency, delta=2)
+        self.assertLess(numpy.max(numpy.abs(signal[:int(min(s for s, *_ in calls) * RATE)])), 1e-3,
+                        "nothing sounds before the first call")
+
+    def test_the_same_number_gives_the_same_pileup_and_another_another(self):
+        first, calls = self.pileup("1.wav")
+        second, again = self.pileup("2.wav")
+        self.assertEqual(calls, again)
+        self.assertEqual(open(first, "rb").read(), open(second, "rb").read())
+        _, other = self.pileup("3.wav", number="0418")
+        self.assertNotEqual([c[1] for c in other], [c[1] for c in calls])
+        heard = {c[1] for c in calls}
+        code, listed, err = run("calls", "generate", "--count", str(len(heard)), "--number", "0417")
+        self.assertEqual(code, 0, err)
+        self.assertEqual(set(listed.decode().split()), heard, "the callers are the text number's first calls")
+
+    def test_the_band_filter_applies_to_the_callers(self):
+        plain, calls = self.pileup("plain.wav")
+        filtered, _ = self.pileup("filtered.wav", "--filter", "100")
+        offsets = sorted({c[2] for c in calls}, key=abs)
+        near, far = offsets[0], offsets[-1]
+        self.assertGreaterEqual(abs(far) - abs(near), 150)
+
+        def far_over_near(path):
+            frequencies, power = welch(samples(path), 32768)
+            at = lambda offset: power[numpy.argmin(numpy.abs(frequencies - (PITCH + offset)))]
+            return 10 * numpy.log10(at(far) / at(near))
+
+        self.assertGreater(far_over_near(plain) - far_over_near(filtered), 20)
+
+    def test_bad_pileup_options_are_refused(self):
+        cases = (
+            (["--activity", "9", "-o", "x.wav"], "--activity"),
+            (["--minutes", "11", "-o", "x.wav"], "--minutes"),
+            (["--minutes", "1"], "-o"),
+            (["-o", "-"], "standard output"),
+            (["--step", "5", "-o", "x.wav"], "--step"),
+            (["--snr", "50", "-o", "x.wav"], "--snr"),
+        )
+        for options, named in cases:
+            with self.subTest(options=options):
+                options = [self.path(o) if o == "x.wav" else o for o in options]
+                code, _, err = run("calls", "pileup", "--number", "0417", *options)
+                self.assertEqual(code, 2, err)
+                self.assertIn(named, err)
+                self.assertFalse(os.path.exists(self.path("x.wav")))
+        code, _, err = run("calls", "ladder", "--activity", "3")
+        self.assertEqual(code, 2)
+        self.assertIn("calls pileup", err)
 
 
 if __name__ == "__main__":

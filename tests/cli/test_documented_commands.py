@@ -65,7 +65,8 @@ DEFAULT = re.compile(r"\(default (\d+)\)")
 
 
 def help_numbers():
-    """Each number option of every command's help: its values, default and zero."""
+    """Each number option of every command's help: its default and zero by its values, which
+    differ where an option means two things (--minutes of a lesson and of a pile-up)."""
     _, out, _ = cli_driver.run("--help")
     commands = re.findall(r"^  ([a-z]+) ", out.decode(), re.M)
     numbers = {}
@@ -77,18 +78,18 @@ def help_numbers():
             if match := HELP_NUMBER.match(line):
                 name, values, description = match.groups()
                 zero, default = ZERO_MEANS.search(description), DEFAULT.search(description)
-                numbers[name] = (values, default and default[1], zero and zero[1])
+                numbers.setdefault(name, {})[values] = (default and default[1], zero and zero[1])
     return numbers
 
 
 def manual_entries():
-    """The text under each option of the manual page, by the option's name."""
+    """The values and text of each entry of an option in the manual page, by the option's name."""
     with open(MANUAL, encoding="utf-8") as page:
         text = page.read().replace("\\-", "-")
     entries = {}
     for entry in re.split(r"^\.(?:TP|SS|SH)\b.*$", text, flags=re.M):
         if match := re.match(r'\s*\.B[IR]? --([a-z-]+) "\s*([^"]*)"(.*)', entry, re.S):
-            entries[match[1]] = (match[2], match[3])
+            entries.setdefault(match[1], {})[match[2]] = match[3]
     return entries
 
 
@@ -99,16 +100,18 @@ class DocumentedCommands(FolderTest):
         manual = manual_entries()
         with open(os.path.join(SOURCE, "README.md"), encoding="utf-8") as readme:
             readme_text = " ".join(readme.read().split())
-        for name, (values, default, zero) in numbers.items():
-            with self.subTest(option=name):
-                self.assertIn(name, manual)
-                manual_values, manual_text = manual[name]
-                self.assertEqual(manual_values, values)
-                manual_text = " ".join(manual_text.split())
-                self.assertEqual(DEFAULT.findall(manual_text), [default] if default else [])
-                self.assertEqual(ZERO_MEANS.findall(manual_text), [zero] if zero else [])
-                for typed, note in re.findall(rf"`(?:\w+ )?--{name} ([^`]+)`(?: \(([^)]*)\))?", readme_text):
-                    self.assertEqual(typed, values)
+        for name, by_values in numbers.items():
+            self.assertIn(name, manual)
+            self.assertEqual(set(manual[name]), set(by_values), name)
+            for values, (default, zero) in by_values.items():
+                with self.subTest(option=name, values=values):
+                    manual_text = " ".join(manual[name][values].split())
+                    self.assertEqual(DEFAULT.findall(manual_text), [default] if default else [])
+                    self.assertEqual(ZERO_MEANS.findall(manual_text), [zero] if zero else [])
+            for typed, note in re.findall(rf"`(?:\w+ )?--{name} ([^`]+)`(?: \(([^)]*)\))?", readme_text):
+                with self.subTest(option=name, readme=typed):
+                    self.assertIn(typed, by_values)
+                    default, zero = by_values[typed]
                     if said := DEFAULT.search(f"({note})"):
                         self.assertEqual(said[1], default)
                     if said := ZERO_MEANS.search(note):

@@ -66,9 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string file = zorvik::TextFileToCp1251(bytes);
     FUZZ_CHECK(file.size() <= bytes.size());
-    // A byte order mark of UTF-16 makes it UTF-16: two bytes a character.
-    const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-    FUZZ_CHECK(!utf16 || file.size() <= bytes.size() / 2);
+    // UTF-16, by its mark or its zero bytes: two bytes a character, and an
+    // odd last byte one character of its own.
+    const bool utf16 = zorvik::IsUtf16Text(bytes);
+    FUZZ_CHECK(!utf16 || file.size() <= (bytes.size() + 1) / 2);
     FUZZ_CHECK(utf16 || zorvik::IsUtf8WithNonAscii(bytes) || file == bytes);
 
     const std::string upper = zorvik::UpperCase1251(bytes);

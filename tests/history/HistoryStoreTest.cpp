@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "band/BandText.h"
 #include "common/Cp1251.h"
 #include "common/Messages.h"
 #include "history/CsvExport.h"
@@ -572,6 +573,49 @@ TEST_F(HistoryStoreTest, WeakestSymbolsCountTheFirstDayFromTheTimeGiven)
     EXPECT_EQ(counted, expected);
 }
 
+// The band a check was heard on is kept beside it, and only when there was
+// one; a history of the version before gains the table and keeps its checks.
+TEST_F(HistoryStoreTest, KeepsTheBandOfACheckBesideItFromEveryEarlierVersion)
+{
+    for (const bool fromTheVersionBefore : {false, true}) {
+        SCOPED_TRACE(fromTheVersionBefore ? "from the version before" : "new");
+        QFile::remove(path);
+        {
+            HistoryStore store(path);
+            store.AddCheck(Check(QStringLiteral("AAAAA"), QStringLiteral("AAAAA")));
+        }
+        if (fromTheVersionBefore) {
+            OtherProgram other(path);
+            ASSERT_TRUE(other.Exec(QStringLiteral("DROP TABLE check_conditions")));
+            ASSERT_TRUE(other.Exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion - 1)));
+        }
+        TransmissionSettings settings;
+        settings.band = band::FindPreset("evening40")->settings;
+        const ReceptionScore score = ScoreReception("BBBBB", "BBBBD");
+        HistoryStore store(path);
+        store.AddCheck(MakeCheckRecord(settings, TextOrigin::Automatic, "BBBBB", "BBBBD", score));
+        settings.band.snrDb.reset();
+        store.AddCheck(MakeCheckRecord(settings, TextOrigin::Automatic, "CCCCC", "CCCCD", score));
+        EXPECT_EQ(store.CheckCount(), 3);
+        const auto conditionOf = [&](const char* sent, const char* column) {
+            OtherProgram other(path);
+            return other.Value(QStringLiteral("SELECT c.%1 FROM check_conditions c JOIN checks k ON k.id = c.check_id "
+                                              "WHERE k.sent = '%2'")
+                                   .arg(QString::fromLatin1(column), QString::fromLatin1(sent)));
+        };
+        EXPECT_EQ(conditionOf("BBBBB", "band").toString().toStdString(),
+                  band::BandText(band::FindPreset("evening40")->settings));
+        EXPECT_EQ(conditionOf("BBBBB", "snr").toDouble(), 6.0);
+        EXPECT_TRUE(conditionOf("CCCCC", "snr").isNull());
+        EXPECT_TRUE(conditionOf("AAAAA", "band").isNull()) << "a check without a band has no conditions";
+        store.ReplaceLastCheck(Check(QStringLiteral("DDDDD"), QStringLiteral("DDDDD")));
+        OtherProgram other(path);
+        EXPECT_EQ(other.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
+        EXPECT_EQ(other.Value(QStringLiteral("SELECT COUNT(*) FROM check_conditions")).toInt(), 1)
+            << "a check's band goes with it";
+    }
+}
+
 TEST_F(HistoryStoreTest, AHistoryOfTheFirstVersionGainsItsDaySums)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -593,6 +637,7 @@ TEST_F(HistoryStoreTest, AHistoryOfTheFirstVersionGainsItsDaySums)
                                       "DROP TABLE check_days", "DROP TABLE symbol_days", "DROP TABLE confusion_days",
                                       "DROP INDEX checks_by_kind", "DROP TABLE course_attempt_symbols",
                                       "DROP TABLE course_attempts", "DROP TABLE course_ladders",
+                                      "DROP TABLE check_conditions",
                                       "PRAGMA user_version = 1"})
             ASSERT_TRUE(other.Exec(QString::fromLatin1(statement))) << statement;
     }
@@ -761,6 +806,9 @@ TEST_F(HistoryStoreTest, ABlankOrUnwritableAttemptLeavesTheCourseAsItWas)
     EXPECT_EQ(standings[0].bestPermille, 0);
 }
 
+// The version before the course's tables: drills and stopped texts, no course.
+constexpr int kVersionBeforeTheCourse = 3;
+
 TEST_F(HistoryStoreTest, AHistoryOfTheVersionBeforeTheCourseIsMigratedInPlaceWithACopyKept)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -771,9 +819,9 @@ TEST_F(HistoryStoreTest, AHistoryOfTheVersionBeforeTheCourseIsMigratedInPlaceWit
     {
         OtherProgram other(path);
         for (const char* statement : {"DROP TABLE course_attempt_symbols", "DROP TABLE course_attempts",
-                                      "DROP TABLE course_ladders"})
+                                      "DROP TABLE course_ladders", "DROP TABLE check_conditions"})
             ASSERT_TRUE(other.Exec(QString::fromLatin1(statement))) << statement;
-        ASSERT_TRUE(other.Exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion - 1)));
+        ASSERT_TRUE(other.Exec(QStringLiteral("PRAGMA user_version = %1").arg(kVersionBeforeTheCourse)));
     }
     {
         HistoryStore reader(path, HistoryStore::kDefaultWaitMilliseconds, HistoryStore::Use::Reading);
@@ -789,10 +837,10 @@ TEST_F(HistoryStoreTest, AHistoryOfTheVersionBeforeTheCourseIsMigratedInPlaceWit
     ASSERT_EQ(store.CourseStandings().size(), 1u);
 
     const QStringList copies =
-        QDir(QFileInfo(path).absolutePath()).entryList({QFileInfo(MigrationCopyPath(path, kSchemaVersion - 1)).fileName()}, QDir::Files);
+        QDir(QFileInfo(path).absolutePath()).entryList({QFileInfo(MigrationCopyPath(path, kVersionBeforeTheCourse)).fileName()}, QDir::Files);
     ASSERT_EQ(copies.size(), 1);
     OtherProgram old(QFileInfo(path).absolutePath() + QLatin1Char('/') + copies.front());
-    EXPECT_EQ(old.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion - 1);
+    EXPECT_EQ(old.Value(QStringLiteral("PRAGMA user_version")).toInt(), kVersionBeforeTheCourse);
     EXPECT_EQ(old.Value(QStringLiteral("SELECT received FROM checks")).toString(), QStringLiteral("BDBDB CCCC"));
     EXPECT_FALSE(old.Value(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'course_ladders'")).isValid());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordText.h"
 
+#include "band/BandText.h"
 #include "common/Cp1251.h"
 
 #include <sstream>
@@ -37,7 +38,8 @@ std::string RecordText(const TransmissionSettings& s)
         << "\nSelection=" << Cp1251ToUtf8(s.selection.text) << "\nFarnsworthSpeed=" << s.FarnsworthSpeed << "\nAutoText=" << static_cast<int>(s.autoText)
         << "\nLadderSpeed=" << s.ladder.startSpeed << "\nLadderStep=" << s.ladder.step
         << "\nCallRegion=" << s.ladder.region << "\nPortableCalls=" << s.ladder.portable
-        << "\nAlignedReport=" << s.AlignedReport;
+        << "\nAlignedReport=" << s.AlignedReport
+        << "\nBand=" << band::BandText(s.band);
     for (const std::string& file : s.noiseFiles)
         out << "\nNoiseFile=" << file;
     out << "\nTextVolume=" << s.textVolume << "\nNoiseVolume=" << s.noiseVolume;
@@ -68,6 +70,12 @@ TransmissionSettings ChangedRecord()
     s.ProtocolNeed = true;
     s.framing = {false, false, Utf8ToCp1251("ЖЖЖ = VVV"), false, false, Utf8ToCp1251("SK, конец")};
     s.selection = {true, Utf8ToCp1251("АБВгдеЁ 123,=/?")};
+    // Fractions that a rounded text would not give back.
+    s.band.snrDb = -2.35;
+    s.band.qsb = band::Fading{0.15, 12.5, true};
+    s.band.qrm = {{-612.5, -7.25, 135, true}, {90, 3, 60, false}};
+    s.band.qrn = band::Static{0.7, -3.5};
+    s.band.seed = 4000000000u;
     s.noiseFiles = {"/tmp/noise one.wav", "/home/пользователь/шум 2.wav", "", "C:\\Шумы\\эфир 4.wav"};
     s.autoText = AutoText::EnglishQso;
     s.ladder = {.startSpeed = 180, .step = 25, .region = 1, .portable = false};

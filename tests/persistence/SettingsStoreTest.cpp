@@ -134,6 +134,7 @@ TEST_F(SettingsStoreTest, StoresTheValuesAddedLaterOnlyWhenOn)
     } cases[] = {
         {"Farnsworth", "Farnsworth%20Speed=95", [](TransmissionSettings& s, bool on) { s.FarnsworthSpeed = on ? 95 : 0; }},
         {"Aligned", "Aligned%20report=1", [](TransmissionSettings& s, bool on) { s.AlignedReport = on; }},
+        {"Band", "Band=", [](TransmissionSettings& s, bool on) { s.band = on ? band::FindPreset("weak")->settings : band::BandSettings{}; }},
     };
     for (const Case& c : cases) {
         TransmissionSettings settings = ChangedRecord();
@@ -270,6 +271,17 @@ INSTANTIATE_TEST_SUITE_P(
                  Changed([](TransmissionSettings& s) { s.AlignedReport = false; })},
         EditCase{"AlignedReportOtherThanOne", "Aligned report", 5,
                  Changed([](TransmissionSettings& s) { s.AlignedReport = true; })},
+        EditCase{"BandDeleted", "Band", {}, Changed([](TransmissionSettings& s) { s.band = {}; })},
+        EditCase{"BandMalformed", "Band", QStringLiteral("snr=loud qsb=0.2"),
+                 Changed([](TransmissionSettings& s) { s.band = {}; })},
+        EditCase{"BandOutOfRange", "Band", QStringLiteral("snr=5 filter=20"),
+                 Changed([](TransmissionSettings& s) { s.band = {}; })},
+        EditCase{"BandFromAnEditor", "Band", QStringLiteral("snr=5 qrm=-100:-3:80:call"),
+                 Changed([](TransmissionSettings& s) {
+                     s.band = {};
+                     s.band.snrDb = 5;
+                     s.band.qrm = {{-100, -3, 80, true}};
+                 })},
         EditCase{"FlagOtherThanOne", "Paris system", 5,
                  Changed([](TransmissionSettings& s) { s.ParisSystem = true; })},
         // The later choices: a store older than them loads with their

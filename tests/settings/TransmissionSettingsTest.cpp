@@ -144,5 +144,20 @@ TEST(TransmissionSettings, SpeedExamples)
     }
 }
 
+// Noise types 1-4 name the four files; any other type, stored or edited,
+// has no recording under the texts.
+TEST(TransmissionSettings, TheNoiseFileIsTheOneTheTypeNames)
+{
+    const std::pair<int, std::string> cases[] = {
+        {0, ""}, {1, "one.wav"}, {2, ""}, {3, "three.wav"}, {4, "four.wav"}, {5, ""}, {-1, ""},
+    };
+    for (const auto& [type, file] : cases) {
+        TransmissionSettings s;
+        s.noiseFiles = {"one.wav", "", "three.wav", "four.wav"};
+        s.MorseNoiseType = type;
+        EXPECT_EQ(s.NoiseFile(), file) << type;
+    }
+}
+
 } // namespace
 } // namespace zorvik

@@ -20,6 +20,8 @@
 #include <QTextEdit>
 
 using zorvik::ui::Language;
+#include <iterator>
+
 using zorvik::ui::PageControl;
 
 Q_DECLARE_METATYPE(Language)
@@ -44,7 +46,7 @@ private slots:
             {"TabSheet1", "Панель"},         {"TabSheet4", "    Текст    "}, {"TabSheet2", "Соревнование"},
             {"TabSheet3", " Настройка "},    {"TabSheet6", "Прием"},         {"TabSheet7", "Опции текста"},
             {"TabSheet8", "Протокол"},       {"TabSheet9", "Статистика"},    {"TabSheet10", "Курс"},
-            {"TabSheetCalls", "Позывные"},
+            {"TabSheetBand", "Эфир"},        {"TabSheetCalls", "Позывные"},
         };
         PageControl* control = ControlOf<zorvik::ui::PageControl>(window->form, "PageControl1");
         QCOMPARE(control->count(), static_cast<int>(std::size(pages)));

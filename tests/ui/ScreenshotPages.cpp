@@ -72,6 +72,8 @@ int main(int argc, char** argv)
         zorvik::TransmissionSettings settings;
         settings.MorseTextType = 1;
         settings.NumberSpeed = {1, 0, 0};
+        // The band page shows the evening on 40 m.
+        settings.band = zorvik::band::FindPreset("evening40")->settings;
         zorvik::SettingsStore(file).Save(settings);
     }
     WindowFixture window(settingsFile.path);
@@ -96,7 +98,7 @@ int main(int argc, char** argv)
     window.form.ButtonChekClick();
 
     const char* files[] = {"1-panel", "2-text", "3-competition", "4-settings", "5-reception", "6-text-options",
-                           "7-protocol", "8-statistics", "9-course", "11-callsigns"};
+                           "7-protocol", "8-statistics", "9-course", "10-band", "11-callsigns"};
     const int coursePage = 8;
     if (ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count() != std::ssize(files)) {
         QTextStream(stderr) << "the window has " << ControlOf<zorvik::ui::PageControl>(window.form, "PageControl1")->count() << " pages, not "

@@ -3,6 +3,7 @@
 // A main window on scripted players, with its messages recorded and its file
 // dialogs answered by the test.
 
+#include "RecordingBand.h"
 #include "ScriptedPlayer.h"
 
 #include "history/HistoryStore.h"
@@ -148,7 +149,8 @@ struct WindowFixture {
     QTemporaryDir historyFolder;
     zorvik::history::HistoryStore history{historyFolder.filePath(QStringLiteral("history.sqlite"))};
     QString noiseLoops;
-    TMainForm form{textPlayer, noisePlayer, {&reporter, &dialogs, &store, &history, noiseLoops}};
+    RecordingBand band;
+    TMainForm form{textPlayer, noisePlayer, {&reporter, &dialogs, &store, &history, noiseLoops, &band}};
 
     template <typename Widget = QWidget>
     Widget* Find(const char* name)

@@ -19,6 +19,7 @@ class HistoryStore;
 
 namespace zorvik::ui {
 
+class BandListening;
 class FileDialogs;
 class MessageReporter;
 
@@ -28,6 +29,7 @@ struct FormServices {
     SettingsStore* store = nullptr;
     history::HistoryStore* history = nullptr; // the user's history of checks
     QString noiseLoops;                       // where a first start finds the noise loops
+    BandListening* band = nullptr;            // none: the texts sound without a band
 };
 
 } // namespace zorvik::ui

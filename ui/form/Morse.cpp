@@ -17,6 +17,7 @@
 #include "ui/form/MessageReporter.h"
 #include "ui/form/TextFiles.h"
 #include "ui/form/WindowMessages.h"
+#include "ui/pages/BandPage.h"
 #include "ui/pages/CallsignsPage.h"
 #include "ui/pages/CompetitionPage.h"
 #include "ui/pages/CoursePage.h"
@@ -60,6 +61,7 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     dialogs_ = services.dialogs ? services.dialogs : ownDialogs_.get();
     store_ = services.store ? services.store : ownStore_.get();
     history_ = services.history ? services.history : ownHistory_.get();
+    band_ = services.band ? services.band : &noBand_;
     messages_ = std::make_unique<FormMessages>(*reporter_);
     textFiles_ = std::make_unique<TextFileCommands>(*dialogs_, *messages_);
     indicators_ = new IndicatorBoard(this);
@@ -76,7 +78,7 @@ TMainForm::TMainForm(MediaPlayer& textPlayer, MediaPlayer& noisePlayer, const Fo
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(rect());
     AddPages({*messages_, *dialogs_, *textFiles_, *indicators_, *history_,
-              [this]() -> const TransmissionSettings& { return ReadSettings(); }});
+              [this]() -> const TransmissionSettings& { return ReadSettings(); }, textPlayer_, *band_});
     // The pages keep the area they are laid out for: every row of tabs past
     // the two the window was made for makes the window that much taller.
     const int addedRows = std::max(0, PageControl1->TabRows() - kTabRowsLaidOut);
@@ -124,6 +126,7 @@ void TMainForm::AddPages(const PageServices& services)
     protocol_ = AddPage<ProtocolPage>(services, "TabSheet8", tr("Протокол"));
     statistics_ = AddPage<StatisticsPage>(services, "TabSheet9", tr("Статистика"));
     course_ = AddPage<CoursePage>(services, "TabSheet10", tr("Курс"));
+    AddPage<BandPage>(services, "TabSheetBand", tr("Эфир"));
     callsigns_ = AddPage<CallsignsPage>(services, "TabSheetCalls", tr("Позывные"), textPlayer_);
 }
 

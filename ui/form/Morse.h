@@ -13,6 +13,7 @@
 #include "ui/form/FormServices.h"
 #include "ui/form/RenderedFile.h"
 #include "ui/form/WeakDrill.h"
+#include "ui/pages/BandListening.h"
 #include "ui/widgets/PageControl.h"
 
 #include <QWidget>
@@ -186,6 +187,8 @@ private:
     zorvik::ui::FileDialogs* dialogs_;
     zorvik::SettingsStore* store_;
     zorvik::history::HistoryStore* history_;
+    zorvik::ui::NoBand noBand_;
+    zorvik::ui::BandListening* band_;
     std::unique_ptr<zorvik::ui::FormMessages> messages_;
     std::unique_ptr<zorvik::ui::TextFileCommands> textFiles_;
     zorvik::ui::IndicatorBoard* indicators_ = nullptr;

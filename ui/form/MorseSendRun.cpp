@@ -100,6 +100,11 @@ PlayNumber TMainForm::PlayRendered()
     try {
         textPlayer_.SetFileName(renderedFile_.LastPath());
         textPlayer_.Open();
+        // The whole band or none: a band it refuses plays no text.
+        if (settings_.band.On())
+            band_->PutOn(settings_.band, settings_, renderedFile_.LastPath().toStdString());
+        else
+            band_->TakeOff();
         lastTextPlay_ = textPlayer_.Play();
     } catch (...) {
         // Nothing plays it: the rendered file has no run to live for.
@@ -111,18 +116,16 @@ PlayNumber TMainForm::PlayRendered()
 
 void TMainForm::StartNoise()
 {
-    const int type = settings_.MorseNoiseType;
     QString failure;
-    if (type >= 1 && type <= 4) {
-        const QString path = QString::fromStdString(settings_.noiseFiles[static_cast<std::size_t>(type - 1)]);
+    if (const QString path = QString::fromStdString(settings_.NoiseFile()); !path.isEmpty()) {
         const QFileInfo file(path);
         // A FIFO would keep the player waiting for a writer; a folder or a
         // device holds no recording. A missing file is simply no noise.
-        if (!path.isEmpty() && file.exists() && !file.isFile()) {
+        if (file.exists() && !file.isFile()) {
             failure = tr("Файл «%1» не является звуковым файлом (это папка, устройство или канал). "
                          "Выберите файл .wav.")
                           .arg(path);
-        } else if (!path.isEmpty() && file.exists()) {
+        } else if (file.exists()) {
             try {
                 noisePlayer_.SetFileName(path);
                 noisePlayer_.Open();
@@ -177,6 +180,9 @@ void TMainForm::TrainTimerTimer()
 
 void TMainForm::MediaPlayerTextNotify(PlayNumber play)
 {
+    // A play that another cut short leaves that one's band on.
+    if (play == lastTextPlay_ && textPlayer_.Mode() != MediaPlayer::PlayerMode::Playing)
+        band_->TakeOff();
     if (CompRunning())
         return CompetitionTextEnded(play);
     // The end of a play that a later one has cut short ends nothing.

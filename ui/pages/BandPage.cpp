@@ -15,10 +15,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorvik::ui {
@@ -39,10 +41,22 @@ enum Column { kOffset, kLevel, kSpeed, kCalling, kColumns };
 
 } // namespace
 
-BandPage::BandPage(MediaPlayer& player, BandListening& listening, QWidget* parent)
-    : QWidget(parent), player_(player), listening_(listening)
+BandPage::BandPage(const PageServices& services)
+    : BandPage(services.textPlayer, services.band, services.settings)
 {
-    auto* layout = new QVBoxLayout(this);
+}
+
+BandPage::BandPage(MediaPlayer& player, BandListening& listening,
+                   std::function<const TransmissionSettings&()> text, QWidget* parent)
+    : Page(parent), player_(player), listening_(listening), text_(std::move(text))
+{
+    // The conditions scroll in the window's small page; «Прослушать» stays in sight.
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* conditions = new QWidget(scroll);
+    auto* layout = new QVBoxLayout(conditions);
     auto* form = new QFormLayout;
     layout->addLayout(form);
 
@@ -79,7 +93,10 @@ BandPage::BandPage(MediaPlayer& player, BandListening& listening, QWidget* paren
     stations_ = new QTableWidget(0, kColumns, this);
     stations_->setHorizontalHeaderLabels({tr("Сдвиг, Гц"), tr("Уровень, дБ"), tr("Скорость"), tr("Зовёт")});
     stations_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    stations_->setMinimumHeight(stations_->horizontalHeader()->sizeHint().height() * 4);
     layout->addWidget(stations_);
+    scroll->setWidget(conditions);
+    outer->addWidget(scroll, 1);
 
     auto* buttons = new QHBoxLayout;
     listen_ = new QPushButton(tr("Прослушать"), this);
@@ -87,7 +104,7 @@ BandPage::BandPage(MediaPlayer& player, BandListening& listening, QWidget* paren
     status_ = new QLabel(this);
     status_->setWordWrap(true);
     buttons->addWidget(status_, 1);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
 
     connect(stationCount_, &QSpinBox::valueChanged, this, &BandPage::SetStationCount);
     connect(preset_, &QComboBox::activated, this, &BandPage::ChoosePreset);
@@ -126,11 +143,30 @@ band::BandSettings BandPage::Settings() const
         settings.qrm.push_back({number(kOffset), number(kLevel), static_cast<int>(std::lround(number(kSpeed))),
                                 static_cast<QCheckBox*>(stations_->cellWidget(row, kCalling))->isChecked()});
     }
+    settings.seed = seed_;
     return settings;
+}
+
+void BandPage::ReadInto(TransmissionSettings& settings) const
+{
+    settings.band = Settings();
+}
+
+void BandPage::Apply(const TransmissionSettings& settings)
+{
+    SetSettings(settings.band);
 }
 
 void BandPage::SetSettings(const band::BandSettings& settings)
 {
+    seed_ = settings.seed;
+    // The preset these conditions are, or none shown for conditions of one's own.
+    band::BandSettings unseeded = settings;
+    unseeded.seed.reset();
+    const auto presets = band::BandPresets();
+    const auto preset = std::find_if(presets.begin(), presets.end(),
+                                     [&](const band::BandPreset& p) { return p.settings == unseeded; });
+    preset_->setCurrentIndex(preset == presets.end() ? -1 : static_cast<int>(preset - presets.begin()));
     const auto set = [](const Optional& o, std::optional<double> value) {
         o.on->setChecked(value.has_value());
         if (value)
@@ -173,13 +209,14 @@ void BandPage::Listen()
         if (player_.Mode() == MediaPlayer::PlayerMode::Playing)
             player_.Stop();
         const std::filesystem::path midi = folder_.MakeFilePath("band.mid");
-        TransmissionSettings plain;
+        TransmissionSettings plain = text_ ? text_() : TransmissionSettings{};
+        plain.FarnsworthSpeed = 0;
         plain.framing.HeadNeed = false;
         plain.framing.CodaNeed = false;
         WriteMidiFile(RenderParametersFor(plain, kListenText, midi, kListenSpeed));
-        listening_.PutOn(settings, midi); // whole, before a sample of the text
         player_.SetFileName(QString::fromStdString(midi.string()));
         player_.Open();
+        listening_.PutOn(settings, plain, midi); // whole, before a sample of the text
         listenPlay_ = player_.Play();
     } catch (const Error& error) {
         listening_.TakeOff();
@@ -193,7 +230,9 @@ void BandPage::PlayerEnded(PlayNumber play)
     if (play != listenPlay_ || play == kNoPlay)
         return;
     listenPlay_ = kNoPlay;
-    listening_.TakeOff();
+    // Cut short by another play, which has put on a band of its own.
+    if (player_.Mode() != MediaPlayer::PlayerMode::Playing)
+        listening_.TakeOff();
 }
 
 } // namespace zorvik::ui

@@ -4,16 +4,17 @@
 // (noise ratio, filter, fading, flutter, other stations, static), the
 // presets learners know, and «Прослушать», which plays five seconds of a
 // short text on the band as set. Every number's range is the band's row,
-// so the page cannot hold a value the band refuses.
+// so the page cannot hold a value the band refuses. The page's conditions
+// are the record's band: every text the window plays is heard on it.
 
 #include "band/BandSettings.h"
 #include "common/PlayNumber.h"
 #include "common/PrivateFolder.h"
 #include "ui/pages/BandListening.h"
+#include "ui/pages/Page.h"
 
-#include <QCoreApplication>
-#include <QWidget>
-
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -30,12 +31,16 @@ class MediaPlayer;
 
 namespace zorvik::ui {
 
-// No signals or slots of its own: it needs no meta-object compiler, which
-// would not see a folder added to the window's library from outside.
-class BandPage : public QWidget {
-    Q_DECLARE_TR_FUNCTIONS(BandPage)
+class BandPage : public Page {
+    Q_OBJECT
 public:
-    BandPage(MediaPlayer& player, BandListening& listening, QWidget* parent = nullptr);
+    // «Прослушать» sounds at the pitch of `text`, the defaults without.
+    BandPage(MediaPlayer& player, BandListening& listening,
+             std::function<const TransmissionSettings&()> text = {}, QWidget* parent = nullptr);
+    explicit BandPage(const PageServices& services);
+
+    void ReadInto(TransmissionSettings& settings) const override;
+    void Apply(const TransmissionSettings& settings) override;
 
     band::BandSettings Settings() const;
     void SetSettings(const band::BandSettings& settings);
@@ -57,6 +62,8 @@ private:
 
     MediaPlayer& player_;
     BandListening& listening_;
+    std::function<const TransmissionSettings&()> text_;
+    std::optional<std::uint32_t> seed_; // kept as set: the page shows none
     PrivateFolder folder_;
     QComboBox* preset_;
     Optional snr_, filter_, qsb_, flutter_, qrn_;

@@ -13,6 +13,7 @@
 #include <functional>
 
 namespace zorvik {
+class MediaPlayer;
 struct TransmissionSettings;
 }
 
@@ -22,6 +23,7 @@ class HistoryStore;
 
 namespace zorvik::ui {
 
+class BandListening;
 class FileDialogs;
 class FormMessages;
 class IndicatorBoard;
@@ -36,6 +38,8 @@ struct PageServices {
     history::HistoryStore& history;
     // The record as the controls hold it now, read-only.
     std::function<const TransmissionSettings&()> settings;
+    MediaPlayer& textPlayer;     // the player of the texts, for a page's own short play
+    BandListening& band;         // the band under the texts
 };
 
 class Page : public PagePanel {
