@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real-time path: the end event once the last tone has been heard, a
-// lost stream reported at once and the sound back at the next Play, and
+// lost stream reported at once and the sound back at the next Play, a new
+// text heard at once on a stream that was playing or resting, and
 // the buffer a sound server grants, on a PulseAudio daemon of the test's own.
 #include "PrivatePulse.h"
 #include "SoundFixture.h"
@@ -12,9 +13,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace zorvik::test {
 namespace {
@@ -170,6 +175,76 @@ TEST_F(PrivateServer, TheListenerHearsNoFasterThanTimePassesAndEachEndComesAfter
         // comes at least its length after.
         EXPECT_GE(took, seconds) << "play " << play << ": the end came before the text could have been heard";
     }
+}
+
+TEST_F(PrivateServer, ANewTextSoundsWithin100MsOnAStreamPlayingSilenceOrResting)
+{
+    const QString parec = QStandardPaths::findExecutable(QStringLiteral("parec"));
+    if (parec.isEmpty())
+        GTEST_SKIP() << "no parec program is installed";
+    PrivatePulse pulse;
+    ASSERT_TRUE(pulse.Start());
+    // What the sink plays reaches its monitor as the sink renders it: the
+    // time the first loud sample arrives is when the listener hears it.
+    QProcess monitor;
+    monitor.start(parec, {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--format=float32le"),
+                          QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=5")});
+    ASSERT_TRUE(monitor.waitForStarted(5000));
+    QByteArray recorded; // what the monitor sent and was not yet looked at, whole samples from its start
+    const auto soundsNow = [&] {
+        recorded += monitor.readAllStandardOutput();
+        const std::size_t whole = static_cast<std::size_t>(recorded.size()) / sizeof(float);
+        std::vector<float> samples(whole);
+        std::memcpy(samples.data(), recorded.constData(), whole * sizeof(float));
+        recorded.remove(0, static_cast<qsizetype>(whole * sizeof(float)));
+        return std::any_of(samples.begin(), samples.end(), [](float sample) { return std::abs(sample) > 0.05F; });
+    };
+    AudioEngine engine({.soundFont = {}, .driver = "pulseaudio"});
+    engine.Start();
+    MediaPlayerText player(engine);
+    const MorseText text{.text = "T", .speed = 60};
+    const Sound offline = Export(text);
+    const auto tones = DetectTones(offline.mono, offline.sampleRate);
+    ASSERT_FALSE(tones.empty());
+    player.SetFileName(Midi(text));
+    player.Open();
+    // Playing means the sink takes the stream's silence: a server just
+    // started plays nothing of a new stream until its first block is out.
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    while (engine.HeardFrames() < engine.OutputRate() / 2 && sinceStart.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_GE(engine.HeardFrames(), engine.OutputRate() / 2) << "the stream never played";
+    QSignalSpy ends(&player, &MediaPlayer::Notify);
+    // The first play finds the stream playing silence, its deep buffer
+    // full; the next one finds it rested at the end before.
+    for (int play = 0; play < 2; ++play) {
+        // The monitor goes quiet for a while: what it sends next is new.
+        QElapsedTimer quiet;
+        quiet.start();
+        QElapsedTimer guard;
+        guard.start();
+        while (quiet.elapsed() < 300 && guard.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (soundsNow())
+                quiet.restart();
+        }
+        ASSERT_GE(quiet.elapsed(), 300) << "play " << play << ": the monitor never went quiet";
+        QElapsedTimer sincePlay;
+        sincePlay.start();
+        player.Play();
+        double heardAfter = -1;
+        while (heardAfter < 0 && sincePlay.elapsed() < 3000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            if (soundsNow())
+                heardAfter = static_cast<double>(sincePlay.nsecsElapsed()) / 1e9;
+        }
+        ASSERT_GE(heardAfter, 0) << "play " << play << ": the text never sounded";
+        EXPECT_LE(heardAfter - tones.front().onset, 0.1) << "play " << play << ": the listener waited for old sound";
+        ASSERT_TRUE(ends.count() > play || ends.wait(5000)) << play;
+    }
+    monitor.kill(); // its own process id
+    monitor.waitForFinished(5000);
 }
 
 TEST_F(PrivateServer, AServerKilledDuringATextFailsItAndOneStartedAgainPlaysTheNext)
