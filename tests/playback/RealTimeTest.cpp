@@ -194,6 +194,8 @@ TEST_F(PrivateServer, ANewTextSoundsWithin100MsOnAStreamPlayingSilenceOrResting)
     const auto soundsNow = [&] {
         recorded += monitor.readAllStandardOutput();
         const std::size_t whole = static_cast<std::size_t>(recorded.size()) / sizeof(float);
+        if (whole == 0)
+            return false;
         std::vector<float> samples(whole);
         std::memcpy(samples.data(), recorded.constData(), whole * sizeof(float));
         recorded.remove(0, static_cast<qsizetype>(whole * sizeof(float)));
