@@ -7,10 +7,10 @@
 
 namespace zorvik::ui {
 
-QChart* NewPageChart()
+QChart* NewPageChart(Qt::Alignment legend)
 {
     auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(legend);
     chart->setMargins(QMargins(0, 0, 0, 0));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/ProgressChart.h"
 
+#include "ui/widgets/ChartParts.h"
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QDateTimeAxis>
-#include <QGraphicsLayout>
 #include <QKeyEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -108,13 +109,9 @@ void ProgressChart::Show(const std::vector<history::ProgressPoint>& points,
                          const std::vector<history::CompetitionPoint>& competitions, const QString& title,
                          const QLocale& locale)
 {
-    auto* chart = new QChart;
+    auto* chart = NewPageChart(Qt::AlignTop);
     chart->setLocale(locale);
     chart->setTitle(title);
-    chart->legend()->setAlignment(Qt::AlignTop);
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    chart->layout()->setContentsMargins(0, 0, 0, 0); // the page is small: no frame around the chart
-    chart->setBackgroundRoundness(0);
 
     speeds_ = Points(tr("Скорость"), QScatterSeries::MarkerShapeCircle, kSpeedColour);
     accuracies_ = Points(tr("Точность"), QScatterSeries::MarkerShapeRectangle, kAccuracyColour);
